@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: MIT
+#include "app/command_line.h"
+#include "app/mainform.h"
+
+#include <QApplication>
+
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    using namespace quadrivo;
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+
+    const CommandKind kind = classifyArguments(arguments);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    if (kind == CommandKind::Console) {
+        QCoreApplication app(argc, argv);
+        QCoreApplication::setApplicationName("Quadrivo");
+        return runCommandLine(QCoreApplication::arguments(), out, err);
+    }
+    if (kind == CommandKind::Headless)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Quadrivo");
+    if (kind == CommandKind::Headless)
+        return runCommandLine(QApplication::arguments(), out, err);
+
+    // The close box lets a running step finish first; the window says when to end.
+    QApplication::setQuitOnLastWindowClosed(false);
+    TMainForm mainForm;
+    QObject::connect(&mainForm, &TMainForm::quitRequested, &app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    mainForm.showMaximized();
+    return app.exec();
+}

@@ -1,0 +1,695 @@
+// SPDX-License-Identifier: MIT
+#include "app/mainform.h"
+
+#include "app/aboutbox.h"
+#include "app/descriptionform.h"
+#include "app/digitedit.h"
+#include "map/map_data.h"
+#include "numbering/field_parse.h"
+#include "numbering/sheet_rules.h"
+#include "platform/beep.h"
+#include "platform/picturebox.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+namespace quadrivo {
+
+const char *const kIdleLine1 =
+    "Enter the Latitude and Longitude of Point of Interest and Press Start Button.";
+const char *const kIdleLine2 =
+    "The programme will guide and show you how to find out the number of Topographical Maps.";
+
+namespace {
+
+const QColor clRed(0xFF, 0x00, 0x00);
+const QColor clCream(0xFF, 0xFB, 0xF0);
+const QColor clGray(0x80, 0x80, 0x80);
+const QColor clBlack(0x00, 0x00, 0x00);
+const QColor clBlue(0x00, 0x00, 0xFF);
+const QColor clMaroon(0x80, 0x00, 0x00);
+const QColor clNavy(0x00, 0x00, 0x80);
+const QColor clPurple(0x80, 0x00, 0x80);
+const QColor clOlive(0x80, 0x80, 0x00);
+const QColor clFuchsia(0xFF, 0x00, 0xFF);
+const QColor clGreen(0x00, 0x80, 0x00);
+
+constexpr int kToolButtonCount = 7;
+
+const char *const kStepCaptions[4] = {
+    "Find 1:1M Sheet Number",
+    "Calculate 1:250,000 Sheet Number",
+    "Calculate 1:50,000 Sheet Number",
+    "Calculate 1:25,000 Sheet Number",
+};
+
+const std::vector<const char *> kStepLines[4] = {
+    {"Locate your point using Latitude and Longitude value on Index Map of India and read the "
+     "Index number"},
+    {"Draw a rectangle representing 1:1M sheet and write corner Lat. Long.from Index map of "
+     "India.",
+     "Divide the rectangle of 1:1M sheet into 16 parts by drawing 4 vertical and 4 horozontal "
+     "lines at equall interval and write the lat. long. value for divisions.",
+     "Write alphabets from A to P in all 16 bloacks starting from left top in downward "
+     "direction.",
+     "Now locate input point i.e. lat. long. on the drawing and read the alphabet of the block. "
+     "The sheet number for 1:250K scale will be index number and alphabet as given below"},
+    {"Draw a rectangle representing 1:250K sheet and write corner Lat. Long.",
+     "Divide the rectangle into 16 parts by drawing 4 vertical and 4 horozontal lines at equall "
+     "interval and write the lat. long. value for divisions.",
+     "Write numbers from 1 to 16 in all 16 bloacks starting from left top in downward "
+     "direction.",
+     "Now locate input point i.e. lat. long. on the drawing and read the number of the block. "
+     "The sheet number for 1:50K scale will be 1:250K sheet number and block number (1..16) as "
+     "shown below"},
+    {"Draw a rectangle representing 1:50K sheet and write corner Lat.Long.",
+     "Divide the rectangle into 4 parts by dividing it into 2 equall vertical and horozontal "
+     "divisions",
+     "Write the lat. long. for divisions",
+     "Write the directional letters in all 4 blocks: NW in the top left block, NE in the top "
+     "right block, SW in the bottom left block and SE in the bottom right block.",
+     "Now locate input point i.e. lat. long. on the drawing and read the directional letters "
+     "from the block. The sheet number for 1:25K scale will be 1:50K sheet number and "
+     "directional alphabet in block as shown below"},
+};
+
+// Series of the sheet each step divides, and the block series it draws.
+constexpr SheetSeries kParentSeries[4] = {0, 1, 2, 4};
+constexpr SheetSeries kBlockSeries[4] = {1, 2, 4, 5};
+
+struct FieldSpec {
+    const char *startText;
+    int lowest;
+    int highest;
+    bool latitude;
+    int part; // 0 degrees, 1 minutes, 2 seconds
+    QPoint pos;
+    int tabPosition;
+};
+
+const FieldSpec kFields[6] = {
+    {"24", 4, 37, true, 0, {86, 30}, 0},  {"25", 0, 59, true, 1, {145, 32}, 2},
+    {"0", 0, 59, true, 2, {211, 32}, 4},  {"73", 68, 97, false, 0, {86, 64}, 1},
+    {"25", 0, 59, false, 1, {145, 64}, 3}, {"0", 0, 59, false, 2, {211, 64}, 5},
+};
+
+QFont makeFont(const QString &family, int points, bool bold = false)
+{
+    QFont f(family);
+    f.setPointSize(points);
+    f.setBold(bold);
+    return f;
+}
+
+void setTextColour(QWidget *w, const QColor &c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, c);
+    p.setColor(QPalette::Text, c);
+    p.setColor(QPalette::ButtonText, c);
+    w->setPalette(p);
+}
+
+QLabel *makeLabel(QWidget *parent, const QString &text, QRect geometry, const QFont &font,
+                  const QColor &colour)
+{
+    auto *label = new QLabel(text, parent);
+    label->setFont(font);
+    setTextColour(label, colour);
+    label->setGeometry(geometry);
+    return label;
+}
+
+// The tool bar's gradient background.
+class GradientBar : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        QLinearGradient gradient(0, 0, 0, height());
+        gradient.setColorAt(0, QColor(0xFF, 0xFF, 0xFF));
+        gradient.setColorAt(1, QColor(0xE6, 0xE0, 0xC8));
+        painter.fillRect(rect(), gradient);
+    }
+};
+
+DmsAngle &fieldTarget(WalkthroughState &s, int field)
+{
+    return kFields[field].latitude ? s.PointLatitude : s.PointLongitude;
+}
+
+int32_t &fieldPart(DmsAngle &a, int part)
+{
+    return part == 0 ? a.Degrees : part == 1 ? a.Minutes : a.Seconds;
+}
+
+} // namespace
+
+TMainForm::TMainForm(std::shared_ptr<PaceClock> clock, QWidget *parent) : QWidget(parent)
+{
+    if (clock)
+        m_pacer.setClock(std::move(clock));
+    buildControls();
+    FormCreate();
+}
+
+TMainForm::~TMainForm()
+{
+    qApp->removeEventFilter(this);
+    delete Form1;
+}
+
+void TMainForm::buildControls()
+{
+    setObjectName("MainForm");
+    setWindowTitle("Quadrivo");
+    setFont(makeFont("Tahoma", 10));
+    setTextColour(this, clRed);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, clCream);
+    setPalette(pal);
+    setAutoFillBackground(true);
+    resize(969, 746);
+
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+
+    ScrollBox1 = new QScrollArea(this);
+    ScrollBox1->setObjectName("ScrollBox1");
+    ScrollBox1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    ScrollBox1->setLineWidth(2);
+    ScrollBox1->setWidgetResizable(true);
+    outer->addWidget(ScrollBox1, 1);
+
+    auto *inner = new QWidget;
+    inner->setMinimumSize(321 + 200, 660);
+    auto *row = new QHBoxLayout(inner);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    ScrollBox1->setWidget(inner);
+
+    Panel1 = new QWidget(inner);
+    Panel1->setObjectName("Panel1");
+    Panel1->setFixedWidth(321);
+    row->addWidget(Panel1);
+
+    Image1 = new PictureBox(inner);
+    Image1->setObjectName("Image1");
+    row->addWidget(Image1, 1);
+
+    GroupBox1 = new QGroupBox("Input", Panel1);
+    GroupBox1->setGeometry(11, 5, 302, 99);
+    GroupBox1->setFont(makeFont("Tahoma", 11, true));
+    setTextColour(GroupBox1, clRed);
+    Label3 = makeLabel(GroupBox1, "Degrees", {70, 11, 62, 18}, makeFont("Tahoma", 11, true), clGray);
+    Label5 = makeLabel(GroupBox1, "Minuts", {139, 11, 52, 18}, makeFont("Tahoma", 11, true), clGray);
+    Label7 = makeLabel(GroupBox1, "Seconds", {200, 11, 63, 18}, makeFont("Tahoma", 11, true), clGray);
+    Label1 = makeLabel(GroupBox1, "Latitude", {16, 30, 56, 16}, makeFont("MS Sans Serif", 10, true),
+                       clBlack);
+    Label2 = makeLabel(GroupBox1, "Longitude", {3, 65, 69, 16},
+                       makeFont("MS Sans Serif", 10, true), clBlack);
+    for (int i = 0; i < 6; ++i) {
+        auto *edit = new DigitEdit(GroupBox1);
+        edit->setObjectName(QString("Edit%1").arg(i + 1));
+        edit->setGeometry(QRect(kFields[i].pos, QSize(30, 26)));
+        edit->setFont(makeFont("Tahoma", 10));
+        setTextColour(edit, clRed);
+        edit->setText(kFields[i].startText);
+        connect(edit, &DigitEdit::left, this, [this, i] { EditExit(i); });
+        Edits[size_t(i)] = edit;
+    }
+
+    GroupBox2 = new QGroupBox("Steps for Calculation", Panel1);
+    GroupBox2->setGeometry(11, 108, 302, 132);
+    GroupBox2->setFont(makeFont("Tahoma", 10, true));
+    setTextColour(GroupBox2, clBlue);
+
+    RadioGroup2 = new QGroupBox("Speed", Panel1);
+    RadioGroup2->setGeometry(11, 241, 302, 42);
+    RadioGroup2->setFont(makeFont("Tahoma", 10, true));
+    setTextColour(RadioGroup2, clMaroon);
+    {
+        auto *speedRow = new QHBoxLayout(RadioGroup2);
+        speedRow->setContentsMargins(8, 2, 8, 2);
+        const char *items[3] = {"Slow", "Normal", "Fast"};
+        auto *group = new QButtonGroup(RadioGroup2);
+        for (int i = 0; i < 3; ++i) {
+            SpeedItems[size_t(i)] = new QRadioButton(items[i], RadioGroup2);
+            speedRow->addWidget(SpeedItems[size_t(i)], 1);
+            group->addButton(SpeedItems[size_t(i)], i);
+        }
+        connect(group, &QButtonGroup::idClicked, this, &TMainForm::RadioGroup2Click);
+    }
+
+    Memo1 = new QPlainTextEdit(Panel1);
+    Memo1->setObjectName("Memo1");
+    Memo1->setGeometry(13, 289, 302, 314);
+    Memo1->setReadOnly(true);
+    Memo1->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    Memo1->setFocusPolicy(Qt::StrongFocus);
+    {
+        QPalette p = Memo1->palette();
+        p.setColor(QPalette::Base, clCream);
+        Memo1->setPalette(p);
+    }
+    Memo1->setFont(makeFont("Arial", 18));
+    setTextColour(Memo1, clNavy);
+
+    Label8 = makeLabel(Panel1, "Sheet Number", {88, 603, 136, 23}, makeFont("Tahoma", 14, true),
+                       clOlive);
+    Label8->setAlignment(Qt::AlignCenter);
+    Label8->hide();
+    Label9 = makeLabel(Panel1, "1", {64, 626, 185, 32}, makeFont("Bookman Old Style", 20, true),
+                       clPurple);
+    Label9->setObjectName("Label9");
+    Label9->setAlignment(Qt::AlignCenter);
+    Label9->hide();
+    m_label9Text = "1";
+
+    ToolBar1 = new GradientBar(this);
+    ToolBar1->setObjectName("ToolBar1");
+    ToolBar1->setFixedHeight(46);
+    ToolBar1->setFont(makeFont("Tahoma", 12, true));
+    outer->addWidget(ToolBar1);
+    auto makeButton = [this](const char *name, const char *caption) {
+        auto *b = new QToolButton(ToolBar1);
+        b->setObjectName(name);
+        b->setText(caption);
+        b->setAutoRaise(true);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setFont(makeFont("Tahoma", 14, true));
+        setTextColour(b, clOlive);
+        return b;
+    };
+    PrevBtn = makeButton("PrevBtn", "Previous");
+    NextBtn = makeButton("NextBtn", "START");
+    RepBtn = makeButton("RepBtn", "Repeat");
+    ClearBtn = makeButton("ClearBtn", "Clear");
+    DescBtn = makeButton("DescBtn", "Description");
+    exitbtn = makeButton("exitbtn", "Exit");
+    Aboutbtn = makeButton("Aboutbtn", "About");
+    PrevBtn->setEnabled(false);
+    RepBtn->setEnabled(false);
+    connect(PrevBtn, &QToolButton::clicked, this, &TMainForm::PrevBtnClick);
+    connect(NextBtn, &QToolButton::clicked, this, &TMainForm::NextBtnClick);
+    connect(RepBtn, &QToolButton::clicked, this, &TMainForm::RepBtnClick);
+    connect(ClearBtn, &QToolButton::clicked, this, &TMainForm::ClearBtnClick);
+    connect(DescBtn, &QToolButton::clicked, this, &TMainForm::DescBtnClick);
+    connect(exitbtn, &QToolButton::clicked, this, &TMainForm::exitbtnClick);
+    connect(Aboutbtn, &QToolButton::clicked, this, &TMainForm::AboutbtnClick);
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(350);
+    connect(Timer1, &QTimer::timeout, this, &TMainForm::Timer1Timer);
+    Timer2 = new QTimer(this);
+    Timer2->setInterval(450);
+    connect(Timer2, &QTimer::timeout, this, &TMainForm::Timer2Timer);
+
+    // Tab order: the memo, the fields down each column, the speed choice.
+    QWidget *previous = Memo1;
+    for (int pos = 0; pos < 6; ++pos) {
+        for (int i = 0; i < 6; ++i) {
+            if (kFields[i].tabPosition == pos) {
+                setTabOrder(previous, Edits[size_t(i)]);
+                previous = Edits[size_t(i)];
+            }
+        }
+    }
+    for (QRadioButton *item : SpeedItems) {
+        setTabOrder(previous, item);
+        previous = item;
+    }
+
+    connect(Image1, &PictureBox::painted, this, &TMainForm::FormPaint);
+    connect(Image1, &PictureBox::mousePressed, this, &TMainForm::Image1MouseDown);
+    qApp->installEventFilter(this);
+}
+
+void TMainForm::layoutToolBar()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const int w = (screen ? screen->geometry().width() : 1024) / kToolButtonCount;
+    const std::array<QToolButton *, kToolButtonCount> buttons = {
+        PrevBtn, NextBtn, RepBtn, ClearBtn, DescBtn, exitbtn, Aboutbtn};
+    for (int i = 0; i < kToolButtonCount; ++i)
+        buttons[size_t(i)]->setGeometry(i * w, 2, w, 40);
+}
+
+void TMainForm::FormCreate()
+{
+    ReadSpatialData(m_mapData);
+    m_indexMap = std::make_unique<IndexMap>(m_mapData, m_view, Image1->canvas(), m_pacer);
+    m_indexMap->setScrollBoxSize([this] { return ScrollBox1->size(); });
+    m_walkthrough = std::make_unique<Walkthrough>(m_state, *m_indexMap, m_pacer);
+    m_view.ZoomStep = 0.03125;
+    m_view.ZoomFactor = 0;
+    m_pacer.AnimationSpeed = 1;
+    layoutToolBar();
+    SpeedItems[size_t(m_pacer.AnimationSpeed)]->setChecked(true);
+    m_state.StepIndex = -1;
+    for (int i = 0; i < 4; ++i) {
+        auto *label = new QLabel(GroupBox2);
+        QFont f;
+        f.setPointSize(12);
+        label->setFont(f);
+        setTextColour(label, clBlack);
+        label->move(8, 20 + 28 * i);
+        StepLabels[size_t(i)] = label;
+    }
+    for (int i = 0; i < 4; ++i) {
+        StepLabels[size_t(i)]->setText(kStepCaptions[i]);
+        StepLabels[size_t(i)]->adjustSize();
+    }
+    m_state.DiagramSide = 400;
+    setMemoFont(16, clPurple);
+    Memo1->appendPlainText(kIdleLine1);
+    Memo1->appendPlainText(kIdleLine2);
+    Timer2->start();
+    Form1 = new TForm1(nullptr);
+}
+
+void TMainForm::setMemoFont(int points, const QColor &colour)
+{
+    Memo1->setFont(makeFont("Arial", points));
+    setMemoColour(colour);
+}
+
+void TMainForm::setMemoColour(const QColor &colour)
+{
+    setTextColour(Memo1, colour);
+}
+
+void TMainForm::setLabel9Text(const QString &text)
+{
+    m_label9Text = text;
+    const QFontMetrics metrics(Label9->font());
+    Label9->setText(metrics.elidedText(text, Qt::ElideRight, Label9->width()));
+}
+
+QString TMainForm::sheetNumberShown() const
+{
+    return m_label9Text;
+}
+
+int TMainForm::speedItemIndex() const
+{
+    for (int i = 0; i < 3; ++i)
+        if (SpeedItems[size_t(i)]->isChecked())
+            return i;
+    return -1;
+}
+
+void TMainForm::setStepLabelStyle(int index, const QColor &colour, bool bold)
+{
+    QLabel *label = StepLabels[size_t(index)];
+    setTextColour(label, colour);
+    QFont f = label->font();
+    f.setBold(bold);
+    label->setFont(f);
+    label->adjustSize();
+}
+
+void TMainForm::FormPaint()
+{
+    // A repaint while a step runs must not start the zoom-in over its drawing.
+    if (m_view.ZoomFactor != 0 || m_appearRunning || stepRunning())
+        return;
+    m_appearRunning = true;
+    m_indexMap->Appear();
+    m_appearRunning = false;
+    if (m_quitWhenStepEnds)
+        emit quitRequested();
+}
+
+void TMainForm::FormMouseWheel(Qt::KeyboardModifiers Shift, int WheelDelta)
+{
+    if (m_appearRunning && m_state.StepIndex == -1 && (Shift & Qt::ControlModifier)) {
+        // The opening zoom reads the factor afresh each frame.
+        if (WheelDelta > 0)
+            m_view.ZoomFactor += m_view.ZoomStep;
+        else if (m_view.ZoomFactor > 0.125)
+            m_view.ZoomFactor -= m_view.ZoomStep;
+        return;
+    }
+    m_indexMap->FormMouseWheel(m_state.StepIndex, Shift & Qt::ControlModifier, WheelDelta);
+}
+
+bool TMainForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Wheel) {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (widget && widget->window() == this && widget->isWidgetType()) {
+            auto *wheel = static_cast<QWheelEvent *>(event);
+            // An ignored wheel event travels up through the parents: handle it once.
+            if (wheel != m_lastWheel || wheel->timestamp() != m_lastWheelTime) {
+                m_lastWheel = wheel;
+                m_lastWheelTime = wheel->timestamp();
+                FormMouseWheel(wheel->modifiers(), wheel->angleDelta().y());
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TMainForm::Image1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers Shift, QPoint)
+{
+    if (Shift & Qt::ShiftModifier)
+        savePicture("IndexMap.bmp");
+}
+
+bool TMainForm::savePicture(const QString &fileName)
+{
+    QString reason;
+    if (!Image1->picture().save(fileName, "BMP")) {
+        QFile probe(fileName);
+        reason = probe.open(QIODevice::WriteOnly) ? tr("the picture could not be encoded")
+                                                  : probe.errorString();
+        QMessageBox::critical(this, QApplication::applicationName(),
+                              tr("Cannot create file \"%1\": %2.").arg(fileName, reason));
+        return false;
+    }
+    return true;
+}
+
+void TMainForm::EditExit(int field)
+{
+    int32_t value = 0;
+    bool ok = false;
+    const FieldSpec &spec = kFields[field];
+    ParseField(Edits[size_t(field)]->text().toStdString(), value, spec.lowest, ok, spec.highest);
+    fieldPart(fieldTarget(m_state, field), spec.part) = value;
+    if (!ok) {
+        Beep();
+        Edits[size_t(field)]->setText("0");
+    }
+}
+
+bool TMainForm::IsInputOK()
+{
+    bool all = true;
+    for (int field = 0; field < 6; ++field) {
+        int32_t value = 0;
+        bool ok = false;
+        const FieldSpec &spec = kFields[field];
+        ParseField(Edits[size_t(field)]->text().toStdString(), value, spec.lowest, ok,
+                   spec.highest);
+        fieldPart(fieldTarget(m_state, field), spec.part) = value;
+        all = all && ok;
+    }
+    if (!all)
+        QMessageBox::information(this, QApplication::applicationName(), "Invalid Input",
+                                 QMessageBox::Ok);
+    return all;
+}
+
+void TMainForm::RadioGroup2Click(int itemIndex)
+{
+    switch (itemIndex) {
+    case 0: m_pacer.AnimationSpeed = 2; break;
+    case 1: m_pacer.AnimationSpeed = 1; break;
+    case 2: m_pacer.AnimationSpeed = 0; break;
+    default: break;
+    }
+}
+
+void TMainForm::PerformAction(int Index)
+{
+    ++m_stepDepth;
+    setStepLabelStyle(Index, clFuchsia, true);
+    m_state.Timer1Ticks = 1;
+    Timer2->stop();
+    setTextColour(Label9, clGray);
+    Timer1->start();
+    PrevBtn->setEnabled(false);
+    NextBtn->setEnabled(false);
+    RepBtn->setEnabled(false);
+    ClearBtn->setEnabled(false);
+    Image1->canvas().setPenMode(Canvas::PenMode::Copy);
+
+    Memo1->clear();
+    for (const char *line : kStepLines[Index])
+        Memo1->appendPlainText(line);
+    if (Index == 1)
+        m_indexMap->DisAppear();
+
+    if (Index == 0) {
+        m_indexMap->Appear();
+        m_state.CurrentSeries = 1;
+        m_walkthrough->FindIndexNo();
+        NextBtn->setText("Next");
+    } else {
+        m_state.CurrentSeries = kParentSeries[Index];
+        m_state.SheetNumberText =
+            BuildSheetNumber(m_state.PointLongitude, m_state.PointLatitude, m_state.CurrentSeries);
+        m_state.CurrentSeries = kBlockSeries[Index];
+        m_walkthrough->FindNumberAfterIndexNo(kBlockSeries[Index]);
+        m_view.ZoomFactor = 1.0;
+    }
+
+    Label8->show();
+    Label9->show();
+    setLabel9Text(QString::fromStdString(
+        BuildSheetNumber(m_state.PointLongitude, m_state.PointLatitude, m_state.CurrentSeries)));
+    Timer1->stop();
+    PrevBtn->setEnabled(Index > 0);
+    NextBtn->setEnabled(Index < 3);
+    RepBtn->setEnabled(true);
+    ClearBtn->setEnabled(true);
+    Timer2->start();
+    m_state.Timer2Ticks = 1;
+    setStepLabelStyle(Index, clGreen, true);
+    finishStep();
+}
+
+void TMainForm::finishStep()
+{
+    --m_stepDepth;
+    if (m_stepDepth == 0 && m_quitWhenStepEnds)
+        emit quitRequested();
+}
+
+void TMainForm::NextBtnClick()
+{
+    if (stepRunning())
+        return;
+    if (m_state.StepIndex == -1 && !IsInputOK())
+        return;
+    setMemoFont(12, clBlue);
+    if (m_state.StepIndex <= 2)
+        ++m_state.StepIndex;
+    PerformAction(m_state.StepIndex);
+}
+
+void TMainForm::PrevBtnClick()
+{
+    if (stepRunning() || m_state.StepIndex <= 0)
+        return;
+    if (m_state.CurrentSeries == 4)
+        m_state.CurrentBounds = m_state.BoundsHistory[1];
+    else if (m_state.CurrentSeries == 5)
+        m_state.CurrentBounds = m_state.BoundsHistory[2];
+    --m_state.StepIndex;
+    PrevBtn->setEnabled(false);
+    PerformAction(m_state.StepIndex);
+}
+
+void TMainForm::RepBtnClick()
+{
+    if (stepRunning() || m_state.StepIndex < 0)
+        return;
+    m_state.CurrentBounds = m_state.SavedBounds;
+    PerformAction(m_state.StepIndex);
+}
+
+void TMainForm::ClearBtnClick()
+{
+    if (stepRunning())
+        return;
+    ++m_stepDepth;
+    m_view.ZoomFactor = 0;
+    m_indexMap->Appear();
+    --m_stepDepth;
+    m_state.StepIndex = -1;
+    Label8->hide();
+    Label9->hide();
+    NextBtn->setEnabled(true);
+    NextBtn->setText("START");
+    PrevBtn->setEnabled(false);
+    RepBtn->setEnabled(false);
+    for (int i = 0; i < 4; ++i)
+        setStepLabelStyle(i, clBlack, false);
+    Memo1->clear();
+    setMemoFont(16, clPurple);
+    Memo1->appendPlainText(kIdleLine1);
+    Memo1->appendPlainText(kIdleLine2);
+    if (m_quitWhenStepEnds)
+        emit quitRequested();
+}
+
+void TMainForm::DescBtnClick()
+{
+    Form1->showDocument();
+}
+
+void TMainForm::exitbtnClick()
+{
+    m_pacer.AnimationSpeed = 0;
+    close();
+}
+
+void TMainForm::AboutbtnClick()
+{
+    ShowAboutBox(this);
+}
+
+void TMainForm::Timer1Timer()
+{
+    if (m_state.StepIndex < 0 || m_state.StepIndex > 3)
+        return;
+    setTextColour(StepLabels[size_t(m_state.StepIndex)],
+                  (m_state.Timer1Ticks % 2 != 0) ? clFuchsia : clGreen);
+    ++m_state.Timer1Ticks;
+}
+
+void TMainForm::Timer2Timer()
+{
+    const QColor colour = (m_state.Timer2Ticks % 2 != 0) ? clFuchsia : clPurple;
+    if (m_state.StepIndex == -1)
+        setMemoColour(colour);
+    else
+        setTextColour(Label9, colour);
+    ++m_state.Timer2Ticks;
+}
+
+void TMainForm::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    if (Form1)
+        Form1->close();
+    // A running step finishes first (at once after Exit); the program ends when it returns.
+    if (stepRunning() || m_appearRunning)
+        m_quitWhenStepEnds = true;
+    else
+        emit quitRequested();
+}
+
+} // namespace quadrivo

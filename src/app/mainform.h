@@ -1,0 +1,141 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "map/index_map.h"
+#include "map/map_types.h"
+#include "map/map_view.h"
+#include "platform/pacing.h"
+#include "walkthrough/walkthrough.h"
+#include "walkthrough/walkthrough_state.h"
+
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+class QRadioButton;
+class QScrollArea;
+class QTimer;
+class QToolButton;
+class QButtonGroup;
+
+namespace quadrivo {
+
+class DigitEdit;
+class PictureBox;
+class TForm1;
+
+// The main window: owns the controls and their handlers, and the shared state of the map and
+// the walkthrough, which the subsystems work on.
+class TMainForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TMainForm(std::shared_ptr<PaceClock> clock = nullptr, QWidget *parent = nullptr);
+    ~TMainForm() override;
+
+    // Event handlers, named for their control and event.
+    void FormPaint();
+    void FormMouseWheel(Qt::KeyboardModifiers Shift, int WheelDelta);
+    void Image1MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, QPoint pos);
+    void EditExit(int field);
+    void RadioGroup2Click(int itemIndex);
+    void PrevBtnClick();
+    void NextBtnClick();
+    void RepBtnClick();
+    void ClearBtnClick();
+    void DescBtnClick();
+    void exitbtnClick();
+    void AboutbtnClick();
+    void Timer1Timer();
+    void Timer2Timer();
+
+    bool IsInputOK();
+    void PerformAction(int Index);
+    void WaitPaced(int Seconds, int Ticks) { m_pacer.WaitPaced(Seconds, Ticks); }
+
+    // Saves the picture; returns false after telling the user why it could not be written.
+    bool savePicture(const QString &fileName);
+
+    // State, for the command line's headless run and for tests.
+    WalkthroughState &state() { return m_state; }
+    MapView &view() { return m_view; }
+    const MapData &mapData() const { return m_mapData; }
+    Pacer &pacer() { return m_pacer; }
+    IndexMap &indexMap() { return *m_indexMap; }
+    Walkthrough &walkthrough() { return *m_walkthrough; }
+    bool stepRunning() const { return m_stepDepth > 0; }
+
+    // Controls under the names of the window's design.
+    QScrollArea *ScrollBox1 = nullptr;
+    QWidget *Panel1 = nullptr;
+    PictureBox *Image1 = nullptr;
+    QGroupBox *GroupBox1 = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *Label3 = nullptr;
+    QLabel *Label5 = nullptr;
+    QLabel *Label7 = nullptr;
+    std::array<DigitEdit *, 6> Edits{}; // Edit1 .. Edit6
+    QGroupBox *GroupBox2 = nullptr;
+    std::array<QLabel *, 4> StepLabels{};
+    QGroupBox *RadioGroup2 = nullptr;
+    std::array<QRadioButton *, 3> SpeedItems{};
+    QPlainTextEdit *Memo1 = nullptr;
+    QLabel *Label8 = nullptr;
+    QLabel *Label9 = nullptr;
+    QWidget *ToolBar1 = nullptr;
+    QToolButton *PrevBtn = nullptr;
+    QToolButton *NextBtn = nullptr;
+    QToolButton *RepBtn = nullptr;
+    QToolButton *ClearBtn = nullptr;
+    QToolButton *DescBtn = nullptr;
+    QToolButton *exitbtn = nullptr;
+    QToolButton *Aboutbtn = nullptr;
+    QTimer *Timer1 = nullptr;
+    QTimer *Timer2 = nullptr;
+    TForm1 *Form1 = nullptr;
+
+    // Text of the sheet number under "Sheet Number".
+    QString sheetNumberShown() const;
+    int speedItemIndex() const;
+
+signals:
+    // The window was closed and no step is running any more: the program may end.
+    void quitRequested();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void FormCreate();
+    void buildControls();
+    void layoutToolBar();
+    void setMemoFont(int points, const QColor &colour);
+    void setMemoColour(const QColor &colour);
+    void setLabel9Text(const QString &text);
+    void setStepLabelStyle(int index, const QColor &colour, bool bold);
+    void finishStep();
+
+    MapData m_mapData;
+    MapView m_view;
+    Pacer m_pacer;
+    WalkthroughState m_state;
+    std::unique_ptr<IndexMap> m_indexMap;
+    std::unique_ptr<Walkthrough> m_walkthrough;
+    int m_stepDepth = 0;
+    bool m_quitWhenStepEnds = false;
+    bool m_appearRunning = false;
+    QString m_label9Text;
+    const QEvent *m_lastWheel = nullptr;
+    quint64 m_lastWheelTime = 0;
+};
+
+// The idle lines of the memo.
+extern const char *const kIdleLine1;
+extern const char *const kIdleLine2;
+
+} // namespace quadrivo

@@ -1,0 +1,176 @@
+// SPDX-License-Identifier: MIT
+#include "map/index_map.h"
+
+namespace quadrivo {
+
+IndexMap::IndexMap(const MapData &data, MapView &view, Canvas &canvas, Pacer &pacer)
+    : m_data(data), m_view(view), m_canvas(canvas), m_pacer(pacer)
+{
+}
+
+void IndexMap::CalculateSF()
+{
+    const QSize box = m_scrollBoxSize ? m_scrollBoxSize() : QSize(m_canvas.width(), m_canvas.height());
+    quadrivo::CalculateSF(m_view, m_data.WorldExtent, box.width(), box.height(), m_canvas.width(),
+                          m_canvas.height());
+}
+
+PixelPoint IndexMap::MapToScreen(const MapPoint &point) const
+{
+    return quadrivo::MapToScreen(m_view, m_data.WorldExtent, point);
+}
+
+void IndexMap::Appear()
+{
+    m_canvas.setPenStyle(Canvas::PenStyle::Solid);
+    m_canvas.setPenMode(Canvas::PenMode::Copy);
+    m_canvas.setFontBold(false);
+    do {
+        if (m_view.ZoomFactor < 1)
+            m_view.ZoomFactor += m_view.ZoomStep;
+        CalculateSF();
+        DrawMap();
+        m_pacer.WaitPaced(0, 1);
+    } while (m_view.ZoomFactor < 1);
+}
+
+void IndexMap::DisAppear()
+{
+    if (m_pacer.AnimationSpeed == 0)
+        return;
+    do {
+        m_view.ZoomFactor -= m_view.ZoomStep;
+        CalculateSF();
+        DrawMap();
+        m_pacer.WaitPaced(0, 1);
+    } while (m_view.ZoomFactor > 0);
+}
+
+bool IndexMap::FormMouseWheel(int StepIndex, bool ctrlHeld, int WheelDelta)
+{
+    if (StepIndex != -1 || !ctrlHeld)
+        return false;
+    if (WheelDelta > 0)
+        m_view.ZoomFactor += m_view.ZoomStep;
+    else if (m_view.ZoomFactor > 0.125)
+        m_view.ZoomFactor -= m_view.ZoomStep;
+    CalculateSF();
+    DrawMap();
+    return true;
+}
+
+void IndexMap::ClearWindow()
+{
+    m_canvas.setPenColor(Qt::black);
+    m_canvas.setPenWidth(3);
+    m_canvas.setPenStyle(Canvas::PenStyle::Solid);
+    m_canvas.setBrushColor(Qt::white);
+    m_canvas.setBrushStyle(Canvas::BrushStyle::Solid);
+    m_canvas.rectangle(0, 0, m_canvas.width(), m_canvas.height());
+}
+
+void IndexMap::DrawMap()
+{
+    ++m_framesDrawn;
+    ClearWindow();
+    const int labelSize = RoundHalfEven(10 * m_view.ZoomFactor);
+    m_canvas.setPenWidth(2);
+    for (int i = 0; i < m_data.MapPolygonCount; ++i)
+        DrawPolygon(m_data.MapPolygons[size_t(i)].ShpInfo, kOutlinePen, kOutlineFill, true);
+    m_canvas.setPenWidth(1);
+    m_canvas.setBrushStyle(Canvas::BrushStyle::Clear);
+    for (int i = 0; i < m_data.Lat4Count; ++i) {
+        DrawLine(m_data.Lat4Lines[size_t(i)], kGray);
+        WriteLatLongOnMap(m_data.Lat4Lines[size_t(i)], labelSize, Qt::black, 'R');
+    }
+    m_canvas.setPenWidth(1);
+    for (int i = 0; i < m_data.Long4Count; ++i) {
+        DrawLine(m_data.Long4Lines[size_t(i)], kGray);
+        WriteLatLongOnMap(m_data.Long4Lines[size_t(i)], labelSize, Qt::black, 'B');
+    }
+    m_canvas.setFontSize(RoundHalfEven(16 * m_view.ZoomFactor));
+    m_canvas.setFontColor(Qt::black);
+    for (int i = 0; i < m_data.TopoNumCount; ++i) {
+        const TopoPointData &num = m_data.TopoNums[size_t(i)];
+        const QString text = QString::fromStdString(num.Num);
+        const int w = m_canvas.textWidth(text) / 2;
+        const int h = m_canvas.textHeight(text) / 2;
+        const PixelPoint p = MapToScreen(MapPoint{num.X, num.Y});
+        m_canvas.textOut(p.x - w, p.y - h, text);
+    }
+}
+
+namespace {
+// First and last point index of part i; clamped so inconsistent records never index outside.
+bool partRange(const PolygonShpInfo &shape, int i, int &first, int &last)
+{
+    const int points = static_cast<int>(shape.Points.size());
+    first = shape.Parts[size_t(i)];
+    last = (i < shape.NumParts - 1) ? shape.Parts[size_t(i) + 1] - 1 : shape.NumPoints - 1;
+    last = std::min(last, points - 1);
+    return first >= 0 && first <= last;
+}
+} // namespace
+
+void IndexMap::DrawPolygon(const PolygonShpInfo &shape, const QColor &pen, const QColor &brush,
+                           bool filled)
+{
+    m_canvas.setPenColor(pen);
+    m_canvas.setBrushColor(brush);
+    m_canvas.setBrushStyle(filled ? Canvas::BrushStyle::Solid : Canvas::BrushStyle::Clear);
+    const int parts = std::min<int>(shape.NumParts, static_cast<int>(shape.Parts.size()));
+    for (int i = 0; i < parts; ++i) {
+        int first = 0;
+        int last = 0;
+        if (!partRange(shape, i, first, last))
+            continue;
+        m_PolygonScreenPoints.resize(size_t(last - first + 1));
+        for (int k = first; k <= last; ++k) {
+            const PixelPoint p = MapToScreen(shape.Points[size_t(k)]);
+            m_PolygonScreenPoints[size_t(k - first)] = QPoint(p.x, p.y);
+        }
+        m_canvas.polygon(m_PolygonScreenPoints);
+    }
+}
+
+void IndexMap::DrawLine(const PolyLineData &line, const QColor &pen)
+{
+    m_canvas.setPenColor(pen);
+    const PolygonShpInfo &shape = line.ShpInfo;
+    const int parts = std::min<int>(shape.NumParts, static_cast<int>(shape.Parts.size()));
+    for (int i = 0; i < parts; ++i) {
+        int first = 0;
+        int last = 0;
+        if (!partRange(shape, i, first, last))
+            continue;
+        for (int k = first; k <= last; ++k) {
+            const PixelPoint p = MapToScreen(shape.Points[size_t(k)]);
+            if (k == first)
+                m_canvas.moveTo(p.x, p.y);
+            else
+                m_canvas.lineTo(p.x, p.y);
+        }
+    }
+}
+
+void IndexMap::WriteLatLongOnMap(const PolyLineData &line, int fontSize, const QColor &fontColor,
+                                 char placement)
+{
+    m_canvas.setFontSize(fontSize);
+    m_canvas.setFontColor(fontColor);
+    const PolygonShpInfo &shape = line.ShpInfo;
+    if (shape.NumPoints <= 0 || shape.Points.size() < size_t(shape.NumPoints))
+        return;
+    PixelPoint p = MapToScreen(shape.Points[size_t(shape.NumPoints) - 1]);
+    const QString text = QString::number(line.LabelValue);
+    if (placement == 'R') {
+        p.x += m_canvas.textWidth(QStringLiteral("4"));
+        p.y -= m_canvas.textHeight(QStringLiteral("4")) / 2;
+    } else if (placement == 'B') {
+        p.x -= m_canvas.textWidth(text) / 2;
+        p.y += m_canvas.textHeight(QStringLiteral("4")) / 3;
+    }
+    m_canvas.textOut(p.x, p.y, text);
+}
+
+} // namespace quadrivo

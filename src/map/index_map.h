@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "map/map_types.h"
+#include "map/map_view.h"
+#include "platform/canvas.h"
+#include "platform/pacing.h"
+
+#include <QColor>
+#include <QSize>
+
+#include <functional>
+#include <vector>
+
+namespace quadrivo {
+
+// Draws the index map on the picture's canvas and runs its zoom animations.
+class IndexMap {
+public:
+    IndexMap(const MapData &data, MapView &view, Canvas &canvas, Pacer &pacer);
+
+    // The scroll box's size feeds the fit; the picture's size comes from the canvas.
+    void setScrollBoxSize(std::function<QSize()> size) { m_scrollBoxSize = std::move(size); }
+
+    const MapData &data() const { return m_data; }
+    MapView &view() { return m_view; }
+    Canvas &canvas() { return m_canvas; }
+
+    void CalculateSF();
+    PixelPoint MapToScreen(const MapPoint &point) const;
+
+    void Appear();
+    void DisAppear();
+    // Ctrl and the wheel zoom the idle map; returns whether anything was drawn.
+    bool FormMouseWheel(int StepIndex, bool ctrlHeld, int WheelDelta);
+    void ClearWindow();
+
+    void DrawMap();
+    void DrawPolygon(const PolygonShpInfo &shape, const QColor &pen, const QColor &brush,
+                     bool filled);
+    void DrawLine(const PolyLineData &line, const QColor &pen);
+    void WriteLatLongOnMap(const PolyLineData &line, int fontSize, const QColor &fontColor,
+                           char placement);
+
+    // Frames drawn by DrawMap since construction; the zoom animations are counted by it.
+    int framesDrawn() const { return m_framesDrawn; }
+
+private:
+    const MapData &m_data;
+    MapView &m_view;
+    Canvas &m_canvas;
+    Pacer &m_pacer;
+    std::function<QSize()> m_scrollBoxSize;
+    std::vector<QPoint> m_PolygonScreenPoints;
+    int m_framesDrawn = 0;
+};
+
+inline const QColor kOutlinePen{0xFF, 0xC6, 0x8C};
+inline const QColor kOutlineFill{0xFF, 0xF3, 0xE8};
+inline const QColor kGray{0x80, 0x80, 0x80};
+
+} // namespace quadrivo

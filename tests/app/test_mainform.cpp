@@ -1,0 +1,315 @@
+// SPDX-License-Identifier: MIT
+#include "app/digitedit.h"
+#include "app/mainform.h"
+#include "platform/beep.h"
+#include "platform/picturebox.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace quadrivo;
+
+namespace {
+
+const QColor kFuchsia(0xFF, 0x00, 0xFF);
+const QColor kGreen(0x00, 0x80, 0x00);
+const QColor kBlack(0x00, 0x00, 0x00);
+const QColor kPurple(0x80, 0x00, 0x80);
+const QColor kBlue(0x00, 0x00, 0xFF);
+
+QColor textColour(const QWidget *w)
+{
+    return w->palette().color(QPalette::WindowText);
+}
+
+// Closes the next modal box and remembers its title and text.
+struct ModalCloser {
+    QString title;
+    QString text;
+    int seen = 0;
+    void arm()
+    {
+        QTimer::singleShot(0, [this] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                title = box->windowTitle();
+                text = box->text();
+                ++seen;
+                box->accept();
+            }
+        });
+    }
+};
+
+class MainFormTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        form = std::make_unique<TMainForm>();
+        form->resize(969, 746);
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        form->SpeedItems[2]->click(); // Fast: every wait is zero
+        QApplication::processEvents();
+    }
+    void TearDown() override { form.reset(); }
+
+    void setPoint(const QStringList &texts)
+    {
+        for (int i = 0; i < 6; ++i)
+            form->Edits[size_t(i)]->setText(texts[i]);
+    }
+    void expectButtons(bool prev, bool next, bool rep, bool clear)
+    {
+        EXPECT_EQ(form->PrevBtn->isEnabled(), prev);
+        EXPECT_EQ(form->NextBtn->isEnabled(), next);
+        EXPECT_EQ(form->RepBtn->isEnabled(), rep);
+        EXPECT_EQ(form->ClearBtn->isEnabled(), clear);
+    }
+
+    std::unique_ptr<TMainForm> form;
+};
+
+} // namespace
+
+TEST_F(MainFormTest, StartsIdleWithTheDesignedControls)
+{
+    EXPECT_EQ(form->windowTitle(), "Quadrivo");
+    EXPECT_EQ(form->state().StepIndex, -1);
+    EXPECT_EQ(form->NextBtn->text(), "START");
+    expectButtons(false, true, false, true);
+    EXPECT_FALSE(form->Label8->isVisible());
+    EXPECT_FALSE(form->Label9->isVisible());
+    EXPECT_EQ(form->Memo1->toPlainText(), QString(kIdleLine1) + "\n" + kIdleLine2);
+    EXPECT_EQ(form->Memo1->font().pointSize(), 16);
+    EXPECT_TRUE(form->Timer2->isActive());
+    const char *captions[4] = {"Find 1:1M Sheet Number", "Calculate 1:250,000 Sheet Number",
+                               "Calculate 1:50,000 Sheet Number",
+                               "Calculate 1:25,000 Sheet Number"};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(form->StepLabels[size_t(i)]->text(), captions[i]);
+        EXPECT_EQ(form->StepLabels[size_t(i)]->pos(), QPoint(8, 20 + 28 * i));
+        EXPECT_EQ(textColour(form->StepLabels[size_t(i)]), kBlack);
+        EXPECT_EQ(form->StepLabels[size_t(i)]->font().pointSize(), 12);
+        EXPECT_FALSE(form->StepLabels[size_t(i)]->font().bold());
+    }
+    EXPECT_EQ(form->Edits[0]->geometry(), QRect(86, 30, 30, 26));
+    EXPECT_EQ(form->Edits[5]->geometry(), QRect(211, 64, 30, 26));
+    EXPECT_EQ(form->GroupBox1->geometry(), QRect(11, 5, 302, 99));
+    EXPECT_EQ(form->Memo1->geometry(), QRect(13, 289, 302, 314));
+    EXPECT_EQ(form->Label9->geometry(), QRect(64, 626, 185, 32));
+}
+
+TEST_F(MainFormTest, DesignSizeGivesThePictureItsDesignSize)
+{
+    EXPECT_EQ(form->ScrollBox1->size(), QSize(969, 700));
+    EXPECT_EQ(form->Image1->size(), QSize(644, 696));
+    EXPECT_EQ(form->Image1->picture().size(), QSize(644, 696));
+}
+
+TEST_F(MainFormTest, ToolBarButtonsAreASeventhOfTheScreenWide)
+{
+    const int w = QGuiApplication::primaryScreen()->geometry().width() / 7;
+    const QToolButton *buttons[7] = {form->PrevBtn, form->NextBtn,  form->RepBtn, form->ClearBtn,
+                                     form->DescBtn, form->exitbtn, form->Aboutbtn};
+    for (int i = 0; i < 7; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(buttons[i]->geometry(), QRect(i * w, 2, w, 40));
+        EXPECT_EQ(buttons[i]->focusPolicy(), Qt::NoFocus);
+    }
+}
+
+TEST_F(MainFormTest, SpeedChoiceSetsTheAnimationSpeed)
+{
+    const int expected[3] = {2, 1, 0};
+    for (int i = 0; i < 3; ++i) {
+        form->SpeedItems[size_t(i)]->click();
+        EXPECT_EQ(form->pacer().AnimationSpeed, expected[i]);
+    }
+}
+
+TEST_F(MainFormTest, ClickThroughTheWalkthrough)
+{
+    // Default input: the worked row 45, 45H, 45H/7, 45H/7/NE.
+    QTest::mouseClick(form->NextBtn, Qt::LeftButton);
+    EXPECT_EQ(form->state().StepIndex, 0);
+    EXPECT_EQ(form->sheetNumberShown(), "45");
+    EXPECT_TRUE(form->Label8->isVisible());
+    EXPECT_TRUE(form->Label9->isVisible());
+    EXPECT_EQ(form->NextBtn->text(), "Next");
+    expectButtons(false, true, true, true);
+    EXPECT_EQ(textColour(form->StepLabels[0]), kGreen);
+    EXPECT_TRUE(form->StepLabels[0]->font().bold());
+    EXPECT_EQ(form->Memo1->font().pointSize(), 12);
+    EXPECT_EQ(form->Memo1->palette().color(QPalette::Text), kBlue);
+    EXPECT_TRUE(form->Memo1->toPlainText().startsWith("Locate your point"));
+    EXPECT_FALSE(form->Timer1->isActive());
+    EXPECT_TRUE(form->Timer2->isActive());
+
+    const char *numbers[4] = {"45", "45H", "45H/7", "45H/7/NE"};
+    const int memoLines[4] = {1, 4, 4, 5};
+    for (int step = 1; step <= 3; ++step) {
+        SCOPED_TRACE(step);
+        QTest::mouseClick(form->NextBtn, Qt::LeftButton);
+        EXPECT_EQ(form->state().StepIndex, step);
+        EXPECT_EQ(form->sheetNumberShown(), numbers[step]);
+        expectButtons(true, step < 3, true, true);
+        EXPECT_EQ(form->Memo1->document()->blockCount(), memoLines[step]);
+        EXPECT_EQ(textColour(form->StepLabels[size_t(step)]), kGreen);
+    }
+
+    QTest::mouseClick(form->PrevBtn, Qt::LeftButton);
+    EXPECT_EQ(form->state().StepIndex, 2);
+    EXPECT_EQ(form->sheetNumberShown(), "45H/7");
+    expectButtons(true, true, true, true);
+    // A step that has run stays green, also after going back.
+    EXPECT_EQ(textColour(form->StepLabels[3]), kGreen);
+
+    QTest::mouseClick(form->RepBtn, Qt::LeftButton);
+    EXPECT_EQ(form->state().StepIndex, 2);
+    EXPECT_EQ(form->sheetNumberShown(), "45H/7");
+
+    QTest::mouseClick(form->ClearBtn, Qt::LeftButton);
+    EXPECT_EQ(form->state().StepIndex, -1);
+    EXPECT_EQ(form->NextBtn->text(), "START");
+    expectButtons(false, true, false, true);
+    EXPECT_FALSE(form->Label9->isVisible());
+    EXPECT_EQ(form->view().ZoomFactor, 1.0);
+    for (QLabel *label : form->StepLabels) {
+        EXPECT_EQ(textColour(label), kBlack);
+        EXPECT_FALSE(label->font().bold());
+    }
+    EXPECT_EQ(form->Memo1->font().pointSize(), 16);
+    EXPECT_EQ(form->Memo1->toPlainText(), QString(kIdleLine1) + "\n" + kIdleLine2);
+}
+
+TEST_F(MainFormTest, PreviousFromStepOneRunsStepZeroAgain)
+{
+    QTest::mouseClick(form->NextBtn, Qt::LeftButton);
+    QTest::mouseClick(form->NextBtn, Qt::LeftButton);
+    QTest::mouseClick(form->PrevBtn, Qt::LeftButton);
+    EXPECT_EQ(form->state().StepIndex, 0);
+    EXPECT_EQ(form->sheetNumberShown(), "45");
+    expectButtons(false, true, true, true);
+}
+
+TEST_F(MainFormTest, PointOutsideTheCoveredAreaShowsHash)
+{
+    setPoint({"20", "30", "0", "89", "0", "0"});
+    for (int step = 0; step < 4; ++step) {
+        QTest::mouseClick(form->NextBtn, Qt::LeftButton);
+        EXPECT_EQ(form->sheetNumberShown(), "#");
+    }
+}
+
+TEST_F(MainFormTest, StartWithInvalidInputShowsTheMessageOnce)
+{
+    form->Edits[0]->setText("0");
+    ModalCloser closer;
+    closer.arm();
+    const QString memoBefore = form->Memo1->toPlainText();
+    QTest::mouseClick(form->NextBtn, Qt::LeftButton);
+    EXPECT_EQ(closer.seen, 1);
+    EXPECT_EQ(closer.title, "Quadrivo");
+    EXPECT_EQ(closer.text, "Invalid Input");
+    EXPECT_EQ(form->state().StepIndex, -1);
+    EXPECT_EQ(form->Memo1->toPlainText(), memoBefore);
+    EXPECT_EQ(form->Edits[0]->text(), "0");
+}
+
+TEST_F(MainFormTest, StartReadsTheFieldsIntoTheEnteredPoint)
+{
+    QTest::mouseClick(form->NextBtn, Qt::LeftButton);
+    EXPECT_EQ(form->state().PointLatitude, (DmsAngle{24, 25, 0}));
+    EXPECT_EQ(form->state().PointLongitude, (DmsAngle{73, 25, 0}));
+}
+
+TEST_F(MainFormTest, LeavingAFieldChecksItsRange)
+{
+    int beeps = 0;
+    setBeepHook([&] { ++beeps; });
+    // Ranges of the input fields: latitude degrees 4-37, longitude degrees 68-97, 0-59 else.
+    struct Row {
+        int field;
+        const char *text;
+        bool ok;
+        int stored;
+    } rows[] = {
+        {0, "38", false, 0}, {0, "37", true, 37}, {0, "4", true, 4},   {0, "", false, 0},
+        {3, "67", false, 0}, {3, "98", false, 0}, {3, "68", true, 68}, {3, "97", true, 97},
+        {1, "60", false, 0}, {1, "059", true, 59}, {4, " 12 ", true, 12}, {4, "12a", false, 0},
+    };
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    for (const Row &row : rows) {
+        SCOPED_TRACE(std::string(row.text) + " in field " + std::to_string(row.field + 1));
+        beeps = 0;
+        DigitEdit *edit = form->Edits[size_t(row.field)];
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->setText(row.text); // as pasted: the typed-key filter does not see it
+        form->Memo1->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        EXPECT_EQ(beeps, row.ok ? 0 : 1);
+        EXPECT_EQ(edit->text(), row.ok ? QString(row.text) : QString("0"));
+        const DmsAngle &a = row.field < 3 ? form->state().PointLatitude
+                                          : form->state().PointLongitude;
+        const int part = row.field % 3;
+        EXPECT_EQ(part == 0 ? a.Degrees : part == 1 ? a.Minutes : a.Seconds, row.stored);
+    }
+    setBeepHook(nullptr);
+}
+
+TEST_F(MainFormTest, OnlyDigitsCanBeTyped)
+{
+    DigitEdit *edit = form->Edits[1];
+    edit->clear();
+    edit->setFocus();
+    QTest::keyClicks(edit, "a-. 1x2");
+    EXPECT_EQ(edit->text(), "12");
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    EXPECT_EQ(edit->text(), "1");
+}
+
+TEST_F(MainFormTest, TimersBlinkTheMemoWhileIdleAndTheStepLabelWhileRunning)
+{
+    form->state().Timer2Ticks = 1;
+    form->Timer2Timer();
+    EXPECT_EQ(form->Memo1->palette().color(QPalette::Text), kFuchsia);
+    form->Timer2Timer();
+    EXPECT_EQ(form->Memo1->palette().color(QPalette::Text), kPurple);
+
+    QTest::mouseClick(form->NextBtn, Qt::LeftButton);
+    form->state().Timer2Ticks = 1;
+    form->Timer2Timer();
+    EXPECT_EQ(form->Label9->palette().color(QPalette::WindowText), kFuchsia);
+    form->state().Timer1Ticks = 2;
+    form->Timer1Timer();
+    EXPECT_EQ(textColour(form->StepLabels[0]), kGreen);
+    form->Timer1Timer();
+    EXPECT_EQ(textColour(form->StepLabels[0]), kFuchsia);
+}
+
+TEST_F(MainFormTest, CtrlWheelZoomsOnlyWhileIdle)
+{
+    ASSERT_EQ(form->view().ZoomFactor, 1.0);
+    for (int notch = 0; notch < 30; ++notch)
+        form->FormMouseWheel(Qt::ControlModifier, -120);
+    EXPECT_EQ(form->view().ZoomFactor, 0.125); // 28 notches reach it, then it stays
+    form->FormMouseWheel(Qt::NoModifier, 120);
+    EXPECT_EQ(form->view().ZoomFactor, 0.125);
+    form->FormMouseWheel(Qt::ControlModifier, 120);
+    EXPECT_EQ(form->view().ZoomFactor, 0.15625);
+    QTest::mouseClick(form->NextBtn, Qt::LeftButton);
+    const double during = form->view().ZoomFactor;
+    form->FormMouseWheel(Qt::ControlModifier, 120);
+    EXPECT_EQ(form->view().ZoomFactor, during);
+}

@@ -11,6 +11,7 @@
 #include "platform/picturebox.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QFile>
 #include <QGroupBox>
@@ -368,8 +369,11 @@ void TMainForm::FormCreate()
     m_state.StepIndex = -1;
     for (int i = 0; i < 4; ++i) {
         auto *label = new QLabel(GroupBox2);
+        // The toolkit's default face, regular: not the steps box's bold Tahoma.
         QFont f;
+        f.setFamily(QApplication::font().family());
         f.setPointSize(12);
+        f.setBold(false);
         label->setFont(f);
         setTextColour(label, clBlack);
         label->move(8, 20 + 28 * i);

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -20,8 +21,8 @@ using namespace quadrivo;
 
 namespace {
 
-const QColor kFuchsia(0xFF, 0x00, 0xFF);
-const QColor kGreen(0x00, 0x80, 0x00);
+const QColor kStepFuchsia(0xFF, 0x00, 0xFF);
+const QColor kStepGreen(0x00, 0x80, 0x00);
 const QColor kBlack(0x00, 0x00, 0x00);
 const QColor kPurple(0x80, 0x00, 0x80);
 const QColor kBlue(0x00, 0x00, 0xFF);
@@ -147,7 +148,7 @@ TEST_F(MainFormTest, ClickThroughTheWalkthrough)
     EXPECT_TRUE(form->Label9->isVisible());
     EXPECT_EQ(form->NextBtn->text(), "Next");
     expectButtons(false, true, true, true);
-    EXPECT_EQ(textColour(form->StepLabels[0]), kGreen);
+    EXPECT_EQ(textColour(form->StepLabels[0]), kStepGreen);
     EXPECT_TRUE(form->StepLabels[0]->font().bold());
     EXPECT_EQ(form->Memo1->font().pointSize(), 12);
     EXPECT_EQ(form->Memo1->palette().color(QPalette::Text), kBlue);
@@ -164,7 +165,7 @@ TEST_F(MainFormTest, ClickThroughTheWalkthrough)
         EXPECT_EQ(form->sheetNumberShown(), numbers[step]);
         expectButtons(true, step < 3, true, true);
         EXPECT_EQ(form->Memo1->document()->blockCount(), memoLines[step]);
-        EXPECT_EQ(textColour(form->StepLabels[size_t(step)]), kGreen);
+        EXPECT_EQ(textColour(form->StepLabels[size_t(step)]), kStepGreen);
     }
 
     QTest::mouseClick(form->PrevBtn, Qt::LeftButton);
@@ -172,7 +173,7 @@ TEST_F(MainFormTest, ClickThroughTheWalkthrough)
     EXPECT_EQ(form->sheetNumberShown(), "45H/7");
     expectButtons(true, true, true, true);
     // A step that has run stays green, also after going back.
-    EXPECT_EQ(textColour(form->StepLabels[3]), kGreen);
+    EXPECT_EQ(textColour(form->StepLabels[3]), kStepGreen);
 
     QTest::mouseClick(form->RepBtn, Qt::LeftButton);
     EXPECT_EQ(form->state().StepIndex, 2);
@@ -283,19 +284,19 @@ TEST_F(MainFormTest, TimersBlinkTheMemoWhileIdleAndTheStepLabelWhileRunning)
 {
     form->state().Timer2Ticks = 1;
     form->Timer2Timer();
-    EXPECT_EQ(form->Memo1->palette().color(QPalette::Text), kFuchsia);
+    EXPECT_EQ(form->Memo1->palette().color(QPalette::Text), kStepFuchsia);
     form->Timer2Timer();
     EXPECT_EQ(form->Memo1->palette().color(QPalette::Text), kPurple);
 
     QTest::mouseClick(form->NextBtn, Qt::LeftButton);
     form->state().Timer2Ticks = 1;
     form->Timer2Timer();
-    EXPECT_EQ(form->Label9->palette().color(QPalette::WindowText), kFuchsia);
+    EXPECT_EQ(form->Label9->palette().color(QPalette::WindowText), kStepFuchsia);
     form->state().Timer1Ticks = 2;
     form->Timer1Timer();
-    EXPECT_EQ(textColour(form->StepLabels[0]), kGreen);
+    EXPECT_EQ(textColour(form->StepLabels[0]), kStepGreen);
     form->Timer1Timer();
-    EXPECT_EQ(textColour(form->StepLabels[0]), kFuchsia);
+    EXPECT_EQ(textColour(form->StepLabels[0]), kStepFuchsia);
 }
 
 TEST_F(MainFormTest, CtrlWheelZoomsOnlyWhileIdle)

@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: MIT
+#include "app/descriptionform.h"
+
+#include "platform/rtf_reader.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollBar>
+#include <QShowEvent>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace quadrivo {
+
+namespace {
+constexpr int ClientWidth = 815;
+constexpr int ClientHeight = 526;
+const char *const DocumentResource = ":/doc/numbering.rtf";
+} // namespace
+
+TForm1::TForm1(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::CustomizeWindowHint),
+      RichEdit1(new QTextEdit(this))
+{
+    setObjectName("Form1");
+    setWindowTitle("Numbering System of Topographical Maps");
+
+    RichEdit1->setObjectName("RichEdit1");
+    RichEdit1->setReadOnly(true);
+    RichEdit1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    RichEdit1->setLineWidth(1);
+    // The widget's font becomes the document's default: it serves the text the document
+    // does not format itself.
+    RichEdit1->setFont(QFont("Times New Roman", 16));
+    // Read-only text is for reading, not for a text cursor.
+    RichEdit1->viewport()->setCursor(Qt::ArrowCursor);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(RichEdit1);
+
+    resize(ClientWidth, ClientHeight);
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect area(QPoint(), size());
+        area.moveCenter(screen->availableGeometry().center());
+        move(area.topLeft());
+    }
+}
+
+void TForm1::showDocument()
+{
+    if (!isVisible())
+        show();
+    else if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+}
+
+void TForm1::FormShow()
+{
+    QFile file(DocumentResource);
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    ReadRtf(bytes, *RichEdit1->document());
+    RichEdit1->moveCursor(QTextCursor::Start);
+    RichEdit1->verticalScrollBar()->setValue(0);
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    // Spontaneous show events come from the window system (say, a restore after
+    // minimising); only going from hidden to shown reloads.
+    if (!event->spontaneous())
+        FormShow();
+    QWidget::showEvent(event);
+}
+
+} // namespace quadrivo

@@ -1,0 +1,300 @@
+// SPDX-License-Identifier: MIT
+#include "numbering/reverse_lookup.h"
+
+#include "numbering/open_series.h"
+#include "numbering/quote_text.h"
+
+#include <algorithm>
+#include <array>
+
+namespace quadrivo {
+
+namespace {
+
+constexpr int32_t Degree = 3600;
+
+// Same table as the numbering rules: index number of the northernmost sheet of each column.
+constexpr std::array<int32_t, 10> IndexColumnBase = {0, 32, 37, 42, 51, 60, 69, 75, 80, 89};
+// Sheet rows of the index, 36°–40° (row 0) down to 4°–8° (row 8).
+constexpr int32_t IndexRows = 9;
+
+const char *scaleText(SheetSeries series)
+{
+    switch (series) {
+    case 1:
+        return "1:1,000,000";
+    case 2:
+        return "1:250,000";
+    case 3:
+        return "1:125,000";
+    case 4:
+        return "1:50,000";
+    default:
+        return "1:25,000";
+    }
+}
+
+bool isBlank(char ch)
+{
+    return static_cast<unsigned char>(ch) <= 0x20;
+}
+
+bool isDigit(char ch)
+{
+    return ch >= '0' && ch <= '9';
+}
+
+bool isLetter(char ch)
+{
+    return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z');
+}
+
+char upper(char ch)
+{
+    return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch;
+}
+
+// Reads a number's parts from left to right; parts may be joined directly or by blanks
+// with at most one '/' or '-' among them.
+class Reader {
+public:
+    explicit Reader(std::string_view text) : m_text(text) {}
+
+    bool atEnd() const { return m_pos == m_text.size(); }
+    bool digitNext() const { return !atEnd() && isDigit(m_text[m_pos]); }
+    bool letterNext() const { return !atEnd() && isLetter(m_text[m_pos]); }
+
+    // False when the separator is malformed ("45//H") or leads nowhere ("45H/").
+    bool skipSeparator()
+    {
+        const std::size_t start = m_pos;
+        skipBlanks();
+        if (!atEnd() && (m_text[m_pos] == '/' || m_text[m_pos] == '-')) {
+            ++m_pos;
+            skipBlanks();
+            return !atEnd() && (digitNext() || letterNext());
+        }
+        return m_pos == start || atEnd() || digitNext() || letterNext();
+    }
+
+    // A run of digits, held at a ceiling so that long runs cannot overflow.
+    int32_t readNumber()
+    {
+        int32_t value = 0;
+        while (digitNext()) {
+            value = std::min(value * 10 + (m_text[m_pos] - '0'), 1'000'000);
+            ++m_pos;
+        }
+        return value;
+    }
+
+    char readLetter() { return upper(m_text[m_pos++]); }
+
+    std::string readLetters()
+    {
+        std::string letters;
+        while (letterNext())
+            letters += readLetter();
+        return letters;
+    }
+
+private:
+    void skipBlanks()
+    {
+        while (!atEnd() && isBlank(m_text[m_pos]))
+            ++m_pos;
+    }
+
+    std::string_view m_text;
+    std::size_t m_pos = 0;
+};
+
+struct Failure {
+    std::string &Error;
+    std::string Shown;
+
+    std::nullopt_t operator()(const std::string &what) const
+    {
+        Error = what;
+        return std::nullopt;
+    }
+    std::nullopt_t unreadable() const
+    {
+        return (*this)("cannot read " + Shown + " as a sheet number");
+    }
+};
+
+SheetBounds boundsFrom(int32_t south, int32_t west, int32_t height, int32_t width)
+{
+    return {SecondsToDms(west), SecondsToDms(west + width), SecondsToDms(south),
+            SecondsToDms(south + height)};
+}
+
+std::optional<SheetLookup> oldSeriesSheet(Reader &reader, const Failure &fail)
+{
+    const int32_t index = reader.readNumber();
+    const int32_t lastIndex = IndexColumnBase[9] + IndexRows - 1;
+    int32_t column = 0;
+    for (int32_t c = 1; c <= 9; ++c) {
+        if (index >= IndexColumnBase[c])
+            column = c;
+    }
+    const int32_t row = index - IndexColumnBase[column];
+    if (column == 0 || row >= IndexRows) {
+        return fail("no 1:1,000,000 sheet is numbered " + std::to_string(index) +
+                    "; the index runs from " + std::to_string(IndexColumnBase[1]) + " to " +
+                    std::to_string(lastIndex));
+    }
+    // South-west corner and side of the sheet or block named so far [seconds of arc].
+    int32_t west = (column + 15) * 4 * Degree;
+    int32_t south = (36 - 4 * row) * Degree;
+    int32_t side = 4 * Degree;
+    SheetSeries series = 1;
+    std::string normalised = std::to_string(index);
+
+    if (!reader.skipSeparator())
+        return fail.unreadable();
+    if (!reader.atEnd()) {
+        if (!reader.letterNext())
+            return fail("expected a block letter A to P after " + normalised + " in " + fail.Shown);
+        const char letter = reader.readLetter();
+        if (letter < 'A' || letter > 'P')
+            return fail("block letter must be A to P in " + fail.Shown);
+        const int32_t block = letter - 'A';
+        side = Degree;
+        west += (block / 4) * side;
+        south += (3 - block % 4) * side;
+        series = 2;
+        normalised += letter;
+        if (!reader.skipSeparator())
+            return fail.unreadable();
+    }
+    if (!reader.atEnd() && reader.digitNext()) {
+        const int32_t number = reader.readNumber();
+        if (number < 1 || number > 16)
+            return fail("block number must be 1 to 16 in " + fail.Shown);
+        side = 15 * 60;
+        west += ((number - 1) / 4) * side;
+        south += (3 - (number - 1) % 4) * side;
+        series = 4;
+        normalised += "/" + std::to_string(number);
+        if (!reader.skipSeparator())
+            return fail.unreadable();
+    }
+    if (!reader.atEnd() && reader.letterNext() && series >= 2) {
+        const std::string quarter = reader.readLetters();
+        if (quarter != "NW" && quarter != "NE" && quarter != "SW" && quarter != "SE")
+            return fail("quarter must be NW, NE, SW or SE in " + fail.Shown);
+        side /= 2;
+        if (quarter[0] == 'N')
+            south += side;
+        if (quarter[1] == 'E')
+            west += side;
+        series = series == 2 ? 3 : 5;
+        normalised += "/" + quarter;
+    }
+    if (!reader.atEnd())
+        return fail.unreadable();
+
+    // A 1:1M sheet counts when any of its degree squares is covered; a smaller sheet lies in
+    // one degree square, so its south-west corner decides.
+    std::optional<std::pair<DmsAngle, DmsAngle>> probe;
+    const int32_t squares = series == 1 ? 4 : 1;
+    for (int32_t i = 0; i < squares * squares && !probe; ++i) {
+        const DmsAngle lon = SecondsToDms(west + (i % squares) * Degree);
+        const DmsAngle lat = SecondsToDms(south + (i / squares) * Degree);
+        if (IsInCoverage(lon, lat))
+            probe = std::make_pair(lon, lat);
+    }
+    if (!probe)
+        return fail("sheet " + normalised + " lies outside the area the index map covers");
+    if (BuildSheetNumber(probe->first, probe->second, series) != normalised)
+        return fail(fail.Shown + " is not a number the numbering rules give");
+    return SheetLookup{boundsFrom(south, west, side, side), scaleText(series), false, normalised};
+}
+
+std::optional<SheetLookup> openSeriesSheet(Reader &reader, const Failure &fail)
+{
+    const char bandLetter = reader.readLetter();
+    const int32_t band = bandLetter - 'A';
+    if (band * 4 * Degree < OpenSeriesSouth || band * 4 * Degree >= OpenSeriesNorth)
+        return fail("band letter must be B to J (4\u00B0 to 40\u00B0 N) in " + fail.Shown);
+    if (!reader.skipSeparator() || !reader.digitNext())
+        return fail("expected a zone number after the band letter in " + fail.Shown);
+    const int32_t zone = reader.readNumber();
+    const int32_t zoneWest = ((std::clamp(zone, 1, 60) - 1) * 6 - 180) * Degree;
+    if (zone < 1 || zone > 60 || zoneWest + 6 * Degree <= OpenSeriesWest ||
+        zoneWest >= OpenSeriesEast)
+        return fail("zone must be 41 to 47 (64\u00B0 to 100\u00B0 E) in " + fail.Shown);
+
+    int32_t west = zoneWest;
+    int32_t south = band * 4 * Degree;
+    int32_t height = 4 * Degree;
+    int32_t width = 6 * Degree;
+    int scale = 1;
+    std::string normalised = bandLetter + std::to_string(zone);
+
+    if (!reader.skipSeparator())
+        return fail.unreadable();
+    if (!reader.atEnd()) {
+        if (!reader.letterNext())
+            return fail.unreadable();
+        const char letter = reader.readLetter();
+        if (letter < 'A' || letter > 'X')
+            return fail("square letter must be A to X in " + fail.Shown);
+        const int32_t square = letter - 'A';
+        height = width = Degree;
+        west += (square % 6) * Degree;
+        south += (3 - square / 6) * Degree;
+        scale = 2;
+        normalised += letter;
+        if (west < OpenSeriesWest || west >= OpenSeriesEast)
+            return fail("square " + normalised + " lies outside 64\u00B0 to 100\u00B0 E");
+        if (!reader.skipSeparator())
+            return fail.unreadable();
+        if (!reader.atEnd()) {
+            if (!reader.digitNext())
+                return fail.unreadable();
+            const int32_t number = reader.readNumber();
+            if (number < 1 || number > 16)
+                return fail("block number must be 1 to 16 in " + fail.Shown);
+            height = width = 15 * 60;
+            west += ((number - 1) / 4) * width;
+            south += (3 - (number - 1) % 4) * height;
+            scale = 4;
+            normalised += std::to_string(number);
+        }
+    }
+    if (!reader.atEnd())
+        return fail.unreadable();
+
+    // A cell of an edge zone reaches beyond the area; test the part inside it.
+    const DmsAngle probeLon = SecondsToDms(std::max(west, OpenSeriesWest));
+    const DmsAngle probeLat = SecondsToDms(south);
+    if (OpenSeriesNumber(probeLon, probeLat, scale) != normalised)
+        return fail(fail.Shown + " is not a number the Open Series gives");
+    return SheetLookup{boundsFrom(south, west, height, width), scaleText(scale), true, normalised};
+}
+
+} // namespace
+
+std::optional<SheetLookup> SheetBoundsFromNumber(std::string_view number, std::string &error)
+{
+    error.clear();
+    while (!number.empty() && isBlank(number.front()))
+        number.remove_prefix(1);
+    while (!number.empty() && isBlank(number.back()))
+        number.remove_suffix(1);
+    const Failure fail{error, QuoteForMessage(number)};
+    if (number.empty())
+        return fail("no sheet number given");
+
+    Reader reader(number);
+    if (reader.digitNext())
+        return oldSeriesSheet(reader, fail);
+    if (reader.letterNext())
+        return openSeriesSheet(reader, fail);
+    return fail.unreadable();
+}
+
+} // namespace quadrivo

@@ -1,0 +1,132 @@
+// SPDX-License-Identifier: MIT
+#include "walkthrough/walkthrough.h"
+
+#include <array>
+
+namespace quadrivo {
+
+void Walkthrough::FindIndexNo()
+{
+    Canvas &c = canvas();
+    const MapData &data = m_map.data();
+    c.setPenMode(Canvas::PenMode::NotXor);
+    c.setPenWidth(5);
+    // No brush colour: the labels stand on boxes of the outline fill that the map left.
+    c.setBrushStyle(Canvas::BrushStyle::Solid);
+
+    // A traverse sets its pair only when it finds one; -1 is no whole degree north or east.
+    int32_t south = -1;
+    int32_t north = -1;
+    int32_t west = -1;
+    int32_t east = -1;
+    TraverseOnMap(data.Lat4Lines, m_state.PointLatitude, south, north, 499, 'R');
+    TraverseOnMap(data.Long4Lines, m_state.PointLongitude, west, east, 499, 'B');
+
+    c.setPenWidth(1);
+    c.setPenColor(Qt::black);
+    c.setPenStyle(Canvas::PenStyle::Dot);
+    c.setBrushColor(kPaleGreen);
+    // The pen ends dotted and in not-xor whether or not the cell is shaded.
+    c.setPenMode(Canvas::PenMode::NotXor);
+
+    // Validated input always lies between two shipped parallels and meridians; should it not,
+    // the bounds of the previous walkthrough are better than a cell of zero size.
+    if (south < 0 || west < 0)
+        return;
+
+    // Every corner must exist: a missing one would repeat its neighbour and shade a sliver, so
+    // such a cell is left unshaded. The shipped intersections cover every cell.
+    struct Corner {
+        int32_t latitude;
+        int32_t longitude;
+        int dx;
+        int dy;
+    };
+    const std::array<Corner, 4> corners{{
+        {north, west, 3, 3},
+        {north, east, -3, 3},
+        {south, east, -3, -3},
+        {south, west, 3, -3},
+    }};
+    std::array<QPoint, 5> polygon{};
+    bool everyCorner = true;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        PixelPoint position;
+        if (!lookUpTick(corners[i].latitude, corners[i].longitude, position)) {
+            everyCorner = false;
+            break;
+        }
+        polygon[i] = QPoint(position.x + corners[i].dx, position.y + corners[i].dy);
+    }
+    if (everyCorner) {
+        polygon[4] = polygon[0];
+        m_state.MarkPolygon = polygon;
+        c.polygon(m_state.MarkPolygon);
+    }
+
+    m_state.CurrentBounds = SheetBounds{DmsAngle{west, 0, 0}, DmsAngle{east, 0, 0},
+                                        DmsAngle{south, 0, 0}, DmsAngle{north, 0, 0}};
+    m_state.BoundsHistory[1] = m_state.CurrentBounds;
+}
+
+void Walkthrough::TraverseOnMap(const std::vector<PolyLineData> &lines, const DmsAngle &point,
+                                int32_t &lower, int32_t &upper, uint16_t ticks, char placement)
+{
+    Canvas &c = canvas();
+    const int labelSize = RoundHalfEven(10.0 * m_map.view().ZoomFactor);
+    c.setPenMode(Canvas::PenMode::NotXor);
+    c.setPenWidth(5);
+    int found = -1;
+    int next = -1;
+    // The last real line is only ever reached as an upper line; the trailing empty element
+    // that ended the reading is never visited.
+    const int last = static_cast<int>(lines.size()) - 3;
+    for (int i = 0; i <= last; ++i) {
+        const PolyLineData &line = lines[size_t(i)];
+        m_map.WriteLatLongOnMap(line, labelSize, Qt::white, placement);
+        m_map.DrawLine(line, Qt::yellow);
+        m_map.WriteLatLongOnMap(line, 16, kGreen, placement);
+        m_pacer.WaitPaced(0, ticks);
+        if (line.LabelValue <= point.Degrees && point.Degrees < lines[size_t(i) + 1].LabelValue) {
+            found = i;
+            next = i + 1;
+            lower = line.LabelValue;
+            upper = lines[size_t(i) + 1].LabelValue;
+        }
+        if (found == -1) {
+            m_map.DrawLine(line, Qt::yellow);
+            m_map.WriteLatLongOnMap(line, 16, Qt::white, placement);
+            m_map.WriteLatLongOnMap(line, labelSize, Qt::black, placement);
+        }
+        if (i == next)
+            break;
+    }
+    c.setPenMode(Canvas::PenMode::Copy);
+    if (found >= 0) {
+        m_pacer.WaitPaced(0, ticks);
+        c.setPenWidth(2);
+        m_map.DrawLine(lines[size_t(found)], Qt::red);
+        m_map.DrawLine(lines[size_t(next)], Qt::red);
+    }
+}
+
+bool Walkthrough::lookUpTick(int32_t latitude, int32_t longitude, PixelPoint &position) const
+{
+    const MapData &data = m_map.data();
+    const size_t count = std::min(size_t(std::max(data.TopoTickCount, 0)), data.TopoTicks.size());
+    for (size_t i = 0; i < count; ++i) {
+        const TopoPointData &tick = data.TopoTicks[i];
+        if (tick.Lat == latitude && tick.Long == longitude) {
+            position = m_map.MapToScreen(MapPoint{tick.X, tick.Y});
+            return true;
+        }
+    }
+    return false;
+}
+
+void Walkthrough::FindTickPoint(int32_t latitude, int32_t longitude, PixelPoint &position)
+{
+    lookUpTick(latitude, longitude, position);
+}
+
+} // namespace quadrivo

@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "map/index_map.h"
+#include "platform/pacing.h"
+#include "walkthrough/walkthrough_state.h"
+
+#include <QColor>
+#include <QLine>
+#include <QString>
+
+#include <vector>
+
+namespace quadrivo {
+
+// The tint of a shaded sheet or block and of the box the sheet number grows in.
+inline const QColor kPaleGreen{0xD7, 0xFF, 0xEB};
+inline const QColor kGreen{0x00, 0x80, 0x00};
+// The colour the sheet number is left in behind the diagram.
+inline const QColor kPaleGrey{0xEE, 0xEE, 0xEE};
+
+// The animations of the four steps: locating the 1:1M sheet on the index map, the number
+// reveal, the sheet diagrams and locating the point in them. All drawing goes to the map's
+// canvas (the picture).
+class Walkthrough {
+public:
+    Walkthrough(WalkthroughState &state, IndexMap &map, Pacer &pacer);
+
+    WalkthroughState &state() { return m_state; }
+
+    // Step 0, on the index map.
+    void FindIndexNo();
+    void TraverseOnMap(const std::vector<PolyLineData> &lines, const DmsAngle &point,
+                       int32_t &lower, int32_t &upper, uint16_t ticks, char placement);
+    void FindTickPoint(int32_t latitude, int32_t longitude, PixelPoint &position);
+
+    // Steps 1 to 3.
+    void DisplayNumber(const QString &text);
+    void FindNumberAfterIndexNo(int32_t series);
+    void DrawOuterrect(int32_t left, int32_t top, int16_t ticks);
+    void WriteCornerVal(int16_t ticks);
+    void DrawDivisions(int32_t left, int32_t top);
+    void WriteTextinBox(int32_t left, int32_t top);
+    void LocateColRow();
+    void HighlightLine(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, int32_t X3, int32_t Y3,
+                       int32_t X4, int32_t Y4);
+    void HighlightltlnVal(int32_t Index, TxtInfo First, TxtInfo Second);
+
+private:
+    Canvas &canvas() { return m_map.canvas(); }
+
+    // FindTickPoint that also says whether the intersection exists.
+    bool lookUpTick(int32_t latitude, int32_t longitude, PixelPoint &position) const;
+    // Draws text at (x, y) with the current font and returns its record.
+    TxtInfo writeValue(int32_t x, int32_t y, const QString &text);
+    void drawLine(const QLine &line);
+    // The label of block q (0-based, down each column) in the diagram of the series.
+    static QString blockLabel(int32_t series, int32_t q);
+
+    WalkthroughState &m_state;
+    IndexMap &m_map;
+    Pacer &m_pacer;
+};
+
+} // namespace quadrivo

@@ -1,0 +1,172 @@
+// SPDX-License-Identifier: MIT
+#include "app/descriptionform.h"
+#include "platform/rtf_reader.h"
+
+#include <QFile>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+using namespace quadrivo;
+
+namespace {
+
+QByteArray documentBytes()
+{
+    QFile file(":/doc/numbering.rtf");
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+QTextCharFormat formatAt(QTextDocument &doc, int pos)
+{
+    QTextCursor cursor(&doc);
+    cursor.setPosition(pos + 1);
+    return cursor.charFormat();
+}
+
+struct ItemFacts {
+    const char *scale;
+    const char16_t *sheetSize;
+    const char *scaleStatement;
+    const char *example;
+};
+
+// The five series of the numbering rules with the worked example 24°25' N, 73°25' E.
+const ItemFacts Items[] = {
+    {"1:1M", u"4° of latitude × 4° of longitude", "1:1,000,000, 1 cm = 10 km", "sheet 45,"},
+    {"1:250,000", u"1° × 1°", "1 cm = 2.5 km", "45H."},
+    {"1:125,000", u"30' × 30'", "1 cm = 1.25 km", "45H/SW."},
+    {"1:50,000", u"15' × 15'", "1 cm = 0.5 km", "45H/7."},
+    {"1:25,000", u"7'30\" × 7'30\"", "1 cm = 0.25 km", "45H/7/NE."},
+};
+
+TEST(NumberingDocument, StatesTheFactsInTheirFormatting)
+{
+    const QByteArray bytes = documentBytes();
+    ASSERT_FALSE(bytes.isEmpty());
+    QTextDocument doc;
+    ASSERT_TRUE(ReadRtf(bytes, doc));
+
+    const QTextBlock opening = doc.firstBlock();
+    EXPECT_TRUE(opening.text().contains("India and Adjacent Countries"));
+    EXPECT_TRUE(opening.text().contains("key map"));
+    EXPECT_TRUE(opening.text().contains("five scales"));
+    EXPECT_EQ(opening.blockFormat().alignment(), Qt::AlignJustify);
+    const QTextCharFormat openingFormat = formatAt(doc, opening.position());
+    EXPECT_EQ(openingFormat.foreground().color(), QColor(0xFF, 0x66, 0x00));
+    EXPECT_EQ(openingFormat.fontPointSize(), 17.0);
+
+    QTextBlock block = opening.next();
+    for (int i = 0; i < 5; ++i, block = block.next()) {
+        const ItemFacts &item = Items[i];
+        SCOPED_TRACE(item.scale);
+        ASSERT_TRUE(block.isValid());
+        const QString text = block.text();
+        const QString lead = QString("%1)\t%2 \u2013 ").arg(i + 1).arg(item.scale);
+        EXPECT_TRUE(text.startsWith(lead)) << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromUtf16(item.sheetSize)));
+        EXPECT_TRUE(text.contains(item.example));
+        EXPECT_TRUE(text.endsWith(item.scaleStatement));
+
+        const QTextBlockFormat para = block.blockFormat();
+        EXPECT_EQ(para.alignment(), Qt::AlignJustify);
+        EXPECT_GT(para.leftMargin(), 0.0);
+        EXPECT_EQ(para.textIndent(), -para.leftMargin()); // hanging indent
+
+        const int scalePos = block.position() + text.indexOf(item.scale);
+        const QTextCharFormat name = formatAt(doc, scalePos);
+        EXPECT_EQ(name.fontWeight(), QFont::Bold);
+        EXPECT_EQ(name.foreground().color(), QColor(0, 0, 0xFF));
+        EXPECT_EQ(name.fontPointSize(), 16.0);
+        const QTextCharFormat description = formatAt(doc, scalePos + lead.size());
+        EXPECT_NE(description.fontWeight(), QFont::Bold);
+        EXPECT_EQ(description.fontPointSize(), 16.0);
+        const int statementPos =
+            block.position() + text.size() - int(strlen(item.scaleStatement));
+        const QTextCharFormat statement = formatAt(doc, statementPos);
+        EXPECT_EQ(statement.fontWeight(), QFont::Bold);
+        EXPECT_EQ(statement.foreground().color(), QColor(0xFF, 0x66, 0x00));
+        EXPECT_EQ(statement.fontPointSize(), 12.0);
+    }
+}
+
+class DescriptionWindow : public ::testing::Test {
+protected:
+    TForm1 form;
+    QTextEdit *edit() { return form.RichEdit1; }
+};
+
+TEST_F(DescriptionWindow, IsMadeHiddenWithItsSettings)
+{
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(form.isWindow());
+    EXPECT_EQ(form.windowTitle(), "Numbering System of Topographical Maps");
+    EXPECT_EQ(form.size(), QSize(815, 526));
+    const Qt::WindowFlags flags = form.windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(edit()->isReadOnly());
+    EXPECT_EQ(edit()->frameWidth(), 1);
+    EXPECT_EQ(edit()->viewport()->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(edit()->document()->defaultFont().family(), "Times New Roman");
+    EXPECT_EQ(edit()->document()->defaultFont().pointSize(), 16);
+    EXPECT_TRUE(edit()->document()->isEmpty()); // nothing is read until it is shown
+}
+
+TEST_F(DescriptionWindow, ShowingLoadsTheDocumentFillingTheWindow)
+{
+    form.showDocument();
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(edit()->toPlainText().contains("1:25,000"));
+    EXPECT_EQ(edit()->geometry(), form.rect());
+    // Text the document leaves unformatted keeps the box's default font.
+    EXPECT_EQ(edit()->document()->defaultFont().pointSize(), 16);
+}
+
+TEST_F(DescriptionWindow, SecondShowKeepsTheDocumentAndScrollPosition)
+{
+    form.showDocument();
+    QScrollBar *bar = edit()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 20) << "the document should need scrolling";
+    bar->setValue(20);
+    edit()->append("marker"); // would vanish with a reload
+    bar->setValue(20);
+
+    form.showDocument();
+    EXPECT_TRUE(edit()->toPlainText().endsWith("marker"));
+    EXPECT_EQ(bar->value(), 20);
+}
+
+TEST_F(DescriptionWindow, HidingAndShowingReloadsFromTheTop)
+{
+    form.showDocument();
+    const QString original = edit()->toPlainText();
+    edit()->setPlainText("changed");
+    form.close();
+    EXPECT_FALSE(form.isVisible());
+
+    form.showDocument();
+    EXPECT_EQ(edit()->toPlainText(), original);
+    EXPECT_EQ(edit()->verticalScrollBar()->value(), 0);
+}
+
+TEST_F(DescriptionWindow, TextCannotBeEdited)
+{
+    form.showDocument();
+    const QString before = edit()->toPlainText();
+    edit()->setFocus();
+    QTest::keyClicks(edit()->viewport(), "typed");
+    QTest::keyClick(edit()->viewport(), Qt::Key_Delete);
+    QTest::keyClick(edit()->viewport(), Qt::Key_Backspace);
+    QTest::keyClick(edit()->viewport(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit()->toPlainText(), before);
+}
+
+} // namespace

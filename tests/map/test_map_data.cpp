@@ -1,0 +1,322 @@
+// SPDX-License-Identifier: MIT
+// Invariants of the committed map layers, read as the program reads them.
+#include "map/map_data.h"
+#include "map/projection.h"
+#include "numbering/sheet_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <utility>
+
+using namespace quadrivo;
+
+namespace {
+
+constexpr double kSlack = 1e-8; // map units
+
+const MapData &mapData()
+{
+    static const MapData data = [] {
+        MapData d;
+        EXPECT_TRUE(ReadSpatialData(d));
+        return d;
+    }();
+    return data;
+}
+
+bool samePoint(const MapPoint &a, const MapPoint &b)
+{
+    return a.X == b.X && a.Y == b.Y;
+}
+
+std::vector<MapPoint> partOf(const PolygonShpInfo &info, size_t part)
+{
+    const size_t begin = static_cast<size_t>(info.Parts[part]);
+    const size_t end = part + 1 < info.Parts.size() ? static_cast<size_t>(info.Parts[part + 1])
+                                                    : info.Points.size();
+    return {info.Points.begin() + static_cast<ptrdiff_t>(begin),
+            info.Points.begin() + static_cast<ptrdiff_t>(end)};
+}
+
+// Positive when counter-clockwise with Y north-up; the ring repeats its first point at the end.
+double signedArea(const std::vector<MapPoint> &ring)
+{
+    double sum = 0;
+    for (size_t i = 0; i + 1 < ring.size(); ++i)
+        sum += ring[i].X * ring[i + 1].Y - ring[i + 1].X * ring[i].Y;
+    return sum / 2;
+}
+
+bool contains(const std::vector<MapPoint> &ring, const MapPoint &p)
+{
+    bool inside = false;
+    for (size_t i = 0; i + 1 < ring.size(); ++i) {
+        const MapPoint &a = ring[i];
+        const MapPoint &b = ring[i + 1];
+        if ((a.Y > p.Y) != (b.Y > p.Y) && p.X < a.X + (p.Y - a.Y) * (b.X - a.X) / (b.Y - a.Y))
+            inside = !inside;
+    }
+    return inside;
+}
+
+double cross(const MapPoint &o, const MapPoint &a, const MapPoint &b)
+{
+    return (a.X - o.X) * (b.Y - o.Y) - (a.Y - o.Y) * (b.X - o.X);
+}
+
+bool segmentsCross(const MapPoint &a, const MapPoint &b, const MapPoint &c, const MapPoint &d)
+{
+    return cross(a, b, c) * cross(a, b, d) < 0 && cross(c, d, a) * cross(c, d, b) < 0;
+}
+
+void expectBoxIsExtent(const PolygonShpInfo &info)
+{
+    ASSERT_FALSE(info.Points.empty());
+    MapBox extent{info.Points[0].X, info.Points[0].Y, info.Points[0].X, info.Points[0].Y};
+    for (const MapPoint &p : info.Points) {
+        extent.Xmin = std::min(extent.Xmin, p.X);
+        extent.Ymin = std::min(extent.Ymin, p.Y);
+        extent.Xmax = std::max(extent.Xmax, p.X);
+        extent.Ymax = std::max(extent.Ymax, p.Y);
+    }
+    EXPECT_EQ(info.Box.Xmin, extent.Xmin);
+    EXPECT_EQ(info.Box.Ymin, extent.Ymin);
+    EXPECT_EQ(info.Box.Xmax, extent.Xmax);
+    EXPECT_EQ(info.Box.Ymax, extent.Ymax);
+}
+
+void expectWithinWorld(const MapPoint &p)
+{
+    EXPECT_GE(p.X, kWorldExtent.Xmin - kSlack);
+    EXPECT_LE(p.X, kWorldExtent.Xmax + kSlack);
+    EXPECT_GE(p.Y, kWorldExtent.Ymin - kSlack);
+    EXPECT_LE(p.Y, kWorldExtent.Ymax + kSlack);
+}
+
+void expectShapeConsistent(const PolygonShpInfo &info)
+{
+    EXPECT_EQ(info.NumParts, static_cast<int32_t>(info.Parts.size()));
+    EXPECT_EQ(info.NumPoints, static_cast<int32_t>(info.Points.size()));
+    ASSERT_FALSE(info.Parts.empty());
+    EXPECT_EQ(info.Parts[0], 0);
+    EXPECT_TRUE(std::is_sorted(info.Parts.begin(), info.Parts.end()));
+    expectBoxIsExtent(info);
+    for (const MapPoint &p : info.Points)
+        expectWithinWorld(p);
+}
+
+} // namespace
+
+TEST(MapData, CountsAndTrailingElements)
+{
+    const MapData &d = mapData();
+    EXPECT_EQ(d.WorldExtent.Xmin, kWorldExtent.Xmin);
+    EXPECT_EQ(d.WorldExtent.Ymax, kWorldExtent.Ymax);
+    EXPECT_EQ(d.MapPolygonCount, 1);
+    EXPECT_EQ(d.MapPolygons.size(), 1u);
+    EXPECT_EQ(d.Lat4Count, 10);
+    EXPECT_EQ(d.Lat4Lines.size(), 11u);
+    EXPECT_EQ(d.Long4Count, 9);
+    EXPECT_EQ(d.Long4Lines.size(), 10u);
+    EXPECT_EQ(d.TopoTickCount, 90);
+    EXPECT_EQ(d.TopoTicks.size(), 91u);
+    EXPECT_EQ(d.TopoNumCount, 36);
+    EXPECT_EQ(d.TopoNums.size(), 37u);
+    for (const auto *lines : {&d.Lat4Lines, &d.Long4Lines}) {
+        EXPECT_EQ(lines->back().ShapeType, 0);
+        EXPECT_TRUE(lines->back().ShpInfo.Points.empty());
+        EXPECT_EQ(lines->back().LabelValue, 0);
+    }
+    EXPECT_EQ(d.TopoTicks.back().Lat, 0);
+    EXPECT_EQ(d.TopoNums.back().Num, "");
+}
+
+TEST(MapData, OutlineRingsAreClosedClockwiseAndBoxed)
+{
+    const PolyGonData &outline = mapData().MapPolygons[0];
+    EXPECT_EQ(outline.ShapeType, 5);
+    expectShapeConsistent(outline.ShpInfo);
+    for (size_t part = 0; part < outline.ShpInfo.Parts.size(); ++part) {
+        SCOPED_TRACE(part);
+        const std::vector<MapPoint> ring = partOf(outline.ShpInfo, part);
+        ASSERT_GE(ring.size(), 4u);
+        EXPECT_TRUE(samePoint(ring.front(), ring.back()));
+        EXPECT_LT(signedArea(ring), 0);
+    }
+    // The mainland comes first and is by far the largest ring.
+    const std::vector<MapPoint> mainland = partOf(outline.ShpInfo, 0);
+    EXPECT_GT(mainland.size(), 1000u);
+    for (size_t part = 1; part < outline.ShpInfo.Parts.size(); ++part)
+        EXPECT_LT(-signedArea(partOf(outline.ShpInfo, part)), -signedArea(mainland) / 100);
+}
+
+TEST(MapData, OutlineRingsDoNotCrossThemselves)
+{
+    const PolygonShpInfo &info = mapData().MapPolygons[0].ShpInfo;
+    for (size_t part = 0; part < info.Parts.size(); ++part) {
+        SCOPED_TRACE(part);
+        const std::vector<MapPoint> ring = partOf(info, part);
+        int crossings = 0;
+        for (size_t i = 0; i + 1 < ring.size(); ++i) {
+            for (size_t j = i + 2; j + 1 < ring.size(); ++j)
+                crossings += segmentsCross(ring[i], ring[i + 1], ring[j], ring[j + 1]);
+        }
+        EXPECT_EQ(crossings, 0);
+    }
+}
+
+TEST(MapData, MainlandHoldsTheRightPlaces)
+{
+    const std::vector<MapPoint> mainland = partOf(mapData().MapPolygons[0].ShpInfo, 0);
+    struct Row {
+        const char *name;
+        double lat, lon; // [degrees]
+        bool inside;
+    };
+    // Positions from a gazetteer, rounded.
+    const Row rows[] = {
+        {"Delhi", 28.61, 77.21, true},      {"inland of Kanyakumari", 8.3, 77.4, true},
+        {"Mumbai", 19.08, 72.88, true},     {"Guwahati", 26.14, 91.74, true},
+        {"Colombo", 6.93, 79.85, false},    {"Bay of Bengal", 15.0, 88.0, false},
+        {"Arabian Sea", 15.0, 70.0, false},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(contains(mainland, ProjectToMap(row.lat, row.lon)), row.inside);
+    }
+}
+
+TEST(MapData, GraticuleLinesRunInOrderWithinTheWorld)
+{
+    const MapData &d = mapData();
+    for (int32_t i = 0; i < d.Lat4Count; ++i) {
+        const PolyLineData &parallel = d.Lat4Lines[static_cast<size_t>(i)];
+        SCOPED_TRACE(parallel.LabelValue);
+        EXPECT_EQ(parallel.ShapeType, 3);
+        EXPECT_EQ(parallel.LabelValue, kParallelSouth + kGraticuleStep * i);
+        expectShapeConsistent(parallel.ShpInfo);
+        const auto &points = parallel.ShpInfo.Points;
+        ASSERT_EQ(points.size(), 33u);
+        for (size_t k = 0; k + 1 < points.size(); ++k)
+            EXPECT_LT(points[k].X, points[k + 1].X); // west to east
+    }
+    for (int32_t i = 0; i < d.Long4Count; ++i) {
+        const PolyLineData &meridian = d.Long4Lines[static_cast<size_t>(i)];
+        SCOPED_TRACE(meridian.LabelValue);
+        EXPECT_EQ(meridian.ShapeType, 3);
+        EXPECT_EQ(meridian.LabelValue, kMeridianWest + kGraticuleStep * i);
+        expectShapeConsistent(meridian.ShpInfo);
+        ASSERT_EQ(meridian.ShpInfo.Points.size(), 2u);
+        EXPECT_GT(meridian.ShpInfo.Points[0].Y, meridian.ShpInfo.Points[1].Y); // north to south
+    }
+}
+
+TEST(MapData, ParallelsSpanTheWorldExtentFromBottomToTop)
+{
+    MapBox extent{1, 1, 0, 0};
+    for (const PolyLineData &parallel : mapData().Lat4Lines) {
+        for (const MapPoint &p : parallel.ShpInfo.Points) {
+            extent.Xmin = std::min(extent.Xmin, p.X);
+            extent.Ymin = std::min(extent.Ymin, p.Y);
+            extent.Xmax = std::max(extent.Xmax, p.X);
+            extent.Ymax = std::max(extent.Ymax, p.Y);
+        }
+    }
+    EXPECT_NEAR(extent.Ymin, kWorldExtent.Ymin, 1e-12);
+    EXPECT_NEAR(extent.Ymax, kWorldExtent.Ymax, 1e-12);
+    EXPECT_NEAR((extent.Xmin + extent.Xmax) / 2, (kWorldExtent.Xmin + kWorldExtent.Xmax) / 2,
+                1e-12);
+    EXPECT_GE(extent.Xmin, kWorldExtent.Xmin);
+}
+
+TEST(MapData, TicksSitOnBothOfTheirLines)
+{
+    const MapData &d = mapData();
+    std::set<std::pair<int32_t, int32_t>> seen;
+    for (int32_t i = 0; i < d.TopoTickCount; ++i) {
+        const TopoPointData &tick = d.TopoTicks[static_cast<size_t>(i)];
+        SCOPED_TRACE(testing::Message() << tick.Lat << " N " << tick.Long << " E");
+        EXPECT_TRUE(seen.insert({tick.Lat, tick.Long}).second);
+        const MapPoint p{tick.X, tick.Y};
+        expectWithinWorld(p);
+
+        const auto parallel = std::find_if(d.Lat4Lines.begin(), d.Lat4Lines.end() - 1,
+                                           [&](const auto &l) { return l.LabelValue == tick.Lat; });
+        ASSERT_NE(parallel, d.Lat4Lines.end() - 1);
+        const auto &along = parallel->ShpInfo.Points;
+        EXPECT_TRUE(std::any_of(along.begin(), along.end(),
+                                [&](const MapPoint &v) { return samePoint(v, p); }));
+
+        // Meridians are straight: the tick lies on the segment, and on its end where it is one.
+        const auto meridian =
+            std::find_if(d.Long4Lines.begin(), d.Long4Lines.end() - 1,
+                         [&](const auto &l) { return l.LabelValue == tick.Long; });
+        ASSERT_NE(meridian, d.Long4Lines.end() - 1);
+        const MapPoint &north = meridian->ShpInfo.Points[0];
+        const MapPoint &south = meridian->ShpInfo.Points[1];
+        const double length = std::hypot(south.X - north.X, south.Y - north.Y);
+        EXPECT_LT(std::abs(cross(north, south, p)) / length, 1e-12);
+        EXPECT_LE(p.Y, north.Y);
+        EXPECT_GE(p.Y, south.Y);
+        if (tick.Lat == kParallelNorth) {
+            EXPECT_TRUE(samePoint(p, north));
+        }
+        if (tick.Lat == kParallelSouth) {
+            EXPECT_TRUE(samePoint(p, south));
+        }
+    }
+    EXPECT_EQ(seen.size(), 90u);
+}
+
+TEST(MapData, SheetNumbersSitInTheirCells)
+{
+    const MapData &d = mapData();
+    // The index numbers shown on the map.
+    const std::set<std::string> expected{"40", "41", "42", "43", "44", "45", "46", "47", "48",
+                                         "49", "52", "53", "54", "55", "56", "57", "58", "61",
+                                         "62", "63", "64", "65", "66", "72", "73", "74", "78",
+                                         "79", "82", "83", "84", "86", "87", "88", "91", "92"};
+    std::set<std::string> seen;
+    for (int32_t i = 0; i < d.TopoNumCount; ++i) {
+        const TopoPointData &num = d.TopoNums[static_cast<size_t>(i)];
+        SCOPED_TRACE(num.Num);
+        EXPECT_TRUE(seen.insert(num.Num).second);
+        EXPECT_EQ(num.Lat, 0);
+        EXPECT_EQ(num.Long, 0);
+        expectWithinWorld({num.X, num.Y});
+        double lat = 0, lon = 0;
+        ASSERT_TRUE(MapToLatLon({num.X, num.Y}, lat, lon));
+        // Well inside its cell, so the cell is its whole degrees' cell.
+        const double latInCell = std::fmod(lat, kGraticuleStep);
+        const double lonInCell = std::fmod(lon, kGraticuleStep);
+        EXPECT_GT(latInCell, 1);
+        EXPECT_LT(latInCell, 3);
+        EXPECT_GT(lonInCell, 1);
+        EXPECT_LT(lonInCell, 3);
+        const DmsAngle lonAngle{static_cast<int32_t>(lon), 0, 0};
+        const DmsAngle latAngle{static_cast<int32_t>(lat), 0, 0};
+        EXPECT_TRUE(IsInCoverage(lonAngle, latAngle));
+        EXPECT_EQ(SheetText1M(lonAngle, latAngle), num.Num);
+    }
+    EXPECT_EQ(seen, expected);
+}
+
+TEST(MapProjection, InverseUndoesTheProjection)
+{
+    // Corners and middle of the graticule, and points off whole degrees.
+    const std::pair<double, double> rows[] = {
+        {4, 68},       {4, 100},     {40, 68},       {40, 100}, {22, 84}, {8.3, 77.4},
+        {37.08, 74.5}, {6.75, 93.8}, {28.61, 77.21}, {-10, 50}, {60, 120}};
+    for (const auto &[lat, lon] : rows) {
+        SCOPED_TRACE(testing::Message() << lat << " N " << lon << " E");
+        double backLat = 0, backLon = 0;
+        ASSERT_TRUE(MapToLatLon(ProjectToMap(lat, lon), backLat, backLon));
+        EXPECT_NEAR(backLat, lat, 1e-9);
+        EXPECT_NEAR(backLon, lon, 1e-9);
+    }
+    double lat = 0, lon = 0;
+    EXPECT_FALSE(MapToLatLon({std::nan(""), 0.5}, lat, lon));
+}

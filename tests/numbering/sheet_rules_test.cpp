@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: MIT
+#include "numbering/sheet_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+using namespace quadrivo;
+
+namespace {
+
+struct WorkedRow {
+    const char *Name;
+    DmsAngle Latitude;
+    DmsAngle Longitude;
+    std::array<const char *, 5> Numbers; // series 1 to 5
+};
+
+// Worked table of the numbering rules, then its further edges (ties go north and east).
+const WorkedRow WorkedRows[] = {
+    {"DefaultInput", {24, 25, 0}, {73, 25, 0}, {"45", "45H", "45H/SW", "45H/7", "45H/7/NE"}},
+    {"Sheet79", {21, 0, 0}, {88, 0, 0}, {"79", "79C", "79C/SW", "79C/4", "79C/4/SW"}},
+    {"Sheet79RefusedAt20", {20, 30, 0}, {89, 0, 0}, {"#", "#", "#", "#", "#"}},
+    {"SouthEastCorner", {4, 0, 0}, {97, 59, 59}, {"97", "97H", "97H/SE", "97H/16", "97H/16/SE"}},
+    {"NorthWestOfColumn2", {37, 59, 59}, {68, 0, 0}, {"37", "37C", "37C/NW", "37C/1", "37C/1/NW"}},
+    {"Column6SouthEdge", {16, 0, 0}, {87, 59, 59}, {"74", "74P", "74P/SE", "74P/16", "74P/16/SE"}},
+    {"Exclusion3", {15, 59, 59}, {84, 0, 0}, {"#", "#", "#", "#", "#"}},
+    {"Exclusion1", {19, 59, 59}, {71, 59, 59}, {"#", "#", "#", "#", "#"}},
+    {"QuarterTieNorth", {24, 22, 30}, {73, 25, 0}, {"45", "45H", "45H/SW", "45H/7", "45H/7/NE"}},
+    {"QuarterJustSouth", {24, 22, 29}, {73, 25, 0}, {"45", "45H", "45H/SW", "45H/7", "45H/7/SE"}},
+    {"SheetRowTieNorth", {24, 0, 0}, {73, 0, 0}, {"45", "45H", "45H/SW", "45H/4", "45H/4/SW"}},
+    {"SheetRowJustSouth", {23, 59, 59}, {73, 0, 0}, {"46", "46E", "46E/NW", "46E/1", "46E/1/NW"}},
+    {"ThirtyMinutesTie", {24, 30, 0}, {73, 30, 0}, {"45", "45H", "45H/NE", "45H/10", "45H/10/SW"}},
+    {"ColumnTieEast", {30, 0, 0}, {76, 0, 0}, {"53", "53B", "53B/SW", "53B/4", "53B/4/SW"}},
+    {"NorthOfCoverage", {40, 0, 0}, {76, 0, 0}, {"#", "#", "#", "#", "#"}},
+    {"EastOfCoverage", {30, 0, 0}, {100, 0, 0}, {"#", "#", "#", "#", "#"}},
+    {"FirstSheet", {39, 59, 59}, {64, 0, 0}, {"32", "32A", "32A/NW", "32A/1", "32A/1/NW"}},
+};
+
+} // namespace
+
+TEST(SheetRules, WorkedTable)
+{
+    for (const WorkedRow &row : WorkedRows) {
+        SCOPED_TRACE(row.Name);
+        for (SheetSeries series = 1; series <= 5; ++series) {
+            SCOPED_TRACE(series);
+            EXPECT_EQ(BuildSheetNumber(row.Longitude, row.Latitude, series),
+                      row.Numbers[series - 1]);
+        }
+    }
+}
+
+TEST(SheetRules, UnknownSeriesGivesEmptyTextButCoverageComesFirst)
+{
+    EXPECT_EQ(BuildSheetNumber({73, 25, 0}, {24, 25, 0}, 0), "");
+    EXPECT_EQ(BuildSheetNumber({73, 25, 0}, {24, 25, 0}, 6), "");
+    EXPECT_EQ(BuildSheetNumber({89, 0, 0}, {20, 30, 0}, 0), "#");
+}
+
+TEST(SheetRules, CoverageByWholeDegrees)
+{
+    // Coverage ranges of the numbering rules, probed on both sides of each boundary.
+    struct Probe {
+        int32_t LatD;
+        int32_t LonD;
+        bool Covered;
+    };
+    const Probe probes[] = {
+        {3, 80, false}, {4, 80, true},   {39, 80, true},   {40, 80, false}, {30, 63, false},
+        {30, 64, true}, {30, 99, true},  {30, 100, false}, {19, 71, false}, {19, 72, true},
+        {20, 71, true}, {20, 88, false}, {20, 91, false},  {21, 88, true},  {20, 92, true},
+        {15, 83, true}, {15, 84, false}, {16, 84, true},   {16, 88, false}, {15, 92, true},
+    };
+    for (const Probe &p : probes) {
+        SCOPED_TRACE(testing::Message() << p.LatD << " N " << p.LonD << " E");
+        EXPECT_EQ(IsInCoverage({p.LonD, 59, 59}, {p.LatD, 59, 59}), p.Covered);
+    }
+}
+
+TEST(SheetRules, BlockSpan)
+{
+    const std::pair<uint8_t, int32_t> spans[] = {{1, 14400}, {2, 3600},  {3, 1800}, {4, 900},
+                                                 {5, 450},   {0, 14400}, {6, 14400}};
+    for (const auto &[series, span] : spans) {
+        SCOPED_TRACE(int{series});
+        int32_t spanLong = -1;
+        int32_t spanLat = -1;
+        SetBlockSpan(series, spanLong, spanLat);
+        EXPECT_EQ(spanLong, span);
+        EXPECT_EQ(spanLat, span);
+    }
+}

@@ -1,0 +1,210 @@
+// SPDX-License-Identifier: MIT
+#include "walkthrough_harness.h"
+
+#include "map/map_data.h"
+
+#include <gtest/gtest.h>
+
+namespace quadrivo::test {
+namespace {
+
+struct Step0Case {
+    const char *name;
+    DmsAngle latitude;
+    DmsAngle longitude;
+    int32_t south, north, west, east;
+    int latitudeWaits; // parallels visited, plus the pause before the red lines
+};
+
+// Expected cells from the fixture's 4-degree graticule (4..40 N, 68..100 E); a line's own
+// value belongs to the cell north or east of it; the last parallel is only an upper line.
+const Step0Case kStep0Cases[] = {
+    {"DefaultPoint", {24, 25, 0}, {73, 25, 0}, 24, 28, 72, 76, 8},
+    {"OnParallelAndMeridian", {24, 0, 0}, {72, 0, 0}, 24, 28, 72, 76, 8},
+    {"MinutesIgnored", {27, 59, 59}, {75, 59, 59}, 24, 28, 72, 76, 8},
+    {"NorthernmostRow", {37, 0, 0}, {97, 0, 0}, 36, 40, 96, 100, 10},
+    {"SouthernmostRow", {4, 0, 0}, {68, 0, 0}, 4, 8, 68, 72, 3},
+};
+
+class Step0Test : public ::testing::TestWithParam<Step0Case> {};
+
+TEST_P(Step0Test, FindsCellShadesItAndRecordsBounds)
+{
+    const Step0Case &c = GetParam();
+    Harness h;
+    h.drawMapAtZoom(1);
+    h.pacer.AnimationSpeed = 1;
+    const QImage map = h.image.copy();
+    h.setPoint(c.latitude, c.longitude);
+    h.state.CurrentBounds = bounds({1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0});
+
+    h.walk.FindIndexNo();
+
+    const SheetBounds expected =
+        bounds({c.west, 0, 0}, {c.east, 0, 0}, {c.south, 0, 0}, {c.north, 0, 0});
+    EXPECT_EQ(h.state.CurrentBounds, expected);
+    EXPECT_EQ(h.state.BoundsHistory[1], expected);
+
+    // Corners from the intersections, each moved 3 pixels into the cell.
+    const PixelPoint nw = h.screen(c.north, c.west);
+    const PixelPoint se = h.screen(c.south, c.east);
+    const std::array<QPoint, 5> polygon{QPoint(nw.x + 3, nw.y + 3), QPoint(se.x - 3, nw.y + 3),
+                                        QPoint(se.x - 3, se.y - 3), QPoint(nw.x + 3, se.y - 3),
+                                        QPoint(nw.x + 3, nw.y + 3)};
+    EXPECT_EQ(h.state.MarkPolygon, polygon);
+
+    // The tint is not-xor over what the map shows there.
+    const QPoint inside(nw.x + 10, nw.y + 10);
+    EXPECT_EQ(h.pixel(inside.x(), inside.y()),
+              notXor(rgb(kPaleGreen), map.pixel(inside) & 0xFFFFFF));
+
+    // The two parallels and two meridians found are red.
+    const int midX = (nw.x + se.x) / 2 + 7;
+    const int midY = (nw.y + se.y) / 2 + 7;
+    EXPECT_EQ(h.pixel(midX, se.y), rgb(Qt::red));
+    EXPECT_EQ(h.pixel(midX, nw.y), rgb(Qt::red));
+    EXPECT_EQ(h.pixel(nw.x, midY), rgb(Qt::red));
+    EXPECT_EQ(h.pixel(se.x, midY), rgb(Qt::red));
+
+    // Parallels up to the upper one, meridians likewise, each a pause of 499 ticks, and one
+    // more before each pair turns red.
+    const int longitudeWaits = (c.west - 68) / 4 + 3 - (c.east == 100 ? 1 : 0);
+    EXPECT_EQ(h.clock->waits(499), c.latitudeWaits + longitudeWaits);
+    EXPECT_EQ(h.clock->totalWaits(), h.clock->waits(499));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, Step0Test, ::testing::ValuesIn(kStep0Cases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(Step0, LinesPassedOverAreRestoredAndTheirLabelsRewritten)
+{
+    Harness h;
+    h.drawMapAtZoom(1);
+    const QImage map = h.image.copy();
+    h.setPoint({24, 25, 0}, {73, 25, 0});
+    h.walk.FindIndexNo();
+
+    // Parallel 12 was lit and put out again: along its length the picture is as it was, save
+    // where the meridians found (72, 76, now lit and red) cross it.
+    const PixelPoint west = h.screen(12, 68);
+    const PixelPoint east = h.screen(12, 100);
+    const int x72 = h.screen(12, 72).x;
+    const int x76 = h.screen(12, 76).x;
+    for (const QRect &band : {QRect(QPoint(west.x - 4, west.y - 5), QPoint(x72 - 5, west.y + 5)),
+                              QRect(QPoint(x72 + 5, west.y - 5), QPoint(x76 - 5, west.y + 5)),
+                              QRect(QPoint(x76 + 5, west.y - 5), QPoint(east.x, west.y + 5))})
+        EXPECT_EQ(differingPixels(map, h.image, band), 0) << band.x();
+
+    // Meridian 68 likewise, between the parallels 28 and 24 that cross it lit.
+    const PixelPoint top68 = h.screen(40, 68);
+    const int y28 = h.screen(28, 68).y;
+    EXPECT_EQ(differingPixels(map, h.image,
+                              QRect(QPoint(top68.x - 5, top68.y), QPoint(top68.x + 5, y28 - 5))),
+              0);
+
+    // Their labels are back in black at the map's size; the green of the lit label is gone.
+    const QRect label12(east.x, east.y - 14, 40, 28);
+    EXPECT_EQ(countColour(h.image, label12, rgb(kGreen)), 0);
+    EXPECT_GT(countColour(h.image, label12, rgb(Qt::black)), 0);
+    // The labels of the lines found stay green, on the outline fill left in the brush.
+    const PixelPoint east24 = h.screen(24, 100);
+    const QRect label24(east24.x, east24.y - 14, 40, 28);
+    EXPECT_GT(countColour(h.image, label24, rgb(kGreen)), 0);
+    EXPECT_GT(countColour(h.image, label24, rgb(kOutlineFill)), 0);
+}
+
+// Dark cores of the glyphs: the red channel reads the same over white and over the fill.
+QImage darkMask(const QImage &image, const QRect &area)
+{
+    QImage mask(area.size(), QImage::Format_Mono);
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x)
+            mask.setPixel(x, y, qRed(image.pixel(area.x() + x, area.y() + y)) < 0x80 ? 1 : 0);
+    return mask;
+}
+
+TEST(Step0, LabelsRestoredAtTheZoomedMapSize)
+{
+    // Zoom 0.75: the map writes its degree values at Round(7.5) = 8 points.
+    Harness h;
+    h.drawMapAtZoom(0.75);
+    const QImage map = h.image.copy();
+    h.setPoint({24, 25, 0}, {73, 25, 0});
+    h.walk.FindIndexNo();
+
+    const PixelPoint east = h.screen(12, 100);
+    const QRect label12(east.x + 1, east.y - 12, 30, 24);
+    EXPECT_EQ(darkMask(h.image, label12), darkMask(map, label12));
+    const PixelPoint south = h.screen(4, 68);
+    const QRect label68(south.x - 20, south.y + 1, 40, 20);
+    EXPECT_EQ(darkMask(h.image, label68), darkMask(map, label68));
+}
+
+TEST(Step0, CellWithAMissingCornerIsNotShadedButRecorded)
+{
+    // Each corner in turn: any missing one leaves the whole cell unshaded.
+    for (const auto &[lat, lon] : {std::pair{28, 72}, {28, 76}, {24, 76}, {24, 72}}) {
+        SCOPED_TRACE(testing::Message() << lat << " N " << lon << " E");
+        MapData data = fixtureMap();
+        removeTick(data, lat, lon);
+        Harness h(data);
+        h.drawMapAtZoom(1);
+        const QImage map = h.image.copy();
+        const std::array<QPoint, 5> before = h.state.MarkPolygon;
+        h.setPoint({24, 25, 0}, {73, 25, 0});
+        h.walk.FindIndexNo();
+
+        const SheetBounds expected = bounds({72, 0, 0}, {76, 0, 0}, {24, 0, 0}, {28, 0, 0});
+        EXPECT_EQ(h.state.CurrentBounds, expected);
+        EXPECT_EQ(h.state.BoundsHistory[1], expected);
+        EXPECT_EQ(h.state.MarkPolygon, before);
+        // Inside the cell, away from its lit edges, nothing has changed.
+        const PixelPoint nw = h.screen(28, 72);
+        const PixelPoint se = h.screen(24, 76);
+        const QRect inner(QPoint(nw.x + 6, nw.y + 6), QPoint(se.x - 6, se.y - 6));
+        EXPECT_EQ(differingPixels(map, h.image, inner), 0);
+    }
+}
+
+TEST(Step0, PointOffTheGraticuleKeepsTheBounds)
+{
+    Harness h;
+    h.drawMapAtZoom(1);
+    const SheetBounds before = bounds({72, 0, 0}, {76, 0, 0}, {24, 0, 0}, {28, 0, 0});
+    h.state.CurrentBounds = before;
+    h.setPoint({2, 0, 0}, {73, 0, 0});
+    h.walk.FindIndexNo();
+    EXPECT_EQ(h.state.CurrentBounds, before);
+    EXPECT_EQ(h.state.BoundsHistory[1], SheetBounds{});
+    // Every parallel was put out again; only the meridians found are red.
+    const PixelPoint p = h.screen(12, 90);
+    EXPECT_EQ(h.pixel(p.x, p.y), rgb(kGray));
+}
+
+TEST(Step0, FindTickPointLeavesPositionWhenNoIntersection)
+{
+    Harness h;
+    PixelPoint position{7, 9};
+    h.walk.FindTickPoint(44, 72, position);
+    EXPECT_EQ(position, (PixelPoint{7, 9}));
+    h.walk.FindTickPoint(28, 72, position);
+    EXPECT_EQ(position, h.screen(28, 72));
+}
+
+TEST(Step0, ShippedDataDefaultPoint)
+{
+    MapData data;
+    if (!ReadSpatialData(data))
+        GTEST_SKIP() << "map resources not readable";
+    Harness h(data);
+    h.drawMapAtZoom(1);
+    h.setPoint({24, 25, 0}, {73, 25, 0});
+    h.walk.FindIndexNo();
+    EXPECT_EQ(h.state.CurrentBounds, bounds({72, 0, 0}, {76, 0, 0}, {24, 0, 0}, {28, 0, 0}));
+    // The shipped intersections cover this cell: it is shaded.
+    EXPECT_NE(h.state.MarkPolygon[0], QPoint());
+    EXPECT_EQ(h.state.MarkPolygon[4], h.state.MarkPolygon[0]);
+}
+
+} // namespace
+} // namespace quadrivo::test

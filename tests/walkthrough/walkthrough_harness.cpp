@@ -1,0 +1,154 @@
+// SPDX-License-Identifier: MIT
+#include "walkthrough_harness.h"
+
+#include <algorithm>
+
+namespace quadrivo::test {
+
+namespace {
+
+constexpr double kFirstLongitude = 68;
+constexpr double kLastLongitude = 100;
+constexpr double kFirstLatitude = 4;
+constexpr double kLastLatitude = 40;
+
+PolyLineData polyline(int32_t value, std::vector<MapPoint> points)
+{
+    PolyLineData line;
+    line.ShapeType = 3;
+    line.LabelValue = value;
+    line.ShpInfo.NumParts = 1;
+    line.ShpInfo.NumPoints = int32_t(points.size());
+    line.ShpInfo.Parts = {0};
+    line.ShpInfo.Points = std::move(points);
+    return line;
+}
+
+} // namespace
+
+MapPoint fixtureMapPoint(double latitude, double longitude)
+{
+    return MapPoint{(longitude - 64) / 40, latitude / 44};
+}
+
+MapData fixtureMap()
+{
+    MapData data;
+    data.WorldExtent = MapBox{0.05, 0.05, 0.95, 0.95};
+
+    PolyGonData outline;
+    outline.ShapeType = 5;
+    outline.ShpInfo.NumParts = 1;
+    outline.ShpInfo.Parts = {0};
+    outline.ShpInfo.Points = {fixtureMapPoint(6, 70), fixtureMapPoint(36, 70),
+                              fixtureMapPoint(36, 96), fixtureMapPoint(6, 96),
+                              fixtureMapPoint(6, 70)};
+    outline.ShpInfo.NumPoints = int32_t(outline.ShpInfo.Points.size());
+    data.MapPolygons = {outline};
+    data.MapPolygonCount = 1;
+
+    // Parallels run west to east and meridians north to south, so their labels stand east of
+    // the one and south of the other; a middle point makes each a two-segment polyline.
+    for (double lat = kFirstLatitude; lat <= kLastLatitude; lat += 4)
+        data.Lat4Lines.push_back(
+            polyline(int32_t(lat), {fixtureMapPoint(lat, kFirstLongitude), fixtureMapPoint(lat, 84),
+                                    fixtureMapPoint(lat, kLastLongitude)}));
+    data.Lat4Count = int32_t(data.Lat4Lines.size());
+    data.Lat4Lines.emplace_back();
+    for (double lon = kFirstLongitude; lon <= kLastLongitude; lon += 4)
+        data.Long4Lines.push_back(
+            polyline(int32_t(lon), {fixtureMapPoint(kLastLatitude, lon), fixtureMapPoint(22, lon),
+                                    fixtureMapPoint(kFirstLatitude, lon)}));
+    data.Long4Count = int32_t(data.Long4Lines.size());
+    data.Long4Lines.emplace_back();
+
+    for (double lat = kFirstLatitude; lat <= kLastLatitude; lat += 4) {
+        for (double lon = kFirstLongitude; lon <= kLastLongitude; lon += 4) {
+            const MapPoint p = fixtureMapPoint(lat, lon);
+            data.TopoTicks.push_back(TopoPointData{p.X, p.Y, int32_t(lat), int32_t(lon), {}});
+        }
+    }
+    data.TopoTickCount = int32_t(data.TopoTicks.size());
+    data.TopoTicks.emplace_back();
+
+    const MapPoint centre = fixtureMapPoint(26, 74);
+    data.TopoNums = {TopoPointData{centre.X, centre.Y, 0, 0, "45"}, TopoPointData{}};
+    data.TopoNumCount = 1;
+    return data;
+}
+
+void removeTick(MapData &data, int32_t latitude, int32_t longitude)
+{
+    const auto last = data.TopoTicks.begin() + data.TopoTickCount;
+    const auto it = std::find_if(data.TopoTicks.begin(), last, [&](const TopoPointData &t) {
+        return t.Lat == latitude && t.Long == longitude;
+    });
+    if (it != last) {
+        data.TopoTicks.erase(it);
+        --data.TopoTickCount;
+    }
+}
+
+Harness::Harness(MapData mapData)
+    : image(makeCanvasImage(644, 696)), canvas(&image), data(std::move(mapData)),
+      clock(std::make_shared<CountingClock>()), pacer(clock), map(data, view, canvas, pacer),
+      walk(state, map, pacer)
+{
+    pacer.AnimationSpeed = 0;
+    view.ZoomFactor = 1;
+    map.CalculateSF();
+}
+
+void Harness::drawMapAtZoom(double zoom)
+{
+    view.ZoomFactor = zoom;
+    map.CalculateSF();
+    map.DrawMap();
+}
+
+PixelPoint Harness::screen(double latitude, double longitude) const
+{
+    return MapToScreen(view, data.WorldExtent, fixtureMapPoint(latitude, longitude));
+}
+
+void Harness::setPoint(DmsAngle latitude, DmsAngle longitude)
+{
+    state.PointLatitude = latitude;
+    state.PointLongitude = longitude;
+}
+
+void Harness::runDiagram(int32_t series, const SheetBounds &sheet, const std::string &number)
+{
+    state.CurrentBounds = sheet;
+    state.SheetNumberText = number;
+    state.CurrentSeries = series;
+    canvas.setPenMode(Canvas::PenMode::Copy);
+    walk.FindNumberAfterIndexNo(series);
+}
+
+int differingPixels(const QImage &a, const QImage &b, const QRect &area)
+{
+    const QRect r = area.intersected(a.rect());
+    int count = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            count += (a.pixel(x, y) & 0xFFFFFF) != (b.pixel(x, y) & 0xFFFFFF);
+    return count;
+}
+
+int countColour(const QImage &image, const QRect &area, QRgb colour)
+{
+    const QRect r = area.intersected(image.rect());
+    int count = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            count += (image.pixel(x, y) & 0xFFFFFF) == colour;
+    return count;
+}
+
+SheetBounds bounds(DmsAngle west, DmsAngle east, DmsAngle south, DmsAngle north)
+{
+    return SheetBounds{west, east, south, north};
+}
+
+} // namespace quadrivo::test

@@ -1,0 +1,388 @@
+// SPDX-License-Identifier: MIT
+#include "outline.h"
+
+#include "map/projection.h"
+#include "record_writer.h"
+
+#include <QPainterPath>
+#include <QPolygonF>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <numbers>
+#include <stdexcept>
+
+namespace quadrivo::mapgen {
+
+namespace {
+
+// The source map's Mercator frame: x = 0 at 68.11° E and 611.86 at 97.41° E; y = 0 at 37.08° N
+// and 695.70 at 6.75° N.
+constexpr double kSvgWestLon = 68.11;
+constexpr double kSvgPixelsPerDegree = 20.8826;
+constexpr double kSvgRadius = 1200.2;
+constexpr double kSvgNorthLat = 37.08;
+
+// Island groups kept as parts of their own; every other state joins the mainland.
+const QString kIslandGroups[] = {QStringLiteral("an"), QStringLiteral("ld")};
+
+// Neighbouring states carry their shared border twice, up to a few hundredths of a pixel apart;
+// vertices closer than this are taken as one [SVG pixels].
+constexpr double kSnapDistance = 0.1;
+
+constexpr int kMainlandTargetPoints = 1500;
+// Pixels per map unit when the map fills its 650-pixel-high view.
+constexpr double kFullSizeScale = 650.0 / (kWorldExtent.Ymax - kWorldExtent.Ymin);
+// An island smaller than this across, at full size, is left out [pixels].
+constexpr double kMinIslandPixels = 3.0;
+
+void svgToLatLon(QPointF p, double &latDeg, double &lonDeg)
+{
+    constexpr double degree = std::numbers::pi / 180.0;
+    const double c =
+        kSvgRadius * std::log(std::tan(std::numbers::pi / 4 + kSvgNorthLat * degree / 2));
+    lonDeg = kSvgWestLon + p.x() / kSvgPixelsPerDegree;
+    latDeg = std::atan(std::sinh((c - p.y()) / kSvgRadius)) / degree;
+}
+
+using MapRing = std::vector<MapPoint>; // open: the closing point is not repeated
+
+double signedArea(const MapRing &ring)
+{
+    double sum = 0;
+    for (size_t i = 0; i < ring.size(); ++i) {
+        const MapPoint &a = ring[i];
+        const MapPoint &b = ring[(i + 1) % ring.size()];
+        sum += a.X * b.Y - b.X * a.Y;
+    }
+    return sum / 2;
+}
+
+double signedArea(const Ring &ring)
+{
+    double sum = 0;
+    for (size_t i = 0; i < ring.size(); ++i) {
+        const QPointF &a = ring[i];
+        const QPointF &b = ring[(i + 1) % ring.size()];
+        sum += a.x() * b.y() - b.x() * a.y();
+    }
+    return sum / 2;
+}
+
+MapRing project(const Ring &ring)
+{
+    MapRing out;
+    for (const QPointF &p : ring) {
+        double lat = 0, lon = 0;
+        svgToLatLon(p, lat, lon);
+        const MapPoint m = ProjectToMap(lat, lon);
+        if (out.empty() || out.back().X != m.X || out.back().Y != m.Y)
+            out.push_back(m);
+    }
+    while (out.size() > 1 && out.back().X == out.front().X && out.back().Y == out.front().Y)
+        out.pop_back();
+    return out;
+}
+
+// Clockwise with Y north-up, starting at the northernmost (then westernmost) vertex, so the
+// simplification has a fixed anchor.
+void normalise(MapRing &ring)
+{
+    if (signedArea(ring) > 0)
+        std::reverse(ring.begin(), ring.end());
+    const auto start = std::min_element(ring.begin(), ring.end(), [](const auto &a, const auto &b) {
+        return a.Y != b.Y ? a.Y > b.Y : a.X < b.X;
+    });
+    std::rotate(ring.begin(), start, ring.end());
+}
+
+double segmentDistance(const MapPoint &p, const MapPoint &a, const MapPoint &b)
+{
+    const double dx = b.X - a.X, dy = b.Y - a.Y;
+    const double length2 = dx * dx + dy * dy;
+    double t = length2 > 0 ? ((p.X - a.X) * dx + (p.Y - a.Y) * dy) / length2 : 0;
+    t = std::clamp(t, 0.0, 1.0);
+    return std::hypot(p.X - (a.X + t * dx), p.Y - (a.Y + t * dy));
+}
+
+void douglasPeucker(const std::vector<MapPoint> &line, size_t first, size_t last, double tolerance,
+                    std::vector<bool> &keep)
+{
+    if (last <= first + 1)
+        return;
+    double worst = -1;
+    size_t worstIndex = first;
+    for (size_t i = first + 1; i < last; ++i) {
+        const double d = segmentDistance(line[i], line[first], line[last]);
+        if (d > worst) {
+            worst = d;
+            worstIndex = i;
+        }
+    }
+    if (worst <= tolerance)
+        return;
+    keep[worstIndex] = true;
+    douglasPeucker(line, first, worstIndex, tolerance, keep);
+    douglasPeucker(line, worstIndex, last, tolerance, keep);
+}
+
+double cross(const MapPoint &o, const MapPoint &a, const MapPoint &b)
+{
+    return (a.X - o.X) * (b.Y - o.Y) - (a.Y - o.Y) * (b.X - o.X);
+}
+
+bool segmentsCross(const MapPoint &a, const MapPoint &b, const MapPoint &c, const MapPoint &d)
+{
+    return cross(a, b, c) * cross(a, b, d) < 0 && cross(c, d, a) * cross(c, d, b) < 0;
+}
+
+// Keeps the vertex of (first, last) farthest from the segment between them; false if none.
+bool splitSegment(const std::vector<MapPoint> &line, size_t first, size_t last,
+                  std::vector<bool> &keep)
+{
+    if (last <= first + 1)
+        return false;
+    double worst = -1;
+    size_t worstIndex = first + 1;
+    for (size_t i = first + 1; i < last; ++i) {
+        const double d = segmentDistance(line[i], line[first], line[last]);
+        if (d > worst) {
+            worst = d;
+            worstIndex = i;
+        }
+    }
+    keep[worstIndex] = true;
+    return true;
+}
+
+// Simplifying can fold a narrow inlet over itself; split crossing segments until none cross.
+void repairCrossings(const std::vector<MapPoint> &line, std::vector<bool> &keep)
+{
+    for (bool changed = true; changed;) {
+        changed = false;
+        std::vector<size_t> kept;
+        for (size_t i = 0; i < line.size(); ++i) {
+            if (keep[i])
+                kept.push_back(i);
+        }
+        std::vector<bool> split(kept.size(), false);
+        for (size_t i = 0; i + 1 < kept.size(); ++i) {
+            for (size_t j = i + 2; j + 1 < kept.size(); ++j) {
+                if (segmentsCross(line[kept[i]], line[kept[i + 1]], line[kept[j]],
+                                  line[kept[j + 1]]))
+                    split[i] = split[j] = true;
+            }
+        }
+        for (size_t i = 0; i + 1 < kept.size(); ++i) {
+            if (split[i] && splitSegment(line, kept[i], kept[i + 1], keep))
+                changed = true;
+        }
+    }
+}
+
+// The simplified ring, closed (last point equals first).
+std::vector<MapPoint> simplify(const MapRing &ring, double tolerance, bool repair = true)
+{
+    std::vector<MapPoint> closed = ring;
+    closed.push_back(ring.front());
+    // A closed ring has no baseline of its own: split it at the vertex farthest from the start.
+    size_t far = 0;
+    double farDistance = -1;
+    for (size_t i = 1; i < ring.size(); ++i) {
+        const double d = std::hypot(ring[i].X - ring[0].X, ring[i].Y - ring[0].Y);
+        if (d > farDistance) {
+            farDistance = d;
+            far = i;
+        }
+    }
+    std::vector<bool> keep(closed.size(), false);
+    keep.front() = keep.back() = keep[far] = true;
+    douglasPeucker(closed, 0, far, tolerance, keep);
+    douglasPeucker(closed, far, closed.size() - 1, tolerance, keep);
+    if (repair)
+        repairCrossings(closed, keep);
+    std::vector<MapPoint> out;
+    for (size_t i = 0; i < closed.size(); ++i) {
+        if (keep[i])
+            out.push_back(closed[i]);
+    }
+    return out;
+}
+
+// The smallest tolerance that brings the ring down to the target, by bisection.
+double toleranceFor(const MapRing &ring, int targetPoints)
+{
+    double low = 0, high = 0.01;
+    for (int i = 0; i < 60; ++i) {
+        const double mid = (low + high) / 2;
+        // The repair adds a handful of points at most; leave it out of the search.
+        if (static_cast<int>(simplify(ring, mid, false).size()) > targetPoints)
+            low = mid;
+        else
+            high = mid;
+    }
+    return high;
+}
+
+// Moves every vertex onto the first vertex seen within kSnapDistance, so shared borders coincide
+// and the union closes over them instead of leaving slivers.
+std::vector<SvgShape> snapSharedVertices(const std::vector<SvgShape> &shapes)
+{
+    std::map<std::pair<int, int>, std::vector<QPointF>> seen; // by whole-pixel cell
+    auto snap = [&seen](QPointF p) {
+        const int cx = static_cast<int>(std::floor(p.x()));
+        const int cy = static_cast<int>(std::floor(p.y()));
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                const auto it = seen.find({cx + dx, cy + dy});
+                if (it == seen.end())
+                    continue;
+                for (const QPointF &q : it->second) {
+                    if (std::hypot(q.x() - p.x(), q.y() - p.y()) <= kSnapDistance)
+                        return q;
+                }
+            }
+        }
+        seen[{cx, cy}].push_back(p);
+        return p;
+    };
+    std::vector<SvgShape> snapped = shapes;
+    for (SvgShape &shape : snapped) {
+        for (Ring &ring : shape.rings) {
+            Ring out;
+            for (const QPointF &p : ring) {
+                const QPointF q = snap(p);
+                if (out.empty() || out.back() != q)
+                    out.push_back(q);
+            }
+            while (out.size() > 1 && out.back() == out.front())
+                out.pop_back();
+            ring = std::move(out);
+        }
+        std::erase_if(shape.rings, [](const Ring &ring) { return ring.size() < 3; });
+    }
+    return snapped;
+}
+
+QPainterPath toPath(const SvgShape &shape)
+{
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    for (const Ring &ring : shape.rings) {
+        path.moveTo(ring.front());
+        for (size_t i = 1; i < ring.size(); ++i)
+            path.lineTo(ring[i]);
+        path.closeSubpath();
+    }
+    return path;
+}
+
+Ring toRing(const QPolygonF &polygon)
+{
+    Ring ring(polygon.begin(), polygon.end());
+    while (ring.size() > 1 && ring.back() == ring.front())
+        ring.pop_back();
+    return ring;
+}
+
+bool isIslandGroup(const QString &id)
+{
+    return std::find(std::begin(kIslandGroups), std::end(kIslandGroups), id) !=
+           std::end(kIslandGroups);
+}
+
+bool showsAtFullSize(const std::vector<MapPoint> &ring)
+{
+    PolygonShpInfo info;
+    info.Points = ring;
+    completeShape(info);
+    const double across = std::max(info.Box.Xmax - info.Box.Xmin, info.Box.Ymax - info.Box.Ymin);
+    return across * kFullSizeScale >= kMinIslandPixels;
+}
+
+} // namespace
+
+PolyGonData makeOutline(const std::vector<SvgShape> &shapes, OutlineReport &report)
+{
+    // Whatever slivers the union still leaves between the states' borders are rings of their
+    // own, as are coastal islets; only the mainland's outer ring is kept.
+    QPainterPath mainlandStates;
+    for (const SvgShape &shape : snapSharedVertices(shapes)) {
+        if (!isIslandGroup(shape.id))
+            mainlandStates = mainlandStates.united(toPath(shape));
+    }
+    std::vector<Ring> rings;
+    for (const QPolygonF &polygon : mainlandStates.toSubpathPolygons()) {
+        Ring ring = toRing(polygon);
+        if (ring.size() >= 3)
+            rings.push_back(std::move(ring));
+    }
+    if (rings.empty())
+        throw std::runtime_error("no mainland in the source map");
+    const auto mainlandIt =
+        std::max_element(rings.begin(), rings.end(), [](const auto &a, const auto &b) {
+            return std::abs(signedArea(a)) < std::abs(signedArea(b));
+        });
+    const Ring &mainland = *mainlandIt;
+    const QPolygonF mainlandPolygon(QList<QPointF>(mainland.begin(), mainland.end()));
+    report.unionRings = static_cast<int>(rings.size());
+    for (auto it = rings.begin(); it != rings.end(); ++it) {
+        if (it == mainlandIt)
+            continue;
+        if (mainlandPolygon.containsPoint(it->front(), Qt::OddEvenFill))
+            ++report.droppedInside;
+        else
+            ++report.droppedOutside;
+    }
+    report.mainlandSourcePoints = static_cast<int>(mainland.size());
+    const auto south =
+        std::max_element(mainland.begin(), mainland.end(),
+                         [](const QPointF &a, const QPointF &b) { return a.y() < b.y(); });
+    svgToLatLon(*south, report.southTipLat, report.southTipLon);
+
+    MapRing mainlandRing = project(mainland);
+    normalise(mainlandRing);
+    report.tolerance = toleranceFor(mainlandRing, kMainlandTargetPoints);
+
+    std::vector<std::vector<MapPoint>> parts;
+    parts.push_back(simplify(mainlandRing, report.tolerance));
+
+    // Islands, group by group in the source's order, each group north to south.
+    for (const SvgShape &shape : shapes) {
+        if (!isIslandGroup(shape.id))
+            continue;
+        std::vector<std::vector<MapPoint>> islands;
+        // Some source rings cross themselves; the simplified path has clean rings instead.
+        for (const QPolygonF &polygon : toPath(shape).simplified().toSubpathPolygons()) {
+            MapRing island = project(toRing(polygon));
+            if (island.size() < 3 || signedArea(island) == 0)
+                continue;
+            normalise(island);
+            std::vector<MapPoint> simplified = simplify(island, report.tolerance);
+            // A sliver can fold over when simplified; such a ring would not draw as an island.
+            if (simplified.size() >= 4 &&
+                signedArea(MapRing(simplified.begin(), simplified.end() - 1)) < 0 &&
+                showsAtFullSize(simplified))
+                islands.push_back(std::move(simplified));
+        }
+        std::stable_sort(islands.begin(), islands.end(), [](const auto &a, const auto &b) {
+            return a.front().Y != b.front().Y ? a.front().Y > b.front().Y
+                                              : a.front().X < b.front().X;
+        });
+        for (auto &island : islands)
+            parts.push_back(std::move(island));
+    }
+
+    PolyGonData outline;
+    outline.ShapeType = kShapePolygon;
+    for (const auto &part : parts) {
+        outline.ShpInfo.Parts.push_back(static_cast<int32_t>(outline.ShpInfo.Points.size()));
+        outline.ShpInfo.Points.insert(outline.ShpInfo.Points.end(), part.begin(), part.end());
+        report.partPoints.push_back(static_cast<int>(part.size()));
+    }
+    completeShape(outline.ShpInfo);
+    return outline;
+}
+
+} // namespace quadrivo::mapgen

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "map/map_types.h"
+#include "svg_shapes.h"
+
+#include <vector>
+
+namespace quadrivo::mapgen {
+
+struct OutlineReport {
+    int unionRings = 0;     // rings of the union of the mainland states
+    int droppedInside = 0;  // slivers between the states' borders
+    int droppedOutside = 0; // coastal islets of mainland states
+    int mainlandSourcePoints = 0;
+    double tolerance = 0; // Douglas-Peucker tolerance [map units]
+    std::vector<int> partPoints;
+    double southTipLat = 0; // [degrees]
+    double southTipLon = 0;
+};
+
+// The country's outline as one polygon record: the mainland ring first, then the islands of
+// Andaman and Nicobar and of Lakshadweep that show at full size; rings closed and clockwise.
+PolyGonData makeOutline(const std::vector<SvgShape> &shapes, OutlineReport &report);
+
+} // namespace quadrivo::mapgen

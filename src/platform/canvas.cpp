@@ -35,6 +35,8 @@ QFont Canvas::font() const
     if (m_fontSize > 0)
         f.setPointSize(m_fontSize);
     f.setBold(m_fontBold);
+    // Aliased glyphs, so a text written again in the background colour erases it exactly.
+    f.setStyleStrategy(QFont::NoAntialias);
     return f;
 }
 
@@ -112,7 +114,8 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2)
 {
     if (!m_image)
         return;
-    const QRect r = QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)).normalized();
+    // A one-pixel outline covers x1 .. x2 - 1, as the box's right and bottom edges are excluded.
+    const QRect r = QRect(QPoint(x1, y1), QPoint(x2 - 2, y2 - 2)).normalized();
     QPainter painter(m_image);
     configurePen(painter);
     painter.setBrush(m_brushStyle == BrushStyle::Solid ? QBrush(m_brushColor) : QBrush());
@@ -126,7 +129,7 @@ void Canvas::textOut(int x, int y, const QString &text)
     if (!m_image || m_fontSize <= 0 || text.isEmpty())
         return;
     QPainter painter(m_image);
-    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
     const QFont f = font();
     painter.setFont(f);
     const QFontMetrics metrics(f, m_image);

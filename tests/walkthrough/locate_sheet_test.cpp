@@ -16,6 +16,12 @@ struct Step0Case {
     int latitudeWaits; // parallels visited, plus the pause before the red lines
 };
 
+// Rows are listed by name.
+void PrintTo(const Step0Case &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 // Expected cells from the fixture's 4-degree graticule (4..40 N, 68..100 E); a line's own
 // value belongs to the cell north or east of it; the last parallel is only an upper line.
 const Step0Case kStep0Cases[] = {

@@ -77,6 +77,12 @@ struct RevealCase {
     int frames;
 };
 
+// Rows are listed by name.
+void PrintTo(const RevealCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 // One frame per point size up to 140, or 100 in the 1:25,000 step.
 const RevealCase kRevealCases[] = {{"Series2", 2, 140}, {"Series4", 4, 140}, {"Series5", 5, 100}};
 

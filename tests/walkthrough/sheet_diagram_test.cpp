@@ -103,12 +103,12 @@ TEST(SheetDiagram, RecordRedrawnInWhiteErasesItsText)
         c.setBrushStyle(Canvas::BrushStyle::Clear);
         c.setFontColor(Qt::white);
         c.textOut(record.X, record.Y, record.Text);
-        // Every glyph pixel is covered. The canvas antialiases text, so an edge pixel keeps at
-        // most a quarter of its darkness; a text moved by one pixel or in the other weight
-        // would leave pixels of full darkness.
+        // Every glyph pixel is covered: a text moved by one pixel or in the other weight would
+        // leave some behind.
         for (int y = box.top(); y <= box.bottom(); ++y)
             for (int x = box.left(); x <= box.right(); ++x)
-                ASSERT_GE(qRed(h.image.pixel(x, y)), 0xBF) << x - record.X << "," << y - record.Y;
+                ASSERT_EQ(h.image.pixel(x, y), qRgb(255, 255, 255))
+                    << x - record.X << "," << y - record.Y;
     }
 }
 
@@ -118,6 +118,12 @@ struct LabelCase {
     int32_t series;
     std::vector<const char *> labels; // by column, then by row from the north
 };
+
+// Rows are listed by name.
+void PrintTo(const LabelCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 const LabelCase kLabelCases[] = {
     {"Letters",
@@ -169,6 +175,12 @@ struct PacingCase {
     int32_t series;
     int divisionWaits;
 };
+
+// Rows are listed by name.
+void PrintTo(const PacingCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 // Pacing table of the diagram: 100 one-tick segments per division line.
 const PacingCase kPacingCases[] = {{"FourByFour", 2, 600}, {"TwoByTwo", 5, 200}};

@@ -1,0 +1,204 @@
+// SPDX-License-Identifier: MIT
+#include "map/index_map.h"
+#include "map/map_data.h"
+#include "map/map_view.h"
+#include "map/projection.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace quadrivo;
+
+namespace {
+
+class FakeClock : public PaceClock {
+public:
+    qint64 now = 0;
+    int sleeps = 0;
+    qint64 nowUs() override { return now; }
+    bool sleepUntil(qint64 whenUs) override
+    {
+        ++sleeps;
+        now = whenUs;
+        return true;
+    }
+};
+
+// The design sizes: scroll box 969 x 700, picture 644 x 696.
+struct MapFixture : ::testing::Test {
+    MapFixture() : image(makeCanvasImage(644, 696)), canvas(&image), pacer(clock)
+    {
+        ReadSpatialData(data);
+        map = std::make_unique<IndexMap>(data, view, canvas, pacer);
+        map->setScrollBoxSize([] { return QSize(969, 700); });
+    }
+    std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
+    MapData data;
+    MapView view;
+    QImage image;
+    Canvas canvas;
+    Pacer pacer;
+    std::unique_ptr<IndexMap> map;
+};
+
+} // namespace
+
+TEST(MapView, RoundHalfEven)
+{
+    EXPECT_EQ(RoundHalfEven(2.5), 2);
+    EXPECT_EQ(RoundHalfEven(7.5), 8);
+    EXPECT_EQ(RoundHalfEven(-2.5), -2);
+    EXPECT_EQ(RoundHalfEven(2.51), 3);
+}
+
+TEST(MapView, FitAndOffsetsAtTheDesignSizes)
+{
+    // Expected values: the worked sizes of the map view (height ratio 650 / 0.90092 governs).
+    struct Row {
+        const char *name;
+        double zoom;
+        int offsetX;
+        int offsetY;
+    } rows[] = {{"full size", 1.0, 15, 35}, {"zoomed in", 1.5, -138, -127}, {"shrunk", 0.0, 322, 360}};
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        MapView view;
+        view.ZoomFactor = row.zoom;
+        CalculateSF(view, kWorldExtent, 969, 700, 644, 696);
+        EXPECT_NEAR(view.MapScale, 721.48 * row.zoom, 0.01 * std::max(row.zoom, 0.01));
+        EXPECT_EQ(view.MapOffsetX, row.offsetX);
+        EXPECT_EQ(view.MapOffsetY, row.offsetY);
+        EXPECT_EQ(view.ViewRect, (PixelRect{1, 1, 644, 696}));
+    }
+    MapView view;
+    view.ZoomFactor = 1;
+    CalculateSF(view, kWorldExtent, 969, 700, 644, 696);
+    const MapBox &w = kWorldExtent;
+    EXPECT_EQ(MapToScreen(view, w, {w.Xmin, w.Ymin}), (PixelPoint{15, 661}));
+    EXPECT_EQ(MapToScreen(view, w, {w.Xmax, w.Ymax}), (PixelPoint{629, 11}));
+    view.ZoomFactor = 0;
+    CalculateSF(view, kWorldExtent, 969, 700, 644, 696);
+    EXPECT_EQ(MapToScreen(view, w, {0.5, 0.5}), (PixelPoint{322, 336}));
+}
+
+TEST_F(MapFixture, AppearAndDisAppearFrameCounts)
+{
+    pacer.AnimationSpeed = 1;
+    map->Appear();
+    EXPECT_EQ(map->framesDrawn(), 32);
+    EXPECT_EQ(view.ZoomFactor, 1.0);
+    EXPECT_EQ(clock->sleeps, 32); // one clock step per frame
+
+    view.ZoomFactor = 1.5;
+    map->Appear();
+    EXPECT_EQ(map->framesDrawn(), 33);
+    EXPECT_EQ(view.ZoomFactor, 1.5);
+
+    map->DisAppear();
+    EXPECT_EQ(map->framesDrawn(), 33 + 48);
+    EXPECT_EQ(view.ZoomFactor, 0.0);
+
+    view.ZoomFactor = 1;
+    pacer.AnimationSpeed = 0;
+    map->DisAppear();
+    EXPECT_EQ(map->framesDrawn(), 81);
+    EXPECT_EQ(view.ZoomFactor, 1.0);
+}
+
+TEST_F(MapFixture, WheelZoomsOnlyWithCtrlAndWhileIdle)
+{
+    view.ZoomFactor = 1;
+    for (int notch = 0; notch < 28; ++notch)
+        EXPECT_TRUE(map->FormMouseWheel(-1, true, -120));
+    EXPECT_EQ(view.ZoomFactor, 0.125);
+    EXPECT_TRUE(map->FormMouseWheel(-1, true, 0)); // no rotation counts as towards the user
+    EXPECT_EQ(view.ZoomFactor, 0.125);
+    const int frames = map->framesDrawn();
+    EXPECT_FALSE(map->FormMouseWheel(-1, false, 120));
+    EXPECT_FALSE(map->FormMouseWheel(0, true, 120));
+    EXPECT_EQ(map->framesDrawn(), frames);
+    EXPECT_EQ(view.ZoomFactor, 0.125);
+    EXPECT_TRUE(map->FormMouseWheel(-1, true, 120));
+    EXPECT_EQ(view.ZoomFactor, 0.15625);
+}
+
+TEST_F(MapFixture, SheetNumberSizeFollowsTheZoom)
+{
+    // Round(16 x zoom), ties to even.
+    const std::pair<double, int> rows[] = {{1.0, 16}, {0.5, 8}, {0.25, 4}, {0.75, 12}, {0.03125, 0}};
+    for (const auto &[zoom, size] : rows) {
+        SCOPED_TRACE(zoom);
+        view.ZoomFactor = zoom;
+        map->CalculateSF();
+        map->DrawMap();
+        EXPECT_EQ(canvas.fontSize(), size);
+        EXPECT_EQ(RoundHalfEven(10 * zoom), zoom == 0.25 ? 2 : zoom == 0.75 ? 8 : RoundHalfEven(10 * zoom));
+    }
+}
+
+TEST_F(MapFixture, DrawingLandsWhereTheTransformPutsIt)
+{
+    view.ZoomFactor = 1;
+    map->CalculateSF();
+    map->DrawMap();
+    // Canvas settings left behind for the locating that follows.
+    EXPECT_EQ(canvas.penWidth(), 1);
+    EXPECT_EQ(canvas.penColor(), kGray);
+    EXPECT_EQ(canvas.brushStyle(), Canvas::BrushStyle::Clear);
+    EXPECT_EQ(canvas.brushColor(), kOutlineFill);
+
+    const auto pixelAt = [&](double lat, double lon) {
+        const PixelPoint p = map->MapToScreen(ProjectToMap(lat, lon));
+        return image.pixel(p.x, p.y);
+    };
+    EXPECT_EQ(pixelAt(23.0, 77.0), kOutlineFill.rgb()) << "inland";
+    EXPECT_EQ(pixelAt(15.0, 70.0), qRgb(255, 255, 255)) << "Arabian Sea";
+    EXPECT_EQ(pixelAt(24.0, 86.0), kGray.rgb()) << "on the 24° parallel";
+    EXPECT_EQ(pixelAt(26.0, 80.0), kGray.rgb()) << "on the 80° meridian";
+    EXPECT_EQ(image.pixel(1, 300), qRgb(0, 0, 0)) << "the picture's frame";
+
+    // The "45" label sits centred on its point: dark pixels near it, none far from it.
+    const TopoPointData *label = nullptr;
+    for (int i = 0; i < data.TopoNumCount; ++i)
+        if (data.TopoNums[size_t(i)].Num == "45")
+            label = &data.TopoNums[size_t(i)];
+    ASSERT_NE(label, nullptr);
+    const PixelPoint c = map->MapToScreen({label->X, label->Y});
+    canvas.setFontSize(16);
+    const int w = canvas.textWidth("45");
+    const int h = canvas.textHeight("45");
+    int dark = 0;
+    for (int y = c.y - h / 2; y < c.y + h / 2; ++y)
+        for (int x = c.x - w / 2; x < c.x + w / 2; ++x)
+            dark += qGray(image.pixel(x, y)) < 80;
+    EXPECT_GT(dark, 40);
+}
+
+TEST_F(MapFixture, TwoPartPolygonDrawsTwoSeparatePolygons)
+{
+    view.ZoomFactor = 1;
+    map->CalculateSF();
+    PolygonShpInfo shape;
+    shape.NumParts = 2;
+    shape.Parts = {0, 5};
+    // Two squares in map units, each closed.
+    const MapBox &w = kWorldExtent;
+    auto sq = [&](double x, double y, double s) {
+        return std::vector<MapPoint>{{x, y}, {x, y + s}, {x + s, y + s}, {x + s, y}, {x, y}};
+    };
+    shape.Points = sq(w.Xmin + 0.1, w.Ymin + 0.1, 0.05);
+    const auto second = sq(w.Xmin + 0.4, w.Ymin + 0.1, 0.05);
+    shape.Points.insert(shape.Points.end(), second.begin(), second.end());
+    shape.NumPoints = 10;
+    canvas.setPenWidth(1);
+    map->ClearWindow();
+    map->DrawPolygon(shape, Qt::red, Qt::blue, true);
+    const auto centre = [&](double x, double y) {
+        const PixelPoint p = map->MapToScreen({x, y});
+        return image.pixel(p.x, p.y);
+    };
+    EXPECT_EQ(centre(w.Xmin + 0.125, w.Ymin + 0.125), QColor(Qt::blue).rgb());
+    EXPECT_EQ(centre(w.Xmin + 0.425, w.Ymin + 0.125), QColor(Qt::blue).rgb());
+    EXPECT_EQ(centre(w.Xmin + 0.275, w.Ymin + 0.125), qRgb(255, 255, 255)) << "nothing between";
+}

@@ -26,8 +26,8 @@ constexpr int TicksPerSecond = 64;
 const char *const LabelFamily = "MS Sans Serif";
 const char *const CreditLine = "the Quadrivo developers";
 
-QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, int pointSize,
-                  bool bold, QColor color)
+QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, int pointSize, bool bold,
+                  QColor color)
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(name);
@@ -63,18 +63,17 @@ TAboutBox::TAboutBox(QWidget *parent)
       Panel1(new QFrame(this)),
       Label1(makeLabel(Panel1, "Label1", "Quadrivo", 18, false, QColor(0x80, 0x00, 0x00))),
       Label2(makeLabel(Panel1, "Label2", QString(), 12, true, QColor(0x00, 0x00, 0x80))),
-      Label3(makeLabel(Panel1, "Label3", "Software For Learning", 12, true,
-                       QColor(0x80, 0x00, 0x80))),
+      Label3(
+          makeLabel(Panel1, "Label3", "Software For Learning", 12, true, QColor(0x80, 0x00, 0x80))),
       Label4(makeLabel(Panel1, "Label4", "Numbering System of Topographical Maps", 12, true,
                        QColor(0x80, 0x00, 0x80))),
-      Label5(makeLabel(Panel1, "Label5", "Map outline: @svg-maps/india 2.0.0, CC BY 4.0", 8,
-                       false, QColor(0x80, 0x80, 0x80))),
+      Label5(makeLabel(Panel1, "Label5", "Map outline: @svg-maps/india 2.0.0, CC BY 4.0", 8, false,
+                       QColor(0x80, 0x80, 0x80))),
       Label6(makeLabel(Panel1, "Label6", "See README for licences", 10, true,
                        QColor(0x00, 0x00, 0xFF))),
       Label7(makeLabel(Panel1, "Label7", "Developed by", 14, false, QColor(0x00, 0x00, 0x80))),
       Label9(makeLabel(Panel1, "Label9", "December 2026", 10, true, QColor(0x00, 0x80, 0x80))),
-      OKButton(new QPushButton("OK", this)),
-      fadeTimer(new QTimer(this))
+      OKButton(new QPushButton("OK", this)), fadeTimer(new QTimer(this))
 {
     setObjectName("AboutBox");
     setWindowTitle("About");
@@ -97,6 +96,8 @@ TAboutBox::TAboutBox(QWidget *parent)
     Panel1->setAutoFillBackground(true);
 
     placeLabel(Label1, 14, 6, 394, 29);
+    // The title's label spans the panel; the name sits in its middle.
+    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     placeLabel(Label3, 112, 41, 180, 20);
     placeLabel(Label4, 37, 67, 338, 20);
     placeLabel(Label9, 162, 93, 84, 16);

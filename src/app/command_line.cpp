@@ -3,20 +3,29 @@
 
 #include "app/headless_walkthrough.h"
 #include "numbering/coordinate_parse.h"
+#include "numbering/open_series.h"
+#include "numbering/reverse_lookup.h"
 #include "numbering/sheet_rules.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
 
 namespace quadrivo {
 
 namespace {
 
 struct Options {
-    QCommandLineOption sheet{"sheet", "Print the sheet numbers of the point LAT LON at every scale."};
-    QCommandLineOption walkthrough{
-        "walkthrough", "Run the four steps for LAT LON without a window and save each picture."};
-    QCommandLineOption out{"out", "Folder for the pictures of --walkthrough.", "DIR"};
+    QCommandLineOption sheet{"sheet", "Print the sheet numbers of the point LAT LON at every "
+                                      "scale, old series and Open Series."};
+    QCommandLineOption bounds{"bounds",
+                              "Print the edges and scale of the sheet NUMBER (45H/7/NE, G43X12, "
+                              "…).",
+                              "NUMBER"};
+    QCommandLineOption walkthrough{"walkthrough",
+                                   "Run the four steps for LAT LON without a window; needs "
+                                   "--out, --pdf or both."};
+    QCommandLineOption out{"out", "Folder for the pictures of --walkthrough (step0.png …).",
+                           "DIR"};
+    QCommandLineOption pdf{"pdf", "One-page A4 handout of --walkthrough.", "FILE"};
     QCommandLineOption size{"size", "Client area of the window for --walkthrough.", "WxH",
                             "969x746"};
     QCommandLineOption speed{"speed", "Speed of --walkthrough: slow, normal or fast.", "SPEED",
@@ -31,7 +40,8 @@ void setUp(QCommandLineParser &parser, const Options &o)
         "Quadrivo shows, step by step, how the number of the topographical map sheet that holds "
         "a point is found.\nLAT and LON are written 24:25:0, 24°25'0\" or 24.4167 (degrees north "
         "and east).");
-    parser.addOptions({o.sheet, o.walkthrough, o.out, o.size, o.speed, o.help, o.version});
+    parser.addOptions({o.sheet, o.bounds, o.walkthrough, o.out, o.pdf, o.size, o.speed, o.help,
+                       o.version});
     parser.addPositionalArgument("LAT LON", "The point, for --sheet and --walkthrough.");
 }
 
@@ -64,19 +74,115 @@ bool readPoint(const QStringList &positional, DmsAngle &lat, DmsAngle &lon, QTex
     return true;
 }
 
+int printSheetNumbers(const DmsAngle &lat, const DmsAngle &lon, QTextStream &out)
+{
+    const char *scales[5] = {"1:1,000,000", "1:250,000", "1:125,000", "1:50,000", "1:25,000"};
+    for (int series = 1; series <= 5; ++series)
+        out << scales[series - 1] << '\t'
+            << QString::fromStdString(BuildSheetNumber(lon, lat, series)) << '\n';
+    // The Open Series has no 1:125,000 or 1:25,000 sheets.
+    for (int series : {1, 2, 4}) {
+        const std::string number = OpenSeriesNumber(lon, lat, series);
+        out << "Open Series " << scales[series - 1] << '\t'
+            << (number.empty() ? QString("#") : QString::fromStdString(number)) << '\n';
+    }
+    out.flush();
+    return 0;
+}
+
+int printBounds(const QString &number, QTextStream &out, QTextStream &err)
+{
+    std::string error;
+    const std::optional<SheetLookup> sheet = SheetBoundsFromNumber(number.toStdString(), error);
+    if (!sheet) {
+        err << "quadrivo: " << QString::fromStdString(error) << Qt::endl;
+        return 2;
+    }
+    const std::pair<const char *, const DmsAngle &> edges[4] = {{"West", sheet->Bounds.West},
+                                                                {"East", sheet->Bounds.East},
+                                                                {"South", sheet->Bounds.South},
+                                                                {"North", sheet->Bounds.North}};
+    for (const auto &[name, angle] : edges)
+        out << name << '\t' << QString::fromStdString(FormatDms(angle, true)) << '\n';
+    out << "Scale\t" << (sheet->OpenSeries ? "Open Series " : "")
+        << QString::fromStdString(sheet->Scale) << '\n';
+    out.flush();
+    return 0;
+}
+
+// Reads --size, --speed, --out and --pdf; on failure writes one line to err.
+bool readWalkthroughOptions(const QCommandLineParser &parser, const Options &o,
+                            HeadlessOptions &options, QTextStream &err)
+{
+    if (!parser.isSet(o.out) && !parser.isSet(o.pdf)) {
+        err << "quadrivo: --walkthrough needs --out DIR, --pdf FILE or both" << Qt::endl;
+        return false;
+    }
+    options.outDir = parser.value(o.out);
+    options.pdfPath = parser.value(o.pdf);
+    if ((parser.isSet(o.out) && options.outDir.isEmpty()) ||
+        (parser.isSet(o.pdf) && options.pdfPath.isEmpty())) {
+        err << "quadrivo: --out and --pdf need a name, not an empty one" << Qt::endl;
+        return false;
+    }
+    const QStringList size = parser.value(o.size).toLower().split('x');
+    bool wOk = false;
+    bool hOk = false;
+    if (size.size() == 2) {
+        options.clientWidth = size[0].toInt(&wOk);
+        options.clientHeight = size[1].toInt(&hOk);
+    }
+    if (!wOk || !hOk || options.clientWidth < 400 || options.clientHeight < 300 ||
+        options.clientWidth > 8000 || options.clientHeight > 8000) {
+        err << "quadrivo: --size must be WIDTHxHEIGHT between 400x300 and 8000x8000, not \""
+            << parser.value(o.size) << "\"" << Qt::endl;
+        return false;
+    }
+    const QString speed = parser.value(o.speed).toLower();
+    if (speed == "slow")
+        options.animationSpeed = 2;
+    else if (speed == "normal")
+        options.animationSpeed = 1;
+    else if (speed == "fast")
+        options.animationSpeed = 0;
+    else {
+        err << "quadrivo: --speed must be slow, normal or fast, not \"" << parser.value(o.speed)
+            << "\"" << Qt::endl;
+        return false;
+    }
+    return true;
+}
+
+// Qt's own options for the window, which QGuiApplication and QApplication take out of argv;
+// a desktop session restarts programs with -session.
+bool isQtWindowOption(QString argument, bool &takesValue)
+{
+    if (argument.startsWith("--"))
+        argument.remove(0, 1);
+    static const QStringList withValue = {
+        "-platform", "-platformpluginpath", "-platformtheme", "-plugin", "-qwindowgeometry",
+        "-geometry", "-qwindowicon", "-icon", "-qwindowtitle", "-title", "-session", "-display",
+        "-name", "-style", "-stylesheet"};
+    static const QStringList flags = {"-reverse", "-widgetcount", "-nograb", "-dograb", "-sync"};
+    takesValue = withValue.contains(argument);
+    return takesValue || flags.contains(argument);
+}
+
 } // namespace
 
 CommandKind classifyArguments(const QStringList &arguments)
 {
-    for (const QString &a : arguments.mid(1)) {
-        if (a == "--walkthrough")
-            return CommandKind::Headless;
-    }
-    for (const QString &a : arguments.mid(1)) {
-        if (a.startsWith('-'))
+    const QStringList rest = arguments.mid(1);
+    if (rest.contains("--walkthrough"))
+        return CommandKind::Headless;
+    for (qsizetype i = 0; i < rest.size(); ++i) {
+        bool takesValue = false;
+        if (!isQtWindowOption(rest[i], takesValue))
             return CommandKind::Console;
+        if (takesValue)
+            ++i;
     }
-    return arguments.size() > 1 ? CommandKind::Console : CommandKind::Window;
+    return CommandKind::Window;
 }
 
 int runCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &err)
@@ -90,23 +196,41 @@ int runCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &
     }
     if (parser.isSet(o.help)) {
         out << parser.helpText();
+        out.flush();
         return 0;
     }
     if (parser.isSet(o.version)) {
         out << "quadrivo " << QUADRIVO_VERSION << Qt::endl;
         return 0;
     }
+    const int commands = int(parser.isSet(o.sheet)) + int(parser.isSet(o.bounds)) +
+                         int(parser.isSet(o.walkthrough));
+    if (commands > 1) {
+        err << "quadrivo: give only one of --sheet, --bounds and --walkthrough" << Qt::endl;
+        return 2;
+    }
+    if (!parser.isSet(o.walkthrough)) {
+        for (const QCommandLineOption *option : {&o.out, &o.pdf, &o.size, &o.speed}) {
+            if (parser.isSet(*option)) {
+                err << "quadrivo: --" << option->names().constFirst()
+                    << " goes with --walkthrough" << Qt::endl;
+                return 2;
+            }
+        }
+    }
+
     DmsAngle lat;
     DmsAngle lon;
     if (parser.isSet(o.sheet)) {
         if (!readPoint(parser.positionalArguments(), lat, lon, err))
             return 2;
-        const char *scales[5] = {"1:1,000,000", "1:250,000", "1:125,000", "1:50,000", "1:25,000"};
-        for (int series = 1; series <= 5; ++series)
-            out << scales[series - 1] << '\t'
-                << QString::fromStdString(BuildSheetNumber(lon, lat, series)) << '\n';
-        out.flush();
-        return 0;
+        return printSheetNumbers(lat, lon, out);
+    }
+    if (parser.isSet(o.bounds)) {
+        // A number written with blanks ("45 H 7") arrives as several arguments unless quoted.
+        const QStringList parts = QStringList{parser.value(o.bounds)} +
+                                  parser.positionalArguments();
+        return printBounds(parts.join(' '), out, err);
     }
     if (parser.isSet(o.walkthrough)) {
         if (!readPoint(parser.positionalArguments(), lat, lon, err))
@@ -114,36 +238,8 @@ int runCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &
         HeadlessOptions options;
         options.latitude = lat;
         options.longitude = lon;
-        if (!parser.isSet(o.out)) {
-            err << "quadrivo: --walkthrough needs --out DIR" << Qt::endl;
+        if (!readWalkthroughOptions(parser, o, options, err))
             return 2;
-        }
-        options.outDir = parser.value(o.out);
-        const QStringList size = parser.value(o.size).toLower().split('x');
-        bool wOk = false;
-        bool hOk = false;
-        if (size.size() == 2) {
-            options.clientWidth = size[0].toInt(&wOk);
-            options.clientHeight = size[1].toInt(&hOk);
-        }
-        if (!wOk || !hOk || options.clientWidth < 400 || options.clientHeight < 300 ||
-            options.clientWidth > 8000 || options.clientHeight > 8000) {
-            err << "quadrivo: --size must be WIDTHxHEIGHT between 400x300 and 8000x8000, not \""
-                << parser.value(o.size) << "\"" << Qt::endl;
-            return 2;
-        }
-        const QString speed = parser.value(o.speed).toLower();
-        if (speed == "slow")
-            options.animationSpeed = 2;
-        else if (speed == "normal")
-            options.animationSpeed = 1;
-        else if (speed == "fast")
-            options.animationSpeed = 0;
-        else {
-            err << "quadrivo: --speed must be slow, normal or fast, not \"" << speed << "\""
-                << Qt::endl;
-            return 2;
-        }
         return runHeadlessWalkthrough(options, out, err);
     }
     err << "quadrivo: nothing to do; see quadrivo --help" << Qt::endl;

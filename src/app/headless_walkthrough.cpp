@@ -2,32 +2,147 @@
 #include "app/headless_walkthrough.h"
 
 #include "app/digitedit.h"
+#include "app/handout.h"
 #include "app/mainform.h"
 #include "platform/picturebox.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QRadioButton>
 #include <QSaveFile>
+
+#include <memory>
 
 namespace quadrivo {
 
 namespace {
+
 QString dms(const DmsAngle &a)
 {
     return QString("%1:%2:%3").arg(a.Degrees).arg(a.Minutes).arg(a.Seconds);
 }
-} // namespace
 
-int runHeadlessWalkthrough(const HeadlessOptions &options, QTextStream &out, QTextStream &err)
+QString quoted(const QString &path)
 {
-    QDir dir(options.outDir);
-    if (!dir.exists() && !QDir().mkpath(options.outDir)) {
-        err << "quadrivo: cannot create the folder \"" << options.outDir << "\"" << Qt::endl;
-        return 1;
+    return '"' + QDir::toNativeSeparators(path) + '"';
+}
+
+// Makes a folder and its missing parents, and remembers which it made so that a failed run
+// can take them away again.
+class MadeFolders {
+public:
+    bool make(const QString &path, QString &error)
+    {
+        QStringList missing;
+        QFileInfo info(QDir::cleanPath(QDir(path).absolutePath()));
+        while (!info.exists()) {
+            missing.prepend(info.absoluteFilePath());
+            info = QFileInfo(info.absolutePath());
+        }
+        if (!info.isDir()) {
+            error = QString("cannot make the folder %1: %2 is not a folder")
+                        .arg(quoted(path), quoted(info.filePath()));
+            return false;
+        }
+        for (const QString &folder : missing) {
+            if (!QDir().mkdir(folder)) {
+                error = QString("cannot make the folder %1").arg(quoted(folder));
+                return false;
+            }
+            m_made << folder;
+        }
+        return true;
     }
 
+    // Only folders left empty go; anything else in them was not ours.
+    void removeAll()
+    {
+        for (auto it = m_made.crbegin(); it != m_made.crend(); ++it)
+            QDir().rmdir(*it);
+        m_made.clear();
+    }
+
+private:
+    QStringList m_made;
+};
+
+// Writes files all or nothing: each goes to a temporary file beside its target first, and
+// only when all are written are they moved into place.
+class FileBatch {
+public:
+    bool stage(const QString &path, const QByteArray &data, QString &error)
+    {
+        auto file = std::make_unique<QSaveFile>(path);
+        if (!file->open(QIODevice::WriteOnly) || file->write(data) != data.size()) {
+            error = QString("cannot write %1: %2").arg(quoted(path), file->errorString());
+            return false;
+        }
+        m_files.push_back(std::move(file));
+        return true;
+    }
+
+    // On failure the files already moved are removed and the rest discarded.
+    bool commit(QString &error)
+    {
+        for (size_t i = 0; i < m_files.size(); ++i) {
+            if (!m_files[i]->commit()) {
+                error = QString("cannot write %1: %2")
+                            .arg(quoted(m_files[i]->fileName()), m_files[i]->errorString());
+                for (size_t j = 0; j < i; ++j)
+                    QFile::remove(m_files[j]->fileName());
+                m_files.clear();
+                return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    // A QSaveFile destroyed without commit() removes its temporary file.
+    std::vector<std::unique_ptr<QSaveFile>> m_files;
+};
+
+QByteArray png(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+bool writeOutputs(const HeadlessOptions &options, const std::vector<StepRecord> &steps,
+                  QString &error)
+{
+    FileBatch batch;
+    if (!options.outDir.isEmpty()) {
+        const QDir dir(options.outDir);
+        for (size_t i = 0; i < steps.size(); ++i) {
+            const QString path = dir.filePath(QString("step%1.png").arg(i));
+            if (!batch.stage(path, png(steps[i].picture), error))
+                return false;
+        }
+    }
+    if (!options.pdfPath.isEmpty()) {
+        Handout handout;
+        handout.latitude = options.latitude;
+        handout.longitude = options.longitude;
+        for (size_t i = 0; i < handout.steps.size() && i < steps.size(); ++i)
+            handout.steps[i] = {steps[i].caption, steps[i].sheetNumber, steps[i].picture};
+        if (!batch.stage(options.pdfPath, renderHandout(handout), error))
+            return false;
+    }
+    return batch.commit(error);
+}
+
+} // namespace
+
+std::optional<std::vector<StepRecord>> recordWalkthrough(const HeadlessOptions &options,
+                                                         QString &error)
+{
     TMainForm form;
     form.setAttribute(Qt::WA_DontShowOnScreen, true);
     form.resize(options.clientWidth, options.clientHeight);
@@ -43,34 +158,43 @@ int runHeadlessWalkthrough(const HeadlessOptions &options, QTextStream &out, QTe
     form.SpeedItems[size_t(item)]->setChecked(true);
     form.RadioGroup2Click(item);
 
-    QStringList written;
-    QStringList lines;
+    std::vector<StepRecord> steps;
     for (int step = 0; step < 4; ++step) {
         form.NextBtnClick();
         if (form.state().StepIndex != step) {
-            err << "quadrivo: step " << step << " did not run" << Qt::endl;
-            return 1;
+            error = QString("step %1 of the walkthrough did not run").arg(step);
+            return std::nullopt;
         }
-        const QString path = dir.filePath(QString("step%1.png").arg(step));
-        QSaveFile file(path);
-        const bool saved = file.open(QIODevice::WriteOnly) &&
-                           form.Image1->picture().save(&file, "PNG") && file.commit();
-        if (!saved) {
-            err << "quadrivo: cannot write \"" << path << "\": " << file.errorString() << Qt::endl;
-            // Leave nothing half-written behind.
-            for (const QString &done : written)
-                QFile::remove(done);
-            return 1;
-        }
-        written << path;
-        const SheetBounds &b = form.state().CurrentBounds;
-        lines << QString("%1\t%2\t%3\t%4\t%5\t%6")
-                     .arg(step)
-                     .arg(form.sheetNumberShown(), dms(b.West), dms(b.East), dms(b.South),
-                          dms(b.North));
+        steps.push_back({form.StepLabels[size_t(step)]->text(), form.sheetNumberShown(),
+                         form.state().CurrentBounds, form.Image1->picture().copy()});
     }
-    for (const QString &line : lines)
-        out << line << '\n';
+    return steps;
+}
+
+int runHeadlessWalkthrough(const HeadlessOptions &options, QTextStream &out, QTextStream &err)
+{
+    // Folders first, so that a bad place fails before the walkthrough runs.
+    MadeFolders folders;
+    QString error;
+    bool ok = (options.outDir.isEmpty() || folders.make(options.outDir, error)) &&
+              (options.pdfPath.isEmpty() ||
+               folders.make(QFileInfo(options.pdfPath).absolutePath(), error));
+    std::optional<std::vector<StepRecord>> steps;
+    if (ok) {
+        steps = recordWalkthrough(options, error);
+        ok = steps && writeOutputs(options, *steps, error);
+    }
+    if (!ok) {
+        folders.removeAll();
+        err << "quadrivo: " << error << Qt::endl;
+        return 1;
+    }
+    for (size_t i = 0; i < steps->size(); ++i) {
+        const StepRecord &s = (*steps)[i];
+        out << i << '\t' << s.sheetNumber << '\t' << dms(s.bounds.West) << '\t'
+            << dms(s.bounds.East) << '\t' << dms(s.bounds.South) << '\t' << dms(s.bounds.North)
+            << '\n';
+    }
     out.flush();
     return 0;
 }

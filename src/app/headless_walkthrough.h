@@ -2,23 +2,44 @@
 #pragma once
 
 #include "numbering/angles.h"
+#include "numbering/sheet_rules.h"
 
+#include <QImage>
 #include <QString>
 #include <QTextStream>
+
+#include <optional>
+#include <vector>
 
 namespace quadrivo {
 
 struct HeadlessOptions {
     DmsAngle latitude;
     DmsAngle longitude;
-    QString outDir;
+    QString outDir;  // the step pictures go here as stepN.png; empty for none
+    QString pdfPath; // the handout goes here; empty for none
     int clientWidth = 969;
     int clientHeight = 746;
     int animationSpeed = 0; // Fast
 };
 
-// Runs START and Next three times on a main window that is never shown, saving the picture
-// after each step as outDir/stepN.png. Needs a QApplication.
+// What one step of the walkthrough left behind.
+struct StepRecord {
+    QString caption;     // as the window lists the step
+    QString sheetNumber; // as shown under "Sheet Number"
+    SheetBounds bounds;  // the sheet or block located
+    QImage picture;
+};
+
+// Runs START and Next three times on a main window that is never shown and keeps what each
+// step left. Gives nothing, and the reason in error, when a step did not run. Needs a
+// QApplication.
+std::optional<std::vector<StepRecord>> recordWalkthrough(const HeadlessOptions &options,
+                                                         QString &error);
+
+// Records the walkthrough, then writes the pictures and the handout all or nothing, and
+// prints one line per step: step, number, West, East, South, North (D:M:S, tab-separated).
+// Returns 0, or 1 after one line on err when something could not be written or run.
 int runHeadlessWalkthrough(const HeadlessOptions &options, QTextStream &out, QTextStream &err);
 
 } // namespace quadrivo

@@ -3,6 +3,7 @@
 #include "app/mainform.h"
 
 #include <QApplication>
+#include <QScreen>
 
 #include <cstdio>
 
@@ -34,6 +35,9 @@ int main(int argc, char **argv)
     TMainForm mainForm;
     QObject::connect(&mainForm, &TMainForm::quitRequested, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
+    // Without a window manager "maximised" means nothing: take the screen's work area anyway.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        mainForm.setGeometry(screen->availableGeometry());
     mainForm.showMaximized();
     return app.exec();
 }

@@ -4,10 +4,14 @@
 #include "app/aboutbox.h"
 #include "app/descriptionform.h"
 #include "app/digitedit.h"
+#include "app/practicewindow.h"
 #include "map/map_data.h"
 #include "numbering/field_parse.h"
+#include "numbering/open_series.h"
 #include "numbering/sheet_rules.h"
 #include "platform/beep.h"
+#include "platform/fonts.h"
+#include "map/projection.h"
 #include "platform/picturebox.h"
 
 #include <QApplication>
@@ -21,6 +25,9 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QShortcut>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -28,6 +35,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+
+#include <cmath>
 
 namespace quadrivo {
 
@@ -168,6 +177,7 @@ TMainForm::TMainForm(std::shared_ptr<PaceClock> clock, QWidget *parent) : QWidge
 {
     if (clock)
         m_pacer.setClock(std::move(clock));
+    installFontSubstitutes();
     buildControls();
     FormCreate();
 }
@@ -176,6 +186,7 @@ TMainForm::~TMainForm()
 {
     qApp->removeEventFilter(this);
     delete Form1;
+    delete practiceWindow;
 }
 
 void TMainForm::buildControls()
@@ -202,7 +213,7 @@ void TMainForm::buildControls()
     outer->addWidget(ScrollBox1, 1);
 
     auto *inner = new QWidget;
-    inner->setMinimumSize(321 + 200, 660);
+    inner->setMinimumSize(321 + 200, 696);
     auto *row = new QHBoxLayout(inner);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
@@ -228,6 +239,9 @@ void TMainForm::buildControls()
                        clBlack);
     Label2 = makeLabel(GroupBox1, "Longitude", {3, 65, 69, 16},
                        makeFont("MS Sans Serif", 10, true), clBlack);
+    // Substituted faces may run wider than the designed ones: never cut a heading.
+    for (QLabel *heading : {Label1, Label2, Label3, Label5, Label7})
+        heading->resize(qMax(heading->width(), heading->sizeHint().width()), heading->height());
     for (int i = 0; i < 6; ++i) {
         auto *edit = new DigitEdit(GroupBox1);
         edit->setObjectName(QString("Edit%1").arg(i + 1));
@@ -286,6 +300,17 @@ void TMainForm::buildControls()
     Label9->hide();
     m_label9Text = "1";
 
+    OpenSeriesLabel = makeLabel(Panel1, "", {40, 658, 233, 16}, makeFont("Tahoma", 9), clGray);
+    OpenSeriesLabel->setObjectName("OpenSeriesLabel");
+    OpenSeriesLabel->setAlignment(Qt::AlignCenter);
+    OpenSeriesLabel->setToolTip(tr("The number of the same sheet in the Open Series Maps"));
+    PracticeBtn = new QPushButton(tr("Pr&actice..."), Panel1);
+    PracticeBtn->setObjectName("PracticeBtn");
+    PracticeBtn->setGeometry(110, 673, 100, 22);
+    PracticeBtn->setFont(makeFont("Tahoma", 9, true));
+    PracticeBtn->setToolTip(tr("Practise finding sheet numbers of random points"));
+    connect(PracticeBtn, &QPushButton::clicked, this, &TMainForm::showPracticeWindow);
+
     ToolBar1 = new GradientBar(this);
     ToolBar1->setObjectName("ToolBar1");
     ToolBar1->setFixedHeight(46);
@@ -339,6 +364,9 @@ void TMainForm::buildControls()
         setTabOrder(previous, item);
         previous = item;
     }
+
+    setTabOrder(SpeedItems[2], PracticeBtn);
+    addShortcuts();
 
     connect(Image1, &PictureBox::painted, this, &TMainForm::FormPaint);
     connect(Image1, &PictureBox::mousePressed, this, &TMainForm::Image1MouseDown);
@@ -474,10 +502,136 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void TMainForm::Image1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers Shift, QPoint)
+void TMainForm::Image1MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, QPoint pos)
 {
     if (Shift & Qt::ShiftModifier)
         savePicture("IndexMap.bmp");
+    else if (Button == Qt::LeftButton)
+        pickPointOnMap(pos);
+}
+
+bool TMainForm::pickPointOnMap(QPoint pos)
+{
+    if (m_state.StepIndex != -1 || stepRunning() || m_appearRunning || m_view.MapScale <= 0)
+        return false;
+    // The inverse of MapToScreen, at the pixel's centre.
+    const MapBox &w = m_mapData.WorldExtent;
+    const MapPoint point{(pos.x() - m_view.MapOffsetX) / m_view.MapScale + w.Xmin,
+                         (m_view.ViewRect.Bottom - pos.y() - m_view.MapOffsetY) / m_view.MapScale +
+                             w.Ymin};
+    double lat = 0;
+    double lon = 0;
+    if (!MapToLatLon(point, lat, lon) || lat < kParallelSouth || lat >= kParallelNorth ||
+        lon < kMeridianWest || lon >= kMeridianEast)
+        return false;
+    const auto toDm = [](double degrees) {
+        const int minutes = static_cast<int>(std::lround(degrees * 60));
+        return DmsAngle{minutes / 60, minutes % 60, 0};
+    };
+    const DmsAngle latitude = toDm(lat);
+    const DmsAngle longitude = toDm(lon);
+    // The fields accept degrees 4-37 north and 68-97 east only.
+    if (latitude.Degrees < kFields[0].lowest || latitude.Degrees > kFields[0].highest ||
+        longitude.Degrees < kFields[3].lowest || longitude.Degrees > kFields[3].highest) {
+        Beep();
+        return false;
+    }
+    const int values[6] = {latitude.Degrees,  latitude.Minutes,  0,
+                           longitude.Degrees, longitude.Minutes, 0};
+    for (int i = 0; i < 6; ++i) {
+        Edits[size_t(i)]->setText(QString::number(values[i]));
+        fieldPart(fieldTarget(m_state, i), kFields[i].part) = values[i];
+    }
+    // A small cross marks the point until the map is drawn again.
+    Canvas &canvas = Image1->canvas();
+    canvas.setPenMode(Canvas::PenMode::Copy);
+    canvas.setPenStyle(Canvas::PenStyle::Solid);
+    canvas.setPenWidth(2);
+    canvas.setPenColor(clRed);
+    canvas.moveTo(pos.x() - 6, pos.y());
+    canvas.lineTo(pos.x() + 7, pos.y());
+    canvas.moveTo(pos.x(), pos.y() - 6);
+    canvas.lineTo(pos.x(), pos.y() + 7);
+    canvas.setPenWidth(1);
+    return true;
+}
+
+void TMainForm::showPracticeWindow()
+{
+    if (!practiceWindow) {
+        practiceWindow = new PracticeWindow(QRandomGenerator::global()->generate(), nullptr);
+        connect(practiceWindow, &PracticeWindow::showMeRequested, this,
+                [this](DmsAngle lat, DmsAngle lon) { showMe(lat, lon); });
+    }
+    practiceWindow->show();
+    practiceWindow->raise();
+    practiceWindow->activateWindow();
+}
+
+bool TMainForm::showMe(const DmsAngle &latitude, const DmsAngle &longitude)
+{
+    if (stepRunning())
+        return false;
+    if (m_state.StepIndex != -1)
+        ClearBtnClick();
+    const int values[6] = {latitude.Degrees,  latitude.Minutes,  latitude.Seconds,
+                           longitude.Degrees, longitude.Minutes, longitude.Seconds};
+    for (int i = 0; i < 6; ++i)
+        Edits[size_t(i)]->setText(QString::number(values[i]));
+    raise();
+    activateWindow();
+    NextBtnClick();
+    return true;
+}
+
+void TMainForm::addShortcuts()
+{
+    struct Binding {
+        QToolButton *button;
+        const char *keys[2];
+        const char *name;
+        const char *tip;
+    };
+    const Binding bindings[] = {
+        {NextBtn, {"Alt+S", "Alt+N"}, "Start or next step",
+         "Start the walkthrough, or go on to the next step (Alt+S, Alt+N)"},
+        {PrevBtn, {"Alt+P", nullptr}, "Previous step", "Show the previous step again (Alt+P)"},
+        {RepBtn, {"Alt+R", nullptr}, "Repeat step", "Show this step again (Alt+R)"},
+        {ClearBtn, {"Alt+C", nullptr}, "Clear", "Start over with the index map (Alt+C)"},
+        {DescBtn, {nullptr, nullptr}, "Description", "Read how the map sheets are numbered"},
+        {exitbtn, {nullptr, nullptr}, "Exit", "End the program"},
+        {Aboutbtn, {nullptr, nullptr}, "About", "About this program"},
+    };
+    for (const Binding &b : bindings) {
+        b.button->setAccessibleName(b.name);
+        b.button->setToolTip(tr(b.tip));
+        for (const char *keys : b.keys) {
+            if (!keys)
+                continue;
+            auto *shortcut = new QShortcut(QKeySequence(keys), this);
+            QToolButton *button = b.button;
+            connect(shortcut, &QShortcut::activated, button, [button] {
+                if (button->isEnabled())
+                    button->click();
+            });
+        }
+    }
+    for (int i = 0; i < 6; ++i)
+        Edits[size_t(i)]->setAccessibleName(
+            QString("%1 %2").arg(kFields[i].latitude ? "Latitude" : "Longitude",
+                                 kFields[i].part == 0   ? "degrees"
+                                 : kFields[i].part == 1 ? "minutes"
+                                                        : "seconds"));
+}
+
+void TMainForm::showOpenSeries()
+{
+    const SheetSeries series = m_state.CurrentSeries;
+    std::string number;
+    if (series == 1 || series == 2 || series == 4)
+        number = OpenSeriesNumber(m_state.PointLongitude, m_state.PointLatitude, series);
+    OpenSeriesLabel->setText(number.empty() ? QString()
+                                            : tr("Open Series: %1").arg(QString::fromStdString(number)));
 }
 
 bool TMainForm::savePicture(const QString &fileName)
@@ -573,6 +727,7 @@ void TMainForm::PerformAction(int Index)
     Label9->show();
     setLabel9Text(QString::fromStdString(
         BuildSheetNumber(m_state.PointLongitude, m_state.PointLatitude, m_state.CurrentSeries)));
+    showOpenSeries();
     Timer1->stop();
     PrevBtn->setEnabled(Index > 0);
     NextBtn->setEnabled(Index < 3);
@@ -635,6 +790,7 @@ void TMainForm::ClearBtnClick()
     m_state.StepIndex = -1;
     Label8->hide();
     Label9->hide();
+    OpenSeriesLabel->clear();
     NextBtn->setEnabled(true);
     NextBtn->setText("START");
     PrevBtn->setEnabled(false);
@@ -689,6 +845,8 @@ void TMainForm::closeEvent(QCloseEvent *event)
     event->accept();
     if (Form1)
         Form1->close();
+    if (practiceWindow)
+        practiceWindow->close();
     // A running step finishes first (at once after Exit); the program ends when it returns.
     if (stepRunning() || m_appearRunning)
         m_quitWhenStepEnds = true;

@@ -21,6 +21,7 @@ class QScrollArea;
 class QTimer;
 class QToolButton;
 class QButtonGroup;
+class QPushButton;
 
 namespace quadrivo {
 
@@ -56,6 +57,13 @@ public:
     void PerformAction(int Index);
     void WaitPaced(int Seconds, int Ticks) { m_pacer.WaitPaced(Seconds, Ticks); }
 
+    // Sets the six fields to the map point under a click on the idle map; false when the click
+    // is not on the map's graticule.
+    bool pickPointOnMap(QPoint pos);
+    void showPracticeWindow();
+    // Returns to idle if needed, puts the point into the fields and starts the walkthrough.
+    bool showMe(const DmsAngle &latitude, const DmsAngle &longitude);
+
     // Saves the picture; returns false after telling the user why it could not be written.
     bool savePicture(const QString &fileName);
 
@@ -86,6 +94,9 @@ public:
     QPlainTextEdit *Memo1 = nullptr;
     QLabel *Label8 = nullptr;
     QLabel *Label9 = nullptr;
+    // Beside the designed controls: the Open Series number and the practice window's button.
+    QLabel *OpenSeriesLabel = nullptr;
+    QPushButton *PracticeBtn = nullptr;
     QWidget *ToolBar1 = nullptr;
     QToolButton *PrevBtn = nullptr;
     QToolButton *NextBtn = nullptr;
@@ -97,6 +108,7 @@ public:
     QTimer *Timer1 = nullptr;
     QTimer *Timer2 = nullptr;
     TForm1 *Form1 = nullptr;
+    class PracticeWindow *practiceWindow = nullptr;
 
     // Text of the sheet number under "Sheet Number".
     QString sheetNumberShown() const;
@@ -119,6 +131,8 @@ private:
     void setLabel9Text(const QString &text);
     void setStepLabelStyle(int index, const QColor &colour, bool bold);
     void finishStep();
+    void addShortcuts();
+    void showOpenSeries();
 
     MapData m_mapData;
     MapView m_view;

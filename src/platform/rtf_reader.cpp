@@ -221,13 +221,16 @@ constexpr WordEntry Words[] = {
 };
 
 static_assert(std::is_sorted(std::begin(Words), std::end(Words),
-                             [](const WordEntry &a, const WordEntry &b) { return a.name < b.name; }));
+                             [](const WordEntry &a, const WordEntry &b) {
+                                 return a.name < b.name;
+                             }));
 
 Word lookupWord(std::string_view name)
 {
     const auto *end = std::end(Words);
-    const auto *it = std::lower_bound(std::begin(Words), end, name,
-                                      [](const WordEntry &e, std::string_view n) { return e.name < n; });
+    const auto *it =
+        std::lower_bound(std::begin(Words), end, name,
+                         [](const WordEntry &e, std::string_view n) { return e.name < n; });
     return it != end && it->name == name ? it->word : Word::Unknown;
 }
 
@@ -249,11 +252,11 @@ struct CharState {
 
 struct ParaState {
     Qt::Alignment alignment = Qt::AlignLeft;
-    int leftIndent = 0;  // [twips]
-    int rightIndent = 0; // [twips]
-    int firstIndent = 0; // [twips], negative for a hanging indent
-    int spaceBefore = 0; // [twips]
-    int spaceAfter = 0;  // [twips]
+    int leftIndent = 0;                      // [twips]
+    int rightIndent = 0;                     // [twips]
+    int firstIndent = 0;                     // [twips], negative for a hanging indent
+    int spaceBefore = 0;                     // [twips]
+    int spaceAfter = 0;                      // [twips]
     std::array<int, MaxTabStops> tabStops{}; // [twips]
     int tabCount = 0;
 };
@@ -769,7 +772,8 @@ private:
         if (para.tabCount > 0) {
             QList<QTextOption::Tab> tabs;
             for (int i = 0; i < para.tabCount; ++i)
-                tabs.append(QTextOption::Tab(para.tabStops[i] / TwipsPerPixel, QTextOption::LeftTab));
+                tabs.append(
+                    QTextOption::Tab(para.tabStops[i] / TwipsPerPixel, QTextOption::LeftTab));
             format.setTabPositions(tabs);
         }
         return format;

@@ -88,8 +88,7 @@ TEST(NumberingDocument, StatesTheFactsInTheirFormatting)
         const QTextCharFormat description = formatAt(doc, scalePos + lead.size());
         EXPECT_NE(description.fontWeight(), QFont::Bold);
         EXPECT_EQ(description.fontPointSize(), 16.0);
-        const int statementPos =
-            block.position() + text.size() - int(strlen(item.scaleStatement));
+        const int statementPos = block.position() + text.size() - int(strlen(item.scaleStatement));
         const QTextCharFormat statement = formatAt(doc, statementPos);
         EXPECT_EQ(statement.fontWeight(), QFont::Bold);
         EXPECT_EQ(statement.foreground().color(), QColor(0xFF, 0x66, 0x00));

@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "app/digitedit.h"
 #include "app/mainform.h"
+#include "map/projection.h"
 #include "platform/beep.h"
 #include "platform/picturebox.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
@@ -313,4 +318,139 @@ TEST_F(MainFormTest, CtrlWheelZoomsOnlyWhileIdle)
     const double during = form->view().ZoomFactor;
     form->FormMouseWheel(Qt::ControlModifier, 120);
     EXPECT_EQ(form->view().ZoomFactor, during);
+}
+
+TEST_F(MainFormTest, ShiftClickOnThePictureSavesIt)
+{
+    QTemporaryDir dir;
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    const QPoint centre = form->Image1->rect().center();
+    QTest::mouseClick(form->Image1, Qt::LeftButton, Qt::NoModifier, centre);
+    EXPECT_FALSE(QFile::exists("IndexMap.bmp"));
+    QTest::mouseClick(form->Image1, Qt::RightButton, Qt::ShiftModifier, centre);
+    ASSERT_TRUE(QFile::exists("IndexMap.bmp"));
+    const QImage saved("IndexMap.bmp", "BMP");
+    EXPECT_EQ(saved.size(), form->Image1->picture().size());
+
+    // A folder in the file's place makes the write fail: an error box, nothing else changes.
+    ASSERT_TRUE(QFile::remove("IndexMap.bmp"));
+    ASSERT_TRUE(QDir().mkdir("IndexMap.bmp"));
+    ModalCloser closer;
+    closer.arm();
+    QTest::mouseClick(form->Image1, Qt::LeftButton, Qt::ShiftModifier, centre);
+    EXPECT_EQ(closer.seen, 1);
+    EXPECT_TRUE(closer.text.contains("IndexMap.bmp"));
+    EXPECT_TRUE(QFileInfo("IndexMap.bmp").isDir());
+    QDir::setCurrent(previous);
+}
+
+namespace {
+
+// Runs an action in the middle of a step, as a click handled inside a wait would.
+class ActingClock : public PaceClock {
+public:
+    qint64 now = 0;
+    int sleeps = 0;
+    int actAt = -1;
+    std::function<void()> action;
+    qint64 nowUs() override { return now; }
+    bool sleepUntil(qint64 whenUs) override
+    {
+        if (++sleeps == actAt && action)
+            action();
+        now = whenUs;
+        return true;
+    }
+};
+
+} // namespace
+
+TEST(MainFormQuit, ExitAndCloseDuringAStepLetTheStepFinishFirst)
+{
+    for (const bool viaExit : {true, false}) {
+        SCOPED_TRACE(viaExit ? "Exit" : "close box");
+        auto clock = std::make_shared<ActingClock>();
+        TMainForm form(clock);
+        form.resize(969, 746);
+        form.show();
+        QApplication::processEvents();
+        int quitRequests = 0;
+        QObject::connect(&form, &TMainForm::quitRequested, [&] { ++quitRequests; });
+        form.SpeedItems[1]->click(); // Normal
+        int stepAtQuit = -2;
+        clock->actAt = clock->sleeps + 10;
+        clock->action = [&] {
+            if (viaExit)
+                form.exitbtnClick();
+            else
+                form.close();
+            stepAtQuit = form.stepRunning() ? 1 : 0;
+        };
+        form.NextBtnClick();
+        EXPECT_EQ(stepAtQuit, 1);
+        EXPECT_EQ(quitRequests, 1);
+        EXPECT_EQ(form.sheetNumberShown(), "45");
+        EXPECT_EQ(form.pacer().AnimationSpeed, viaExit ? 0 : 1);
+    }
+}
+
+TEST_F(MainFormTest, ClickOnTheIdleMapPicksThePoint)
+{
+    // Points of the map: a click at the pixel MapToScreen gives yields them within a minute of
+    // arc plus one pixel's worth (about 2.5 minutes at full size).
+    struct Row {
+        const char *name;
+        double lat;
+        double lon;
+    } rows[] = {{"the default point", 24 + 25 / 60.0, 73 + 25 / 60.0},
+                {"Delhi", 28.61, 77.21},
+                {"south-east", 8.5, 93.5}};
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const PixelPoint p = form->indexMap().MapToScreen(ProjectToMap(row.lat, row.lon));
+        ASSERT_TRUE(form->pickPointOnMap(QPoint(p.x, p.y)));
+        const double lat = form->Edits[0]->text().toInt() + form->Edits[1]->text().toInt() / 60.0;
+        const double lon = form->Edits[3]->text().toInt() + form->Edits[4]->text().toInt() / 60.0;
+        EXPECT_NEAR(lat, row.lat, 3.5 / 60);
+        EXPECT_NEAR(lon, row.lon, 3.5 / 60);
+        EXPECT_EQ(form->Edits[2]->text(), "0");
+    }
+    EXPECT_FALSE(form->pickPointOnMap(QPoint(2, 2))) << "outside the graticule";
+    QTest::mouseClick(form->NextBtn, Qt::LeftButton);
+    const QString before = form->Edits[0]->text();
+    EXPECT_FALSE(form->pickPointOnMap(QPoint(300, 300))) << "not during a walkthrough";
+    EXPECT_EQ(form->Edits[0]->text(), before);
+}
+
+TEST_F(MainFormTest, OpenSeriesNumberFollowsEachStep)
+{
+    EXPECT_TRUE(form->OpenSeriesLabel->text().isEmpty());
+    // 24.11981 N 77.65489 E: G43, G43X, G43X12 in the Open Series.
+    setPoint({"24", "7", "11", "77", "39", "18"});
+    const char *expected[4] = {"Open Series: G43", "Open Series: G43X", "Open Series: G43X12", ""};
+    for (int step = 0; step < 4; ++step) {
+        QTest::mouseClick(form->NextBtn, Qt::LeftButton);
+        EXPECT_EQ(form->OpenSeriesLabel->text(), expected[step]);
+    }
+    QTest::mouseClick(form->ClearBtn, Qt::LeftButton);
+    EXPECT_TRUE(form->OpenSeriesLabel->text().isEmpty());
+}
+
+TEST_F(MainFormTest, KeyboardShortcutsDriveTheToolBar)
+{
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QTest::keyClick(form.get(), Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(form->state().StepIndex, 0);
+    QTest::keyClick(form.get(), Qt::Key_N, Qt::AltModifier);
+    EXPECT_EQ(form->state().StepIndex, 1);
+    QTest::keyClick(form.get(), Qt::Key_P, Qt::AltModifier);
+    EXPECT_EQ(form->state().StepIndex, 0);
+    QTest::keyClick(form.get(), Qt::Key_P, Qt::AltModifier); // disabled at step 0
+    EXPECT_EQ(form->state().StepIndex, 0);
+    QTest::keyClick(form.get(), Qt::Key_C, Qt::AltModifier);
+    EXPECT_EQ(form->state().StepIndex, -1);
+    EXPECT_FALSE(form->NextBtn->accessibleName().isEmpty());
+    EXPECT_FALSE(form->NextBtn->toolTip().isEmpty());
 }

@@ -46,6 +46,11 @@ struct TextCase {
     bool wellFormed;
 };
 
+void PrintTo(const TextCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
 // Expected texts follow the RTF 1.9 rules for each construct; code page 1252 for \'hh.
 const TextCase TextCases[] = {
     {"Plain", "{\\rtf1 Hello}", u"Hello", true},
@@ -65,8 +70,7 @@ const TextCase TextCases[] = {
     {"SpecialCharacters",
      "{\\rtf1 a\\~b\\-c\\endash\\emdash\\lquote\\rquote\\ldblquote\\rdblquote\\bullet}",
      u"a\u00A0b\u00ADc–—‘’“”•", true},
-    {"StarDestinationSkipped", "{\\rtf1 a{\\*\\unknownthing hidden {nested} text}b}", u"ab",
-     true},
+    {"StarDestinationSkipped", "{\\rtf1 a{\\*\\unknownthing hidden {nested} text}b}", u"ab", true},
     {"KnownDestinationsSkipped",
      "{\\rtf1{\\info{\\title T}{\\author A}}{\\stylesheet{\\s0 Normal;}}a{\\pict\\pngblip "
      "89504e47}b{\\header h}c}",
@@ -93,8 +97,8 @@ const TextCase TextCases[] = {
     {"OverlongWord", "{\\rtf1 a\\" + QByteArray(100000, 'b') + " c}", u"ac", true},
     {"LongDigits", "{\\rtf1\\fs" + QByteArray(100000, '9') + " c}", u"c", true},
     {"ControlBytes", QByteArray("{\\rtf1 a\0\x01\x1f\x7f b}", 15), u"a b", true},
-    {"DeepNesting",
-     "{\\rtf1 " + QByteArray(100000, '{') + "x" + QByteArray(100000, '}') + "y}", u"xy", true},
+    {"DeepNesting", "{\\rtf1 " + QByteArray(100000, '{') + "x" + QByteArray(100000, '}') + "y}",
+     u"xy", true},
     {"DeepUnclosed", "{\\rtf1 " + QByteArray(100000, '{') + "\\b x", u"x", false},
 };
 

@@ -1,0 +1,160 @@
+// SPDX-License-Identifier: MIT
+#include "app/handout.h"
+
+#include "numbering/open_series.h"
+#include "numbering/sheet_rules.h"
+
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+namespace quadrivo {
+
+namespace {
+
+constexpr int kDotsPerInch = 300;
+constexpr double kMarginMm = 15.0;
+
+const char *const kScales[5] = {"1:1,000,000", "1:250,000", "1:125,000", "1:50,000",
+                                "1:25,000"};
+// Series of the walkthrough's four steps.
+constexpr int kStepSeries[4] = {1, 2, 4, 5};
+
+double mm(double millimetres)
+{
+    return millimetres * kDotsPerInch / 25.4;
+}
+
+QFont font(double points, bool bold = false)
+{
+    QFont f("Arial");
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+QString pointText(const DmsAngle &lat, const DmsAngle &lon)
+{
+    return QString("%1 N, %2 E")
+        .arg(QString::fromStdString(FormatDms(lat, true)),
+             QString::fromStdString(FormatDms(lon, true)));
+}
+
+// Draws text in box and returns the height it took.
+double drawText(QPainter &painter, const QRectF &box, const QString &text, const QFont &f,
+                int flags = Qt::AlignLeft | Qt::AlignTop)
+{
+    painter.setFont(f);
+    QRectF used;
+    painter.drawText(box, flags | Qt::TextWordWrap, text, &used);
+    return used.height();
+}
+
+void drawStep(QPainter &painter, const QRectF &cell, int index, const HandoutStep &step)
+{
+    const double captionHeight =
+        drawText(painter, cell, QString("%1. %2").arg(index + 1).arg(step.caption), font(10, true));
+    const double numberHeight = QFontMetricsF(font(10), painter.device()).height();
+    const QRectF box(cell.left(), cell.top() + captionHeight + mm(1.5), cell.width(),
+                     cell.height() - captionHeight - numberHeight - mm(3));
+    if (!step.picture.isNull()) {
+        QSizeF size = step.picture.size();
+        size.scale(box.size(), Qt::KeepAspectRatio);
+        const QRectF target(box.left() + (box.width() - size.width()) / 2, box.top(),
+                            size.width(), size.height());
+        painter.drawImage(target, step.picture);
+        painter.setPen(QPen(QColor(0x80, 0x80, 0x80), mm(0.2)));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(target);
+    }
+    const QRectF numberBox(cell.left(), cell.bottom() - numberHeight, cell.width(), numberHeight);
+    painter.setPen(Qt::black);
+    drawText(painter, numberBox,
+             QString("Sheet number %1 (%2)").arg(step.sheetNumber, kScales[kStepSeries[index] - 1]),
+             font(10), Qt::AlignHCenter | Qt::AlignTop);
+}
+
+// The point's numbers at every scale, old series beside Open Series.
+double drawNumberTable(QPainter &painter, const QRectF &area, const Handout &handout)
+{
+    double y = area.top();
+    y += drawText(painter, QRectF(area.left(), y, area.width(), mm(10)),
+                  "Sheet numbers of the point", font(11, true));
+    y += mm(1);
+    const double rowHeight = QFontMetricsF(font(10), painter.device()).height() * 1.25;
+    const double columns[3] = {area.left(), area.left() + mm(40), area.left() + mm(85)};
+    auto row = [&](const QString &a, const QString &b, const QString &c, bool bold) {
+        const QString cells[3] = {a, b, c};
+        for (int i = 0; i < 3; ++i)
+            drawText(painter, QRectF(columns[i], y, mm(45), rowHeight), cells[i], font(10, bold));
+        y += rowHeight;
+    };
+    row("Scale", "Sheet", "Open Series", true);
+    painter.setPen(QPen(Qt::black, mm(0.2)));
+    painter.drawLine(QPointF(area.left(), y - mm(0.8)),
+                     QPointF(columns[2] + mm(35), y - mm(0.8)));
+    for (int series = 1; series <= 5; ++series) {
+        const std::string open = series == 3 || series == 5
+                                     ? std::string("\u2013")
+                                     : OpenSeriesNumber(handout.longitude, handout.latitude,
+                                                        series);
+        row(kScales[series - 1],
+            QString::fromStdString(
+                BuildSheetNumber(handout.longitude, handout.latitude, series)),
+            open.empty() ? QString("#") : QString::fromStdString(open), false);
+    }
+    return y - area.top();
+}
+
+} // namespace
+
+QByteArray renderHandout(const Handout &handout)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(kDotsPerInch);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                         QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
+                                         QPageLayout::Millimeter));
+        const QString point = pointText(handout.latitude, handout.longitude);
+        writer.setTitle("Map sheet numbers of " + point);
+        writer.setCreator(QString("Quadrivo %1").arg(QUADRIVO_VERSION));
+
+        QPainter painter(&writer);
+        const QRectF page(0, 0, writer.width(), writer.height());
+        double y = 0;
+        y += drawText(painter, QRectF(0, y, page.width(), mm(15)),
+                      "Finding the map sheet numbers of a point", font(18, true));
+        y += mm(1);
+        y += drawText(painter, QRectF(0, y, page.width(), mm(10)), "Point: " + point, font(12));
+        y += mm(5);
+
+        // Two rows of two steps; the table and the footer take the rest of the page.
+        const double gap = mm(6);
+        const double cellWidth = (page.width() - gap) / 2;
+        const double cellHeight = mm(82);
+        for (int i = 0; i < 4; ++i) {
+            const QRectF cell((i % 2) * (cellWidth + gap), y + (i / 2) * (cellHeight + gap),
+                              cellWidth, cellHeight);
+            drawStep(painter, cell, i, handout.steps[size_t(i)]);
+        }
+        y += 2 * cellHeight + gap + mm(8);
+        drawNumberTable(painter, QRectF(0, y, page.width(), page.bottom() - y), handout);
+
+        const QFont small = font(8);
+        const double lineHeight = QFontMetricsF(small, &writer).height();
+        painter.setPen(QColor(0x40, 0x40, 0x40));
+        drawText(painter, QRectF(0, page.bottom() - 2 * lineHeight, page.width(), 2 * lineHeight),
+                 QString("%1\nMade with Quadrivo %2")
+                     .arg(QString::fromLatin1(kOutlineAttribution), QUADRIVO_VERSION),
+                 small);
+    }
+    return bytes;
+}
+
+} // namespace quadrivo

@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "numbering/angles.h"
+#include "numbering/practice.h"
+#include "numbering/sheet_rules.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <random>
+#include <string>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace quadrivo {
+
+// A modeless window that asks for the sheet number of random covered points and keeps a
+// score while it is open. The seed fixes the sequence of points.
+class PracticeWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit PracticeWindow(quint32 seed, QWidget *parent = nullptr);
+
+    PracticePoint currentPoint() const { return m_point; }
+    SheetSeries currentSeries() const;
+    int scoreRight() const { return m_right; }
+    int scoreTotal() const { return m_total; }
+    QString resultText() const;
+
+    // "Latitude 24° 25' 0" N, Longitude 73° 25' 0" E"
+    static QString pointText(const PracticePoint &point);
+
+    // What the buttons do.
+    void checkAnswer();
+    void newPoint();
+    void showMe();
+
+signals:
+    void showMeRequested(quadrivo::DmsAngle latitude, quadrivo::DmsAngle longitude);
+
+private:
+    void showResult(const QString &text, const QColor &colour);
+    void updateScore();
+    void updatePlaceholder();
+
+    std::mt19937 m_rng;
+    PracticePoint m_point;
+    int m_right = 0;
+    int m_total = 0;
+    // The last answer scored for this point, so pressing Return twice counts once.
+    SheetSeries m_lastSeries = 0;
+    std::string m_lastAnswer;
+
+    QLabel *m_pointLabel;
+    QComboBox *m_scaleCombo;
+    QLineEdit *m_answerEdit;
+    QPushButton *m_checkButton;
+    QPushButton *m_newPointButton;
+    QPushButton *m_showMeButton;
+    QLabel *m_resultLabel;
+    QLabel *m_scoreLabel;
+};
+
+} // namespace quadrivo

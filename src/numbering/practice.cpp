@@ -202,23 +202,6 @@ PracticePoint RandomCoveredPoint(std::mt19937 &rng)
     }
 }
 
-std::string ScaleName(SheetSeries series)
-{
-    switch (series) {
-    case 1:
-        return "1:1,000,000";
-    case 2:
-        return "1:250,000";
-    case 3:
-        return "1:125,000";
-    case 4:
-        return "1:50,000";
-    case 5:
-        return "1:25,000";
-    default:
-        return "";
-    }
-}
 
 AnswerCheck CheckAnswer(const PracticePoint &point, SheetSeries series, std::string_view answer)
 {

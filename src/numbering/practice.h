@@ -33,7 +33,4 @@ struct AnswerCheck {
 // it has too few or too many parts, otherwise by the first part that differs.
 AnswerCheck CheckAnswer(const PracticePoint &point, SheetSeries series, std::string_view answer);
 
-// "1:1,000,000", "1:250,000", "1:125,000", "1:50,000", "1:25,000"; "" for any other series.
-std::string ScaleName(SheetSeries series);
-
 } // namespace quadrivo

@@ -13,26 +13,8 @@ namespace {
 
 constexpr int32_t Degree = 3600;
 
-// Same table as the numbering rules: index number of the northernmost sheet of each column.
-constexpr std::array<int32_t, 10> IndexColumnBase = {0, 32, 37, 42, 51, 60, 69, 75, 80, 89};
 // Sheet rows of the index, 36°–40° (row 0) down to 4°–8° (row 8).
 constexpr int32_t IndexRows = 9;
-
-const char *scaleText(SheetSeries series)
-{
-    switch (series) {
-    case 1:
-        return "1:1,000,000";
-    case 2:
-        return "1:250,000";
-    case 3:
-        return "1:125,000";
-    case 4:
-        return "1:50,000";
-    default:
-        return "1:25,000";
-    }
-}
 
 bool isBlank(char ch)
 {
@@ -210,7 +192,7 @@ std::optional<SheetLookup> oldSeriesSheet(Reader &reader, const Failure &fail)
         return fail("sheet " + normalised + " lies outside the area the index map covers");
     if (BuildSheetNumber(probe->first, probe->second, series) != normalised)
         return fail(fail.Shown + " is not a number the numbering rules give");
-    return SheetLookup{boundsFrom(south, west, side, side), scaleText(series), false, normalised};
+    return SheetLookup{boundsFrom(south, west, side, side), ScaleName(series), false, normalised};
 }
 
 std::optional<SheetLookup> openSeriesSheet(Reader &reader, const Failure &fail)
@@ -273,7 +255,7 @@ std::optional<SheetLookup> openSeriesSheet(Reader &reader, const Failure &fail)
     const DmsAngle probeLat = SecondsToDms(south);
     if (OpenSeriesNumber(probeLon, probeLat, scale) != normalised)
         return fail(fail.Shown + " is not a number the Open Series gives");
-    return SheetLookup{boundsFrom(south, west, height, width), scaleText(scale), true, normalised};
+    return SheetLookup{boundsFrom(south, west, height, width), ScaleName(scale), true, normalised};
 }
 
 } // namespace

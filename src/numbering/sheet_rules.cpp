@@ -8,9 +8,6 @@ namespace quadrivo {
 
 namespace {
 
-// Index number of the northernmost 1:1M sheet of each 4° column; entry 0 is unused.
-constexpr std::array<uint8_t, 10> IndexColumnBase = {0, 32, 37, 42, 51, 60, 69, 75, 80, 89};
-
 std::string firstTwo(int64_t Number)
 {
     return std::to_string(Number).substr(0, 2);
@@ -133,6 +130,28 @@ void SetBlockSpan(uint8_t Series, int32_t &BlockSpanLong, int32_t &BlockSpanLat)
     const int32_t span = BlockSpanFor(Series);
     BlockSpanLong = span;
     BlockSpanLat = span;
+}
+
+} // namespace quadrivo
+
+namespace quadrivo {
+
+std::string ScaleName(SheetSeries series)
+{
+    switch (series) {
+    case 1:
+        return "1:1,000,000";
+    case 2:
+        return "1:250,000";
+    case 3:
+        return "1:125,000";
+    case 4:
+        return "1:50,000";
+    case 5:
+        return "1:25,000";
+    default:
+        return "";
+    }
 }
 
 } // namespace quadrivo

@@ -3,6 +3,7 @@
 
 #include "numbering/angles.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -21,6 +22,13 @@ struct SheetBounds {
 };
 
 // Whole degrees only decide coverage.
+// Index number of the northernmost 1:1M sheet of each 4° column; column 1 is 64°-67° E and
+// entry 0 is unused.
+inline constexpr std::array<uint8_t, 10> IndexColumnBase = {0, 32, 37, 42, 51, 60, 69, 75, 80, 89};
+
+// "1:1,000,000", "1:250,000", "1:125,000", "1:50,000", "1:25,000"; "" for an unknown series.
+std::string ScaleName(SheetSeries series);
+
 bool IsInCoverage(const DmsAngle &Longitude, const DmsAngle &Latitude);
 
 // Longitude first, as the callers pass it. "#" outside the covered area, "" for an unknown series.

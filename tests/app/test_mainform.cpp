@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+#include "app/aboutbox.h"
+#include "app/descriptionform.h"
 #include "app/digitedit.h"
 #include "app/mainform.h"
 #include "map/projection.h"
@@ -453,4 +455,100 @@ TEST_F(MainFormTest, KeyboardShortcutsDriveTheToolBar)
     EXPECT_EQ(form->state().StepIndex, -1);
     EXPECT_FALSE(form->NextBtn->accessibleName().isEmpty());
     EXPECT_FALSE(form->NextBtn->toolTip().isEmpty());
+}
+
+TEST_F(MainFormTest, PreviousAndRepeatRedrawExactlyWhatNextDrew)
+{
+    std::vector<QImage> pictures;
+    for (int step = 0; step < 4; ++step) {
+        QTest::mouseClick(form->NextBtn, Qt::LeftButton);
+        pictures.push_back(form->Image1->picture());
+    }
+    QTest::mouseClick(form->RepBtn, Qt::LeftButton);
+    EXPECT_EQ(form->Image1->picture(), pictures[3]) << "Repeat at step 3";
+    for (int step = 2; step >= 0; --step) {
+        SCOPED_TRACE(step);
+        QTest::mouseClick(form->PrevBtn, Qt::LeftButton);
+        EXPECT_EQ(form->state().StepIndex, step);
+        EXPECT_EQ(form->Image1->picture(), pictures[size_t(step)]);
+        QTest::mouseClick(form->RepBtn, Qt::LeftButton);
+        EXPECT_EQ(form->Image1->picture(), pictures[size_t(step)]) << "Repeat";
+    }
+}
+
+TEST_F(MainFormTest, PointMovedOutOfTheNextDiagramBreaksNothing)
+{
+    QTest::mouseClick(form->NextBtn, Qt::LeftButton);
+    QTest::mouseClick(form->NextBtn, Qt::LeftButton);
+    const SheetBounds block = form->state().CurrentBounds; // 73-74 E, 24-25 N
+    // The learner moves the point far away between steps, as leaving a field does.
+    form->Edits[0]->setText("30");
+    form->EditExit(0);
+    form->Edits[3]->setText("90");
+    form->EditExit(3);
+    QTest::mouseClick(form->NextBtn, Qt::LeftButton);
+    EXPECT_EQ(form->state().StepIndex, 2);
+    EXPECT_EQ(form->state().CurrentBounds, block) << "no block found, bounds kept";
+    // The number shown is the rule's number for the point as it is now.
+    EXPECT_EQ(form->sheetNumberShown(), "77J/7"); // 30°25' N 90°25' E
+    QTest::mouseClick(form->NextBtn, Qt::LeftButton);
+    EXPECT_EQ(form->state().StepIndex, 3);
+    QTest::mouseClick(form->ClearBtn, Qt::LeftButton);
+    EXPECT_EQ(form->state().StepIndex, -1);
+}
+
+TEST(MainFormDuringAStep, AboutHoldsTheStepAndDescriptionLetsItGoOn)
+{
+    auto clock = std::make_shared<ActingClock>();
+    TMainForm form(clock);
+    form.resize(969, 746);
+    form.show();
+    QApplication::processEvents();
+    form.SpeedItems[1]->click(); // Normal, on a clock that never sleeps
+
+    // About, clicked inside a wait: the step goes on only once the box has closed.
+    bool boxSeenOpen = false;
+    int sleepsAfterAbout = -1;
+    clock->actAt = clock->sleeps + 5;
+    clock->action = [&] {
+        QTimer::singleShot(0, [&] {
+            if (auto *box = qobject_cast<TAboutBox *>(QApplication::activeModalWidget())) {
+                boxSeenOpen = true;
+                box->close(); // starts the fade-out
+                box->close(); // a second request closes at once
+            }
+        });
+        const int before = clock->sleeps;
+        form.AboutbtnClick();
+        sleepsAfterAbout = clock->sleeps - before;
+    };
+    form.NextBtnClick();
+    EXPECT_TRUE(boxSeenOpen);
+    EXPECT_EQ(sleepsAfterAbout, 0) << "no frame of the step ran while the box was open";
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(form.sheetNumberShown(), "45");
+
+    // Description, clicked inside a wait: the window opens and the step carries on.
+    bool shownDuringStep = false;
+    clock->actAt = clock->sleeps + 5;
+    clock->action = [&] {
+        form.DescBtnClick();
+        shownDuringStep = form.Form1->isVisible() && form.stepRunning();
+    };
+    form.NextBtnClick();
+    EXPECT_TRUE(shownDuringStep);
+    EXPECT_EQ(form.state().StepIndex, 1);
+    EXPECT_EQ(form.sheetNumberShown(), "45H");
+    form.Form1->close();
+}
+
+TEST_F(MainFormTest, ShowMeFromPracticeRunsTheWalkthroughForThePoint)
+{
+    QTest::mouseClick(form->NextBtn, Qt::LeftButton);
+    QTest::mouseClick(form->NextBtn, Qt::LeftButton);
+    ASSERT_TRUE(form->showMe(DmsAngle{21, 0, 0}, DmsAngle{88, 0, 0}));
+    EXPECT_EQ(form->state().StepIndex, 0);
+    EXPECT_EQ(form->sheetNumberShown(), "79");
+    EXPECT_EQ(form->Edits[0]->text(), "21");
+    EXPECT_EQ(form->Edits[3]->text(), "88");
 }

@@ -5,7 +5,8 @@
 PRESET   ?= debug
 BUILD    := build/$(PRESET)
 PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev \
-            libgtest-dev libgmock-dev fonts-liberation2 appstream dpkg-dev
+            libgtest-dev libgmock-dev fonts-liberation2 appstream dpkg-dev \
+            desktop-file-utils
 STAMP    := build/.packages-ok
 
 .PHONY: all run test setup build clean bench screenshots

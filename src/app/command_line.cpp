@@ -23,13 +23,12 @@ struct Options {
     QCommandLineOption walkthrough{"walkthrough",
                                    "Run the four steps for LAT LON without a window; needs "
                                    "--out, --pdf or both."};
-    QCommandLineOption out{"out", "Folder for the pictures of --walkthrough (step0.png …).",
-                           "DIR"};
+    QCommandLineOption out{"out", "Folder for the pictures of --walkthrough (step0.png …).", "DIR"};
     QCommandLineOption pdf{"pdf", "One-page A4 handout of --walkthrough.", "FILE"};
-    QCommandLineOption size{"size", "Client area of the window for --walkthrough.", "WxH",
-                            "969x746"};
-    QCommandLineOption speed{"speed", "Speed of --walkthrough: slow, normal or fast.", "SPEED",
-                             "fast"};
+    QCommandLineOption size{
+        "size", "Client area of the window for --walkthrough (default 969x746).", "WxH", "969x746"};
+    QCommandLineOption speed{
+        "speed", "Speed of --walkthrough: slow, normal or fast (default fast).", "SPEED", "fast"};
     QCommandLineOption help{{"h", "help"}, "Show this help."};
     QCommandLineOption version{{"v", "version"}, "Show the version."};
 };
@@ -40,8 +39,8 @@ void setUp(QCommandLineParser &parser, const Options &o)
         "Quadrivo shows, step by step, how the number of the topographical map sheet that holds "
         "a point is found.\nLAT and LON are written 24:25:0, 24°25'0\" or 24.4167 (degrees north "
         "and east).");
-    parser.addOptions({o.sheet, o.bounds, o.walkthrough, o.out, o.pdf, o.size, o.speed, o.help,
-                       o.version});
+    parser.addOptions(
+        {o.sheet, o.bounds, o.walkthrough, o.out, o.pdf, o.size, o.speed, o.help, o.version});
     parser.addPositionalArgument("LAT LON", "The point, for --sheet and --walkthrough.");
 }
 
@@ -159,10 +158,21 @@ bool isQtWindowOption(QString argument, bool &takesValue)
 {
     if (argument.startsWith("--"))
         argument.remove(0, 1);
-    static const QStringList withValue = {
-        "-platform", "-platformpluginpath", "-platformtheme", "-plugin", "-qwindowgeometry",
-        "-geometry", "-qwindowicon", "-icon", "-qwindowtitle", "-title", "-session", "-display",
-        "-name", "-style", "-stylesheet"};
+    static const QStringList withValue = {"-platform",
+                                          "-platformpluginpath",
+                                          "-platformtheme",
+                                          "-plugin",
+                                          "-qwindowgeometry",
+                                          "-geometry",
+                                          "-qwindowicon",
+                                          "-icon",
+                                          "-qwindowtitle",
+                                          "-title",
+                                          "-session",
+                                          "-display",
+                                          "-name",
+                                          "-style",
+                                          "-stylesheet"};
     static const QStringList flags = {"-reverse", "-widgetcount", "-nograb", "-dograb", "-sync"};
     takesValue = withValue.contains(argument);
     return takesValue || flags.contains(argument);
@@ -203,8 +213,8 @@ int runCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &
         out << "quadrivo " << QUADRIVO_VERSION << Qt::endl;
         return 0;
     }
-    const int commands = int(parser.isSet(o.sheet)) + int(parser.isSet(o.bounds)) +
-                         int(parser.isSet(o.walkthrough));
+    const int commands =
+        int(parser.isSet(o.sheet)) + int(parser.isSet(o.bounds)) + int(parser.isSet(o.walkthrough));
     if (commands > 1) {
         err << "quadrivo: give only one of --sheet, --bounds and --walkthrough" << Qt::endl;
         return 2;
@@ -212,8 +222,8 @@ int runCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &
     if (!parser.isSet(o.walkthrough)) {
         for (const QCommandLineOption *option : {&o.out, &o.pdf, &o.size, &o.speed}) {
             if (parser.isSet(*option)) {
-                err << "quadrivo: --" << option->names().constFirst()
-                    << " goes with --walkthrough" << Qt::endl;
+                err << "quadrivo: --" << option->names().constFirst() << " goes with --walkthrough"
+                    << Qt::endl;
                 return 2;
             }
         }
@@ -228,8 +238,8 @@ int runCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &
     }
     if (parser.isSet(o.bounds)) {
         // A number written with blanks ("45 H 7") arrives as several arguments unless quoted.
-        const QStringList parts = QStringList{parser.value(o.bounds)} +
-                                  parser.positionalArguments();
+        const QStringList parts =
+            QStringList{parser.value(o.bounds)} + parser.positionalArguments();
         return printBounds(parts.join(' '), out, err);
     }
     if (parser.isSet(o.walkthrough)) {

@@ -17,8 +17,7 @@ namespace {
 constexpr int kDotsPerInch = 300;
 constexpr double kMarginMm = 15.0;
 
-const char *const kScales[5] = {"1:1,000,000", "1:250,000", "1:125,000", "1:50,000",
-                                "1:25,000"};
+const char *const kScales[5] = {"1:1,000,000", "1:250,000", "1:125,000", "1:50,000", "1:25,000"};
 // Series of the walkthrough's four steps.
 constexpr int kStepSeries[4] = {1, 2, 4, 5};
 
@@ -62,8 +61,8 @@ void drawStep(QPainter &painter, const QRectF &cell, int index, const HandoutSte
     if (!step.picture.isNull()) {
         QSizeF size = step.picture.size();
         size.scale(box.size(), Qt::KeepAspectRatio);
-        const QRectF target(box.left() + (box.width() - size.width()) / 2, box.top(),
-                            size.width(), size.height());
+        const QRectF target(box.left() + (box.width() - size.width()) / 2, box.top(), size.width(),
+                            size.height());
         painter.drawImage(target, step.picture);
         painter.setPen(QPen(QColor(0x80, 0x80, 0x80), mm(0.2)));
         painter.setBrush(Qt::NoBrush);
@@ -93,16 +92,14 @@ double drawNumberTable(QPainter &painter, const QRectF &area, const Handout &han
     };
     row("Scale", "Sheet", "Open Series", true);
     painter.setPen(QPen(Qt::black, mm(0.2)));
-    painter.drawLine(QPointF(area.left(), y - mm(0.8)),
-                     QPointF(columns[2] + mm(35), y - mm(0.8)));
+    painter.drawLine(QPointF(area.left(), y - mm(0.8)), QPointF(columns[2] + mm(35), y - mm(0.8)));
     for (int series = 1; series <= 5; ++series) {
-        const std::string open = series == 3 || series == 5
-                                     ? std::string("\u2013")
-                                     : OpenSeriesNumber(handout.longitude, handout.latitude,
-                                                        series);
+        const std::string open =
+            series == 3 || series == 5
+                ? std::string("\u2013")
+                : OpenSeriesNumber(handout.longitude, handout.latitude, series);
         row(kScales[series - 1],
-            QString::fromStdString(
-                BuildSheetNumber(handout.longitude, handout.latitude, series)),
+            QString::fromStdString(BuildSheetNumber(handout.longitude, handout.latitude, series)),
             open.empty() ? QString("#") : QString::fromStdString(open), false);
     }
     return y - area.top();

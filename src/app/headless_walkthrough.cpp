@@ -6,6 +6,7 @@
 #include "app/mainform.h"
 #include "platform/picturebox.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QSaveFile>
+#include <QTimer>
 
 #include <memory>
 
@@ -105,6 +107,21 @@ private:
     std::vector<std::unique_ptr<QSaveFile>> m_files;
 };
 
+QtMessageHandler s_qtHandler = nullptr;
+
+void quietQtMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        s_qtHandler(type, context, message);
+}
+
+QString pointText(const DmsAngle &lat, const DmsAngle &lon)
+{
+    return QString("%1 N, %2 E")
+        .arg(QString::fromStdString(FormatDms(lat, true)),
+             QString::fromStdString(FormatDms(lon, true)));
+}
+
 QByteArray png(const QImage &image)
 {
     QByteArray bytes;
@@ -140,9 +157,9 @@ bool writeOutputs(const HeadlessOptions &options, const std::vector<StepRecord> 
 
 } // namespace
 
-std::optional<std::vector<StepRecord>> recordWalkthrough(const HeadlessOptions &options,
-                                                         QString &error)
+WalkthroughRecording recordWalkthrough(const HeadlessOptions &options)
 {
+    WalkthroughRecording recording;
     TMainForm form;
     form.setAttribute(Qt::WA_DontShowOnScreen, true);
     form.resize(options.clientWidth, options.clientHeight);
@@ -158,39 +175,66 @@ std::optional<std::vector<StepRecord>> recordWalkthrough(const HeadlessOptions &
     form.SpeedItems[size_t(item)]->setChecked(true);
     form.RadioGroup2Click(item);
 
-    std::vector<StepRecord> steps;
+    // The fields take fewer degrees than the command line; nobody is there to close the
+    // "Invalid Input" box, so close it here and say so.
+    QTimer modalWatch;
+    modalWatch.setInterval(20);
+    QObject::connect(&modalWatch, &QTimer::timeout, [&recording] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            recording.inputRefused = true;
+            modal->close();
+        }
+    });
+    modalWatch.start();
+
     for (int step = 0; step < 4; ++step) {
         form.NextBtnClick();
-        if (form.state().StepIndex != step) {
-            error = QString("step %1 of the walkthrough did not run").arg(step);
-            return std::nullopt;
+        if (recording.inputRefused) {
+            recording.error = QString("the walkthrough refuses the point %1 (\"Invalid Input\"); "
+                                      "its fields take latitudes 4° to 37° N and longitudes 68° "
+                                      "to 97° E")
+                                  .arg(pointText(options.latitude, options.longitude));
+            recording.steps.clear();
+            return recording;
         }
-        steps.push_back({form.StepLabels[size_t(step)]->text(), form.sheetNumberShown(),
-                         form.state().CurrentBounds, form.Image1->picture().copy()});
+        if (form.state().StepIndex != step) {
+            recording.error = QString("step %1 of the walkthrough did not run").arg(step);
+            recording.steps.clear();
+            return recording;
+        }
+        recording.steps.push_back({form.StepLabels[size_t(step)]->text(), form.sheetNumberShown(),
+                                   form.state().CurrentBounds, form.Image1->picture().copy()});
     }
-    return steps;
+    return recording;
 }
 
 int runHeadlessWalkthrough(const HeadlessOptions &options, QTextStream &out, QTextStream &err)
 {
+    // Qt's notes about the offscreen platform are no business of the user's here.
+    s_qtHandler = qInstallMessageHandler(quietQtMessages);
+    struct RestoreHandler {
+        ~RestoreHandler() { qInstallMessageHandler(s_qtHandler); }
+    } restore;
+
     // Folders first, so that a bad place fails before the walkthrough runs.
     MadeFolders folders;
     QString error;
     bool ok = (options.outDir.isEmpty() || folders.make(options.outDir, error)) &&
               (options.pdfPath.isEmpty() ||
                folders.make(QFileInfo(options.pdfPath).absolutePath(), error));
-    std::optional<std::vector<StepRecord>> steps;
+    WalkthroughRecording recording;
     if (ok) {
-        steps = recordWalkthrough(options, error);
-        ok = steps && writeOutputs(options, *steps, error);
+        recording = recordWalkthrough(options);
+        error = recording.error;
+        ok = error.isEmpty() && writeOutputs(options, recording.steps, error);
     }
     if (!ok) {
         folders.removeAll();
         err << "quadrivo: " << error << Qt::endl;
-        return 1;
+        return recording.inputRefused ? 2 : 1;
     }
-    for (size_t i = 0; i < steps->size(); ++i) {
-        const StepRecord &s = (*steps)[i];
+    for (size_t i = 0; i < recording.steps.size(); ++i) {
+        const StepRecord &s = recording.steps[i];
         out << i << '\t' << s.sheetNumber << '\t' << dms(s.bounds.West) << '\t'
             << dms(s.bounds.East) << '\t' << dms(s.bounds.South) << '\t' << dms(s.bounds.North)
             << '\n';

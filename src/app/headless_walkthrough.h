@@ -8,7 +8,6 @@
 #include <QString>
 #include <QTextStream>
 
-#include <optional>
 #include <vector>
 
 namespace quadrivo {
@@ -31,15 +30,20 @@ struct StepRecord {
     QImage picture;
 };
 
+struct WalkthroughRecording {
+    std::vector<StepRecord> steps; // all four when the run went through
+    QString error;                 // otherwise why not
+    bool inputRefused = false;     // the window said "Invalid Input": the point, not a fault
+};
+
 // Runs START and Next three times on a main window that is never shown and keeps what each
-// step left. Gives nothing, and the reason in error, when a step did not run. Needs a
-// QApplication.
-std::optional<std::vector<StepRecord>> recordWalkthrough(const HeadlessOptions &options,
-                                                         QString &error);
+// step left. Needs a QApplication.
+WalkthroughRecording recordWalkthrough(const HeadlessOptions &options);
 
 // Records the walkthrough, then writes the pictures and the handout all or nothing, and
 // prints one line per step: step, number, West, East, South, North (D:M:S, tab-separated).
-// Returns 0, or 1 after one line on err when something could not be written or run.
+// Returns 0; 2 after one line on err when the window refuses the point; 1 after one line on
+// err when something could not be written or run.
 int runHeadlessWalkthrough(const HeadlessOptions &options, QTextStream &out, QTextStream &err);
 
 } // namespace quadrivo

@@ -22,8 +22,16 @@ int main(int argc, char **argv)
         QCoreApplication::setApplicationName("Quadrivo");
         return runCommandLine(QCoreApplication::arguments(), out, err);
     }
-    if (kind == CommandKind::Headless)
+    if (kind == CommandKind::Headless) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        // The toolkit's remarks about the missing desktop session are noise for a script.
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &msg) {
+            if (type == QtWarningMsg && (msg.startsWith("QStandardPaths:") ||
+                                         msg.startsWith("This plugin does not support")))
+                return;
+            std::fprintf(stderr, "%s\n", qPrintable(msg));
+        });
+    }
 
     QApplication app(argc, argv);
     QApplication::setApplicationName("Quadrivo");

@@ -1,0 +1,48 @@
+# SPDX-License-Identifier: MIT
+# Desktop integration (menu entry, icons, AppStream metainfo) and the Debian package.
+include(GNUInstallDirs)
+
+set(QUADRIVO_APP_ID io.github.quadrivo.Quadrivo)
+set(quadrivo_packaging_dir ${PROJECT_SOURCE_DIR}/packaging)
+set(quadrivo_doc_dir ${CMAKE_INSTALL_DATADIR}/doc/quadrivo)
+
+install(FILES ${quadrivo_packaging_dir}/${QUADRIVO_APP_ID}.desktop
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${quadrivo_packaging_dir}/${QUADRIVO_APP_ID}.metainfo.xml
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${quadrivo_packaging_dir}/${QUADRIVO_APP_ID}.svg
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(FILES ${quadrivo_packaging_dir}/${QUADRIVO_APP_ID}.png
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/128x128/apps)
+# The outline's licence travels with the program that holds it.
+install(FILES ${quadrivo_packaging_dir}/copyright
+    ${PROJECT_SOURCE_DIR}/resources/source/ATTRIBUTION.md
+    ${PROJECT_SOURCE_DIR}/resources/source/LICENSE-svg-maps-india.txt
+    DESTINATION ${quadrivo_doc_dir})
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME quadrivo)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "Quadrivo developers")
+set(CPACK_PACKAGE_CONTACT "Quadrivo developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "teaching program for the numbering of topographical maps")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Quadrivo developers")
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "teaching program for the numbering of topographical maps
+ Type the latitude and longitude of a point: Quadrivo shows, step by step and
+ animated, how the number of the map sheet that holds it is found at 1:1,000,000,
+ 1:250,000, 1:50,000 and 1:25,000. From the command line it prints sheet numbers
+ of the old series and the Open Series, the edges of a sheet, and a PDF handout.")
+# dpkg-shlibdeps (dpkg-dev) finds the Qt and C++ libraries; the fonts the design names
+# come through fontconfig's metric-compatible stand-ins.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
+include(CPack)
+
+if(QUADRIVO_BUILD_TESTS)
+    add_subdirectory(tests/packaging)
+endif()

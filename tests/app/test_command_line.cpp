@@ -1,0 +1,411 @@
+// SPDX-License-Identifier: MIT
+#include "app/command_line.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <random>
+
+using namespace quadrivo;
+
+// Readable failures: gtest finds this beside QString.
+static void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    QStringList out; // lines, without the newlines
+    QStringList err;
+};
+
+QStringList lines(const QString &text)
+{
+    QStringList result = text.split('\n');
+    if (!result.isEmpty() && result.last().isEmpty())
+        result.removeLast();
+    return result;
+}
+
+Outcome run(const QStringList &arguments)
+{
+    QString outText;
+    QString errText;
+    QTextStream out(&outText);
+    QTextStream err(&errText);
+    Outcome r;
+    r.status = runCommandLine(QStringList{"quadrivo"} + arguments, out, err);
+    out.flush();
+    err.flush();
+    r.out = lines(outText);
+    r.err = lines(errText);
+    return r;
+}
+
+// Everything under dir, relative to it, sorted.
+QStringList contents(const QString &dir)
+{
+    QStringList found;
+    QDir base(dir);
+    const QFileInfoList entries =
+        base.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const QFileInfo &info : entries) {
+        found << info.fileName();
+        if (info.isDir()) {
+            for (const QString &inner : contents(info.filePath()))
+                found << info.fileName() + "/" + inner;
+        }
+    }
+    found.sort();
+    return found;
+}
+
+const QStringList kDefaultPoint = {"24:25:0", "73:25:0"};
+
+// Worked by hand from the numbering rules for 24°25'0" N 73°25'0" E.
+const QStringList kDefaultSheets = {
+    "1:1,000,000\t45",
+    "1:250,000\t45H",
+    "1:125,000\t45H/SW",
+    "1:50,000\t45H/7",
+    "1:25,000\t45H/7/NE",
+    "Open Series 1:1,000,000\tG43",
+    "Open Series 1:250,000\tG43T",
+    "Open Series 1:50,000\tG43T7",
+};
+
+} // namespace
+
+TEST(CommandLine, SheetPrintsBothSeriesForTheDefaultPoint)
+{
+    const Outcome r = run(QStringList{"--sheet"} + kDefaultPoint);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, kDefaultSheets);
+    EXPECT_TRUE(r.err.isEmpty());
+}
+
+TEST(CommandLine, SheetReadsEveryNotationOfThePoint)
+{
+    struct Row {
+        const char *name;
+        QString lat;
+        QString lon;
+    };
+    const Row rows[] = {
+        {"Colons", "24:25:0", "73:25:0"},           {"ColonsWithoutSeconds", "24:25", "73:25"},
+        {"DegreeSigns", "24°25'0\"", "73°25'00\""}, {"PrimeMarks", "24°25′0″", "73°25′"},
+        {"Decimal", "24.416667", "73.41667"},       {"Blanks", " 24:25:0 ", "73:25:0 "},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const Outcome r = run({"--sheet", row.lat, row.lon});
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out, kDefaultSheets);
+    }
+}
+
+TEST(CommandLine, SheetGivesHashWhereNoOpenSeriesSheetHoldsThePoint)
+{
+    // The index area includes its north edge; the Open Series gives that edge to the band
+    // beyond.
+    const Outcome r = run({"--sheet", "40:0:0", "80:0:0"});
+    ASSERT_EQ(r.status, 0);
+    ASSERT_EQ(r.out.size(), 8);
+    EXPECT_EQ(r.out.mid(5), QStringList({"Open Series 1:1,000,000\t#", "Open Series 1:250,000\t#",
+                                         "Open Series 1:50,000\t#"}));
+}
+
+TEST(CommandLine, RefusedArgumentsGiveStatusTwoAndOneLine)
+{
+    struct Row {
+        const char *name;
+        QStringList arguments;
+        const char *errorPart;
+    };
+    const Row rows[] = {
+        {"UnreadableLatitude", {"--sheet", "abc", "73:25:0"}, "latitude"},
+        {"UnreadableLongitude", {"--sheet", "24:25:0", "73;25"}, "longitude"},
+        {"SixtyMinutes", {"--sheet", "24:60:0", "73:25:0"}, "minutes"},
+        {"SouthOfIndex", {"--sheet", "3:59:59", "73:0:0"}, "outside the index map"},
+        {"NorthOfIndex", {"--sheet", "40:0:1", "73:0:0"}, "outside the index map"},
+        {"WestOfIndex", {"--sheet", "24:0:0", "63.9"}, "outside the index map"},
+        {"EastOfIndex", {"--sheet", "24:0:0", "100:0:1"}, "outside the index map"},
+        {"OneValue", {"--sheet", "24:25:0"}, "LAT and LON"},
+        {"ThreeValues", {"--sheet", "24", "73", "1"}, "LAT and LON"},
+        {"NoCommand", {"24", "73"}, "nothing to do"},
+        {"TwoCommands", {"--sheet", "24", "73", "--bounds", "45"}, "only one of"},
+        {"UnknownOption", {"--sheets", "24", "73"}, "sheets"},
+        {"PdfWithoutWalkthrough", {"--pdf", "a.pdf"}, "--pdf goes with --walkthrough"},
+        {"OutWithSheet", {"--sheet", "24", "73", "--out", "x"}, "--out goes with"},
+        {"WalkthroughWithoutOutput", {"--walkthrough", "24", "73"}, "--out DIR, --pdf FILE"},
+        {"WalkthroughBadPoint", {"--walkthrough", "24:61", "73", "--out", "x"}, "minutes"},
+        {"WalkthroughBadSize",
+         {"--walkthrough", "24", "73", "--out", "x", "--size", "9x9"},
+         "--size"},
+        {"WalkthroughBadSpeed",
+         {"--walkthrough", "24", "73", "--out", "x", "--speed", "warp"},
+         "--speed"},
+        {"BoundsWithoutValue", {"--bounds"}, "bounds"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const Outcome r = run(row.arguments);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_TRUE(r.out.isEmpty());
+        ASSERT_EQ(r.err.size(), 1) << r.err.join('\n').toStdString();
+        EXPECT_TRUE(r.err[0].startsWith("quadrivo: ")) << r.err[0].toStdString();
+        EXPECT_TRUE(r.err[0].contains(row.errorPart)) << r.err[0].toStdString();
+    }
+}
+
+TEST(CommandLine, BoundsPrintsEdgesAndScale)
+{
+    // Edges worked by hand from the numbering rules (45 spans 72°–76° E, 24°–28° N; Open
+    // Series zone 43 spans 72°–78° E and band G 24°–28° N).
+    struct Row {
+        const char *name;
+        QString number;
+        QStringList expected;
+    };
+    const Row rows[] = {
+        {"Index",
+         "45",
+         {"West\t72°00'00\"", "East\t76°00'00\"", "South\t24°00'00\"", "North\t28°00'00\"",
+          "Scale\t1:1,000,000"}},
+        {"Block",
+         "45H",
+         {"West\t73°00'00\"", "East\t74°00'00\"", "South\t24°00'00\"", "North\t25°00'00\"",
+          "Scale\t1:250,000"}},
+        {"QuarterOfBlockLowerCaseHyphen",
+         "45h-sw",
+         {"West\t73°00'00\"", "East\t73°30'00\"", "South\t24°00'00\"", "North\t24°30'00\"",
+          "Scale\t1:125,000"}},
+        {"NumberWithBlanks",
+         "45 H 7",
+         {"West\t73°15'00\"", "East\t73°30'00\"", "South\t24°15'00\"", "North\t24°30'00\"",
+          "Scale\t1:50,000"}},
+        {"Quarter",
+         "45H/7/NE",
+         {"West\t73°22'30\"", "East\t73°30'00\"", "South\t24°22'30\"", "North\t24°30'00\"",
+          "Scale\t1:25,000"}},
+        {"OpenSeriesCell",
+         "G43",
+         {"West\t72°00'00\"", "East\t78°00'00\"", "South\t24°00'00\"", "North\t28°00'00\"",
+          "Scale\tOpen Series 1:1,000,000"}},
+        {"OpenSeriesBlockLowerCase",
+         "g43x12",
+         {"West\t77°30'00\"", "East\t77°45'00\"", "South\t24°00'00\"", "North\t24°15'00\"",
+          "Scale\tOpen Series 1:50,000"}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const Outcome r = run({"--bounds", row.number});
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out, row.expected);
+        EXPECT_TRUE(r.err.isEmpty());
+    }
+    // Unquoted blanks split the number into several arguments.
+    EXPECT_EQ(run({"--bounds", "45", "H", "7"}).out, rows[3].expected);
+}
+
+TEST(CommandLine, BoundsRefusesNumbersThatNameNoSheet)
+{
+    struct Row {
+        const char *name;
+        QString number;
+        const char *errorPart;
+    };
+    const Row rows[] = {
+        {"LetterBeyondP", "45Q", "A to P"},
+        {"NumberBeyond16", "45H/17", "1 to 16"},
+        {"BadQuarter", "45H/7/NX", "NW, NE, SW or SE"},
+        {"BelowFirstIndex", "31", "31"},
+        {"AboveLastIndex", "98", "98"},
+        {"Uncovered", "79D", "79D"},
+        {"OpenSeriesBandSouth", "A43", "band"},
+        {"OpenSeriesZoneEast", "G50", "zone"},
+        {"Empty", "", "no sheet number"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const Outcome r = run({"--bounds", row.number});
+        EXPECT_EQ(r.status, 2);
+        EXPECT_TRUE(r.out.isEmpty());
+        ASSERT_EQ(r.err.size(), 1);
+        EXPECT_TRUE(r.err[0].startsWith("quadrivo: ")) << r.err[0].toStdString();
+        EXPECT_TRUE(r.err[0].contains(row.errorPart)) << r.err[0].toStdString();
+    }
+}
+
+TEST(CommandLine, BoundsOfEveryPrintedNumberHoldThePoint)
+{
+    const QRegularExpression edge("^(West|East|South|North)\\t(\\d+)°(\\d+)'(\\d+)\"$");
+    std::mt19937 random(20240615);
+    std::uniform_int_distribution<int> latSeconds(4 * 3600, 40 * 3600 - 1);
+    std::uniform_int_distribution<int> lonSeconds(64 * 3600, 100 * 3600 - 1);
+    int checked = 0;
+    for (int i = 0; i < 50; ++i) {
+        const int lat = latSeconds(random);
+        const int lon = lonSeconds(random);
+        auto dms = [](int s) {
+            return QString("%1:%2:%3").arg(s / 3600).arg(s / 60 % 60).arg(s % 60);
+        };
+        SCOPED_TRACE((dms(lat) + " " + dms(lon)).toStdString());
+        const Outcome sheets = run({"--sheet", dms(lat), dms(lon)});
+        ASSERT_EQ(sheets.status, 0);
+        for (const QString &line : sheets.out) {
+            const QString number = line.section('\t', 1);
+            if (number == "#")
+                continue;
+            SCOPED_TRACE(number.toStdString());
+            const Outcome bounds = run({"--bounds", number});
+            ASSERT_EQ(bounds.status, 0) << bounds.err.join('\n').toStdString();
+            ASSERT_EQ(bounds.out.size(), 5);
+            int edges[4] = {};
+            for (int e = 0; e < 4; ++e) {
+                const QRegularExpressionMatch m = edge.match(bounds.out[e]);
+                ASSERT_TRUE(m.hasMatch()) << bounds.out[e].toStdString();
+                edges[e] = m.captured(2).toInt() * 3600 + m.captured(3).toInt() * 60 +
+                           m.captured(4).toInt();
+            }
+            // South and west edges belong to a sheet, north and east to the next.
+            EXPECT_GE(lon, edges[0]);
+            EXPECT_LT(lon, edges[1]);
+            EXPECT_GE(lat, edges[2]);
+            EXPECT_LT(lat, edges[3]);
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 100);
+}
+
+TEST(CommandLine, ClassifiesArguments)
+{
+    struct Row {
+        const char *name;
+        QStringList arguments;
+        CommandKind kind;
+    };
+    const Row rows[] = {
+        {"Nothing", {}, CommandKind::Window},
+        {"QtStyle", {"-style", "fusion"}, CommandKind::Window},
+        {"SessionRestore", {"-session", "1234_5"}, CommandKind::Window},
+        {"Sheet", {"--sheet", "24", "73"}, CommandKind::Console},
+        {"Bounds", {"--bounds", "45H"}, CommandKind::Console},
+        {"BoundsWithQtStyle", {"-style", "fusion", "--bounds", "45H"}, CommandKind::Console},
+        {"Help", {"--help"}, CommandKind::Console},
+        {"LoneValue", {"24"}, CommandKind::Console},
+        {"Walkthrough", {"--walkthrough", "24", "73", "--pdf", "a.pdf"}, CommandKind::Headless},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(classifyArguments(QStringList{"quadrivo"} + row.arguments), row.kind);
+    }
+}
+
+TEST(CommandLine, HelpAndVersion)
+{
+    const Outcome help = run({"--help"});
+    EXPECT_EQ(help.status, 0);
+    const QString text = help.out.join('\n');
+    for (const char *option :
+         {"--sheet", "--bounds", "--walkthrough", "--out", "--pdf", "--size", "--speed"})
+        EXPECT_TRUE(text.contains(option)) << option;
+
+    const Outcome version = run({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, QStringList{QString("quadrivo ") + QUADRIVO_VERSION});
+}
+
+TEST(CommandLine, WalkthroughWritesThePicturesAndPrintsTheSteps)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QString dir = tmp.filePath("pictures/new"); // missing folders are made
+    const Outcome r = run(QStringList{"--walkthrough"} + kDefaultPoint + QStringList{"--out", dir});
+    ASSERT_EQ(r.status, 0) << r.err.join('\n').toStdString();
+    EXPECT_TRUE(r.err.isEmpty());
+    // Worked by hand from the numbering rules: the sheet or block located at each step.
+    EXPECT_EQ(r.out, QStringList({"0\t45\t72:0:0\t76:0:0\t24:0:0\t28:0:0",
+                                  "1\t45H\t73:0:0\t74:0:0\t24:0:0\t25:0:0",
+                                  "2\t45H/7\t73:15:0\t73:30:0\t24:15:0\t24:30:0",
+                                  "3\t45H/7/NE\t73:22:30\t73:30:0\t24:22:30\t24:30:0"}));
+    EXPECT_EQ(contents(dir), QStringList({"step0.png", "step1.png", "step2.png", "step3.png"}));
+    for (int i = 0; i < 4; ++i) {
+        const QImage picture(QDir(dir).filePath(QString("step%1.png").arg(i)));
+        EXPECT_FALSE(picture.isNull()) << i;
+    }
+}
+
+TEST(CommandLine, WalkthroughWritesAOnePageHandout)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QString pdf = tmp.filePath("handout.pdf");
+    const Outcome r = run(QStringList{"--walkthrough"} + kDefaultPoint + QStringList{"--pdf", pdf});
+    ASSERT_EQ(r.status, 0) << r.err.join('\n').toStdString();
+    EXPECT_EQ(r.out.size(), 4);
+    EXPECT_EQ(contents(tmp.path()), QStringList{"handout.pdf"}); // no pictures, no leftovers
+
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF-"));
+    EXPECT_EQ(bytes.count("/Type /Page") - bytes.count("/Type /Pages"), 1);
+    EXPECT_EQ(bytes.count("/Subtype /Image"), 4);
+}
+
+TEST(CommandLine, WalkthroughThatCannotWriteLeavesNothingBehind)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    QFile blocker(tmp.filePath("file.txt"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.write("not a folder");
+    blocker.close();
+    ASSERT_TRUE(QDir(tmp.path()).mkdir("existing"));
+
+    struct Row {
+        const char *name;
+        QStringList outputs;
+    };
+    // Running as root, permissions stop nothing: a file where a folder should be does.
+    const Row rows[] = {
+        {"FolderUnderAFile", {"--out", tmp.filePath("file.txt/sub")}},
+        {"HandoutUnderAFile", {"--pdf", tmp.filePath("file.txt/handout.pdf")}},
+        // The pictures are ready to go when the handout fails; none may stay.
+        {"HandoutIsAFolder",
+         {"--out", tmp.filePath("pictures/new"), "--pdf", tmp.filePath("existing")}},
+        {"ExistingFolderWithHandoutUnderAFile",
+         {"--out", tmp.filePath("existing"), "--pdf", tmp.filePath("file.txt/h.pdf")}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const Outcome r = run(QStringList{"--walkthrough"} + kDefaultPoint + row.outputs);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_TRUE(r.out.isEmpty());
+        ASSERT_EQ(r.err.size(), 1);
+        EXPECT_TRUE(r.err[0].startsWith("quadrivo: cannot")) << r.err[0].toStdString();
+        EXPECT_EQ(contents(tmp.path()), QStringList({"existing", "file.txt"}));
+    }
+}
+
+TEST(CommandLine, WalkthroughOfAPointTheFieldsRefuseIsABadArgument)
+{
+    // Inside the index map, but beyond the degrees the window's fields take.
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const Outcome r = run({"--walkthrough", "38:0:0", "65:0:0", "--out", tmp.filePath("pics")});
+    EXPECT_EQ(r.status, 2);
+    ASSERT_EQ(r.err.size(), 1);
+    EXPECT_TRUE(r.err[0].contains("Invalid Input")) << r.err[0].toStdString();
+    EXPECT_TRUE(contents(tmp.path()).isEmpty());
+}

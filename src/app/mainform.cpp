@@ -468,8 +468,7 @@ void TMainForm::FormPaint()
     m_appearRunning = true;
     m_indexMap->Appear();
     m_appearRunning = false;
-    if (m_quitWhenStepEnds)
-        emit quitRequested();
+    quitIfIdle();
 }
 
 void TMainForm::FormMouseWheel(Qt::KeyboardModifiers Shift, int WheelDelta)
@@ -739,11 +738,20 @@ void TMainForm::PerformAction(int Index)
     finishStep();
 }
 
+// Clear may run inside the opening zoom and a step inside either, so the request waits until
+// nothing that draws is left on the stack, and is made once however often the window closes.
+void TMainForm::quitIfIdle()
+{
+    if (!m_quitWhenStepEnds || m_quitEmitted || stepRunning() || m_appearRunning)
+        return;
+    m_quitEmitted = true;
+    emit quitRequested();
+}
+
 void TMainForm::finishStep()
 {
     --m_stepDepth;
-    if (m_stepDepth == 0 && m_quitWhenStepEnds)
-        emit quitRequested();
+    quitIfIdle();
 }
 
 void TMainForm::NextBtnClick()
@@ -801,8 +809,7 @@ void TMainForm::ClearBtnClick()
     setMemoFont(16, clPurple);
     Memo1->appendPlainText(kIdleLine1);
     Memo1->appendPlainText(kIdleLine2);
-    if (m_quitWhenStepEnds)
-        emit quitRequested();
+    quitIfIdle();
 }
 
 void TMainForm::DescBtnClick()
@@ -848,10 +855,8 @@ void TMainForm::closeEvent(QCloseEvent *event)
     if (practiceWindow)
         practiceWindow->close();
     // A running step finishes first (at once after Exit); the program ends when it returns.
-    if (stepRunning() || m_appearRunning)
-        m_quitWhenStepEnds = true;
-    else
-        emit quitRequested();
+    m_quitWhenStepEnds = true;
+    quitIfIdle();
 }
 
 } // namespace quadrivo

@@ -131,6 +131,7 @@ private:
     void setLabel9Text(const QString &text);
     void setStepLabelStyle(int index, const QColor &colour, bool bold);
     void finishStep();
+    void quitIfIdle();
     void addShortcuts();
     void showOpenSeries();
 
@@ -142,6 +143,7 @@ private:
     std::unique_ptr<Walkthrough> m_walkthrough;
     int m_stepDepth = 0;
     bool m_quitWhenStepEnds = false;
+    bool m_quitEmitted = false;
     bool m_appearRunning = false;
     QString m_label9Text;
     const QEvent *m_lastWheel = nullptr;

@@ -7,6 +7,7 @@
 #include "platform/beep.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -60,7 +61,10 @@ const FieldRow kFieldRows[] = {
     {"long zeros then 7", "000000000000000000000000000000000000007", 0, 59, true, 7},
     {"Arabic-Indic 24", "\xD9\xA2\xD9\xA4", 4, 37, false, 0},
     {"fullwidth 24", "\xEF\xBC\x92\xEF\xBC\x94", 4, 37, false, 0},
-    {"non-breaking space around", "\xC2\xA0" "24", 4, 37, false, 0},
+    {"non-breaking space around",
+     "\xC2\xA0"
+     "24",
+     4, 37, false, 0},
 };
 
 TEST(BadInput, ParseFieldAnswersEveryTypedOrPastedText)
@@ -76,7 +80,10 @@ TEST(BadInput, ParseFieldAnswersEveryTypedOrPastedText)
     // A NUL inside pasted text is just another character that is not a digit.
     int32_t value = -1;
     bool ok = true;
-    ParseField(std::string_view("2\0" "4", 3), value, 4, ok, 37);
+    ParseField(std::string_view("2\0"
+                                "4",
+                                3),
+               value, 4, ok, 37);
     EXPECT_FALSE(ok);
     EXPECT_EQ(value, 0);
 }
@@ -118,7 +125,13 @@ TEST(BadInput, TypedNonDigitsNeverReachTheField)
     DigitEdit *edit = form.Edits[0];
     edit->setFocus(Qt::MouseFocusReason);
     edit->clear();
-    QTest::keyClicks(edit, QString::fromUtf8("2a-4 .\xD9\xA2\xEF\xBC\x92"));
+    QTest::keyClicks(edit, "2a-4 .");
+    // Unicode digits come as text with no key of their own.
+    for (const char *digit : {"\xD9\xA2", "\xEF\xBC\x92"}) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier,
+                        QString::fromUtf8(digit));
+        QApplication::sendEvent(edit, &press);
+    }
     EXPECT_EQ(edit->text(), "24");
 }
 
@@ -137,7 +150,12 @@ const CommandRow kCommandRows[] = {
     {"D:M", "24:25", "73:25", 0},
     {"whole degrees", "24", "73", 0},
     {"decimal degrees", "24.4167", "73.4167", 0},
-    {"degree and minute marks", "24\xC2\xB0" "25'0\"", "73\xC2\xB0" "25'", 0},
+    {"degree and minute marks",
+     "24\xC2\xB0"
+     "25'0\"",
+     "73\xC2\xB0"
+     "25'",
+     0},
     {"blanks around", " 24:25:0 ", " 73:25:0", 0},
     {"letters", "abc", "73:25:0", 2},
     {"letter in the minutes", "24:2x:0", "73:25:0", 2},
@@ -210,8 +228,9 @@ TEST(BadInput, CommandLineAnswersBadSheetNumbersAndOptions)
         out.flush();
         err.flush();
         EXPECT_EQ(status, row.status) << errText.toStdString();
-        if (row.status == 2)
+        if (row.status == 2) {
             EXPECT_EQ(errText.count('\n'), 1) << errText.toStdString();
+        }
     }
 }
 

@@ -4,6 +4,11 @@
 // Every sequence ends with Exit or the close box; the window must then end cleanly.
 //
 //   stress_mainform [--sequences N] [--seed S] [--actions A] [--verbose]
+// The short form runs under ctest; the long one under ASan and UBSan (Qt's and fontconfig's
+// own leaks are tools/leakcheck.sh's business, hence detect_leaks=0):
+//   cmake --preset asan && cmake --build --preset asan --target stress_mainform
+//   ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen \
+//       build/asan/tests/stress/stress_mainform --sequences 1000
 
 #include "app/aboutbox.h"
 #include "app/descriptionform.h"
@@ -27,6 +32,7 @@
 #include <QWheelEvent>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 using namespace quadrivo;
@@ -80,11 +86,33 @@ enum Action {
 
 const char *actionName(int a)
 {
-    static const char *const names[] = {"Next",  "Previous", "Repeat", "Clear", "Description",
-                                        "About", "speed",    "type",   "paste", "Ctrl+wheel",
-                                        "Shift+click", "click map", "hide description", "",
-                                        "Exit",  "close box"};
+    static const char *const names[] = {"Next",
+                                        "Previous",
+                                        "Repeat",
+                                        "Clear",
+                                        "Description",
+                                        "About",
+                                        "speed",
+                                        "type",
+                                        "paste",
+                                        "Ctrl+wheel",
+                                        "Shift+click",
+                                        "click map",
+                                        "hide description",
+                                        "",
+                                        "Exit",
+                                        "close box"};
     return names[a];
+}
+
+// The offscreen platform says, for every window, what it cannot do; nothing else is dropped.
+void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (message.startsWith("This plugin does not support"))
+        return;
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+    if (type == QtFatalMsg)
+        std::abort();
 }
 
 int g_failures = 0;
@@ -213,10 +241,30 @@ void SequenceRunner::tick()
 
 QString SequenceRunner::randomText(bool paste)
 {
-    static const QString pool[] = {"24",    "25",  "0",   "73",  "59",  "60", "4",  "37", "68",
-                                   "97",    "3",   "98",  "-5",  "+7",  " 12 ", "1 2", "abc",
-                                   "",      "99999999999999999999", "\u0662\u0664",
-                                   "\uFF12\uFF14", "12.5", "0x10", "\t8\t"};
+    static const QString pool[] = {"24",
+                                   "25",
+                                   "0",
+                                   "73",
+                                   "59",
+                                   "60",
+                                   "4",
+                                   "37",
+                                   "68",
+                                   "97",
+                                   "3",
+                                   "98",
+                                   "-5",
+                                   "+7",
+                                   " 12 ",
+                                   "1 2",
+                                   "abc",
+                                   "",
+                                   "99999999999999999999",
+                                   "\u0662\u0664",
+                                   "\uFF12\uFF14",
+                                   "12.5",
+                                   "0x10",
+                                   "\t8\t"};
     if (paste)
         return pool[m_rng.bounded(int(std::size(pool)))];
     static const char keys[] = "0123456789aZ -.";
@@ -236,11 +284,21 @@ void SequenceRunner::perform(int action)
         std::fprintf(stderr, "  seq %d #%d %s%s\n", m_sequence, m_actionIndex, actionName(action),
                      form.stepRunning() ? " (in a step)" : "");
     const bool stepAction = action == ClickNext || action == ClickPrev || action == ClickRepeat;
-    const bool topLevelStep = stepAction && !form.stepRunning();
+    // A disabled button runs nothing, so only an enabled one refreshes the number shown.
+    QToolButton *const stepButton = action == ClickNext   ? form.NextBtn
+                                    : action == ClickPrev ? form.PrevBtn
+                                                          : form.RepBtn;
+    const bool topLevelStep = stepAction && !form.stepRunning() && stepButton->isEnabled();
     switch (action) {
-    case ClickNext: QTest::mouseClick(form.NextBtn, Qt::LeftButton); break;
-    case ClickPrev: QTest::mouseClick(form.PrevBtn, Qt::LeftButton); break;
-    case ClickRepeat: QTest::mouseClick(form.RepBtn, Qt::LeftButton); break;
+    case ClickNext:
+        QTest::mouseClick(form.NextBtn, Qt::LeftButton);
+        break;
+    case ClickPrev:
+        QTest::mouseClick(form.PrevBtn, Qt::LeftButton);
+        break;
+    case ClickRepeat:
+        QTest::mouseClick(form.RepBtn, Qt::LeftButton);
+        break;
     case ClickClear:
         if (!form.stepRunning()) {
             const bool wasInClear = m_inClear;
@@ -251,9 +309,15 @@ void SequenceRunner::perform(int action)
             QTest::mouseClick(form.ClearBtn, Qt::LeftButton);
         }
         break;
-    case ClickDescription: QTest::mouseClick(form.DescBtn, Qt::LeftButton); break;
-    case ClickAbout: QTest::mouseClick(form.Aboutbtn, Qt::LeftButton); break;
-    case ChangeSpeed: form.SpeedItems[m_rng.bounded(3)]->click(); break;
+    case ClickDescription:
+        QTest::mouseClick(form.DescBtn, Qt::LeftButton);
+        break;
+    case ClickAbout:
+        QTest::mouseClick(form.Aboutbtn, Qt::LeftButton);
+        break;
+    case ChangeSpeed:
+        form.SpeedItems[m_rng.bounded(3)]->click();
+        break;
     case TypeIntoField:
     case PasteIntoField: {
         const int field = int(m_rng.bounded(6));
@@ -302,7 +366,8 @@ void SequenceRunner::perform(int action)
         m_closing = true;
         form.close();
         return;
-    default: break;
+    default:
+        break;
     }
     if (topLevelStep)
         m_editedSinceStep = false;
@@ -360,6 +425,7 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(quietMessages);
     QApplication app(argc, argv);
     QApplication::setApplicationName("Quadrivo");
     // The program ends through quitRequested, never because a window closed.

@@ -1,0 +1,20 @@
+#!/bin/sh
+# SPDX-License-Identifier: MIT
+# Builds with the release preset (into build/bench) and prints every performance figure,
+# measured side by side in this one run.
+set -e
+cd "$(dirname "$0")/.."
+cmake --preset release -B build/bench >/dev/null
+cmake --build build/bench --target quadrivo bench_quadrivo startup_probe
+export QT_QPA_PLATFORM=offscreen
+echo "== in-process (Google Benchmark)"
+build/bench/bench/bench_quadrivo --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+    --benchmark_format=console | tee build/bench/bench_out.txt
+awk '/_median/ { t[$1] = $2; u[$1] = $3 }
+     END {
+        d = t["BM_DrawMapFrame_median"]; f = t["BM_QImageFill_median"]; w = t["BM_WalkthroughFast_median"]
+        if (d && f) printf "DrawMap frame / QImage::fill   %.1f (%.1f us / %.2f us)\n", d / f, d, f
+        if (d && w) printf "walkthrough at Fast            %.1f ms = %.0f DrawMap frames\n", w, w * 1000 / d
+     }' build/bench/bench_out.txt
+echo "== separate processes"
+build/bench/bench/startup_probe measure build/bench/src/app/quadrivo "${REPEATS:-10}"

@@ -7,8 +7,8 @@
 // The short form runs under ctest; the long one under ASan and UBSan (Qt's and fontconfig's
 // own leaks are tools/leakcheck.sh's business, hence detect_leaks=0):
 //   cmake --preset asan && cmake --build --preset asan --target stress_mainform
-//   ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen \
-//       build/asan/tests/stress/stress_mainform --sequences 1000
+//   ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen
+//       build/asan/tests/stress/stress_mainform --sequences 1000   (one command line)
 
 #include "app/aboutbox.h"
 #include "app/descriptionform.h"

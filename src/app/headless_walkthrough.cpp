@@ -139,7 +139,7 @@ bool writeOutputs(const HeadlessOptions &options, const std::vector<StepRecord> 
         const QDir dir(options.outDir);
         for (size_t i = 0; i < steps.size(); ++i) {
             const QString path = dir.filePath(QString("step%1.png").arg(i));
-            if (!batch.stage(path, png(steps[i].picture), error))
+            if (!batch.stage(path, steps[i].png, error))
                 return false;
         }
     }
@@ -202,8 +202,10 @@ WalkthroughRecording recordWalkthrough(const HeadlessOptions &options)
             recording.steps.clear();
             return recording;
         }
+        const QImage &picture = form.Image1->picture();
         recording.steps.push_back({form.StepLabels[size_t(step)]->text(), form.sheetNumberShown(),
-                                   form.state().CurrentBounds, form.Image1->picture().copy()});
+                                   form.state().CurrentBounds, png(picture),
+                                   options.pdfPath.isEmpty() ? QImage() : picture.copy()});
     }
     return recording;
 }

@@ -27,7 +27,8 @@ struct StepRecord {
     QString caption;     // as the window lists the step
     QString sheetNumber; // as shown under "Sheet Number"
     SheetBounds bounds;  // the sheet or block located
-    QImage picture;
+    QByteArray png;      // the picture, encoded at once so a run holds no more than one image
+    QImage picture;      // kept only when a handout is asked for
 };
 
 struct WalkthroughRecording {

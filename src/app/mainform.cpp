@@ -120,7 +120,7 @@ const FieldSpec kFields[6] = {
 
 QFont makeFont(const QString &family, int points, bool bold = false)
 {
-    QFont f(family);
+    QFont f(designFamily(family));
     f.setPointSize(points);
     f.setBold(bold);
     return f;

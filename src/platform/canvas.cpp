@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/canvas.h"
 
+#include "platform/fonts.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPolygon>
@@ -30,7 +32,8 @@ void Canvas::setImage(QImage *image)
 
 QFont Canvas::font() const
 {
-    QFont f(kCanvasFamily);
+    static const QString family = designFamily(kCanvasFamily);
+    QFont f(family);
     f.setStyleHint(QFont::SansSerif);
     if (m_fontSize > 0)
         f.setPointSize(m_fontSize);

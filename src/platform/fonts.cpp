@@ -2,18 +2,60 @@
 #include "platform/fonts.h"
 
 #include <QFont>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QHash>
 #include <QStringList>
 
 namespace quadrivo {
 
+namespace {
+const QStringList &sansStandIns()
+{
+    static const QStringList list = {"Liberation Sans", "Arimo", "DejaVu Sans"};
+    return list;
+}
+const QStringList &serifStandIns()
+{
+    static const QStringList list = {"Liberation Serif", "Tinos", "DejaVu Serif"};
+    return list;
+}
+const QStringList &standInsFor(const QString &family)
+{
+    static const QStringList serif = {"Times New Roman", "Bookman Old Style"};
+    return serif.contains(family) ? serifStandIns() : sansStandIns();
+}
+} // namespace
+
 void installFontSubstitutes()
 {
-    const QStringList sans = {"Liberation Sans", "Arimo", "DejaVu Sans"};
-    const QStringList serif = {"Liberation Serif", "Tinos", "DejaVu Serif"};
     for (const char *family : {"Tahoma", "MS Sans Serif", "Arial", "Verdana"})
-        QFont::insertSubstitutions(family, sans);
+        QFont::insertSubstitutions(family, sansStandIns());
     for (const char *family : {"Times New Roman", "Bookman Old Style"})
-        QFont::insertSubstitutions(family, serif);
+        QFont::insertSubstitutions(family, serifStandIns());
+    // The design's default face for controls, so the program loads one sans face, not two.
+    QFont standard = QGuiApplication::font();
+    standard.setFamily(designFamily("MS Sans Serif"));
+    QGuiApplication::setFont(standard);
+}
+
+QString designFamily(const QString &family)
+{
+    static QHash<QString, QString> resolved;
+    const auto it = resolved.constFind(family);
+    if (it != resolved.constEnd())
+        return *it;
+    QString chosen = family;
+    if (!QFontDatabase::hasFamily(family)) {
+        for (const QString &standIn : standInsFor(family)) {
+            if (QFontDatabase::hasFamily(standIn)) {
+                chosen = standIn;
+                break;
+            }
+        }
+    }
+    resolved.insert(family, chosen);
+    return chosen;
 }
 
 } // namespace quadrivo

@@ -35,7 +35,8 @@ $(BUILD)/build.ninja: $(STAMP) CMakeLists.txt CMakePresets.json
 	@cmake --preset $(PRESET) >/dev/null
 
 build: $(BUILD)/build.ninja
-	@cmake --build --preset $(PRESET) -- --quiet
+	@out=$$(cmake --build --preset $(PRESET) -- --quiet 2>&1) || { echo "$$out"; exit 1; }; \
+	echo "$$out" | grep -v -e '^ninja: no work to do' -e '^$$' || true
 
 run: build
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \

@@ -7,6 +7,11 @@ cd "$(dirname "$0")/.."
 cmake --preset release -B build/bench >/dev/null
 cmake --build build/bench --target quadrivo bench_quadrivo startup_probe
 export QT_QPA_PLATFORM=offscreen
+# No desktop session here: give the toolkit a runtime folder rather than a warning per process.
+if [ -z "$XDG_RUNTIME_DIR" ]; then
+    XDG_RUNTIME_DIR=$(mktemp -d)
+    export XDG_RUNTIME_DIR
+fi
 echo "== in-process (Google Benchmark)"
 build/bench/bench/bench_quadrivo --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
     --benchmark_format=console | tee build/bench/bench_out.txt
@@ -17,4 +22,6 @@ awk '/_median/ { t[$1] = $2; u[$1] = $3 }
         if (d && w) printf "walkthrough at Fast            %.1f ms = %.0f DrawMap frames\n", w, w * 1000 / d
      }' build/bench/bench_out.txt
 echo "== separate processes"
-build/bench/bench/startup_probe measure build/bench/src/app/quadrivo "${REPEATS:-10}"
+# The offscreen platform's remarks go to a log, not between the figures.
+build/bench/bench/startup_probe measure build/bench/src/app/quadrivo "${REPEATS:-10}" \
+    2> build/bench/probe_stderr.txt

@@ -102,7 +102,7 @@ const std::vector<const char *> kStepLines[4] = {
 constexpr SheetSeries kParentSeries[4] = {0, 1, 2, 4};
 constexpr SheetSeries kBlockSeries[4] = {1, 2, 4, 5};
 
-struct FieldSpec {
+struct InputField {
     const char *startText;
     int lowest;
     int highest;
@@ -112,7 +112,7 @@ struct FieldSpec {
     int tabPosition;
 };
 
-const FieldSpec kFields[6] = {
+const InputField kFields[6] = {
     {"24", 4, 37, true, 0, {86, 30}, 0},  {"25", 0, 59, true, 1, {145, 32}, 2},
     {"0", 0, 59, true, 2, {211, 32}, 4},  {"73", 68, 97, false, 0, {86, 64}, 1},
     {"25", 0, 59, false, 1, {145, 64}, 3}, {"0", 0, 59, false, 2, {211, 64}, 5},
@@ -651,9 +651,9 @@ void TMainForm::EditExit(int field)
 {
     int32_t value = 0;
     bool ok = false;
-    const FieldSpec &spec = kFields[field];
-    ParseField(Edits[size_t(field)]->text().toStdString(), value, spec.lowest, ok, spec.highest);
-    fieldPart(fieldTarget(m_state, field), spec.part) = value;
+    const InputField &input = kFields[field];
+    ParseField(Edits[size_t(field)]->text().toStdString(), value, input.lowest, ok, input.highest);
+    fieldPart(fieldTarget(m_state, field), input.part) = value;
     if (!ok) {
         Beep();
         Edits[size_t(field)]->setText("0");
@@ -666,10 +666,10 @@ bool TMainForm::IsInputOK()
     for (int field = 0; field < 6; ++field) {
         int32_t value = 0;
         bool ok = false;
-        const FieldSpec &spec = kFields[field];
-        ParseField(Edits[size_t(field)]->text().toStdString(), value, spec.lowest, ok,
-                   spec.highest);
-        fieldPart(fieldTarget(m_state, field), spec.part) = value;
+        const InputField &input = kFields[field];
+        ParseField(Edits[size_t(field)]->text().toStdString(), value, input.lowest, ok,
+                   input.highest);
+        fieldPart(fieldTarget(m_state, field), input.part) = value;
         all = all && ok;
     }
     if (!all)

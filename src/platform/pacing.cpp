@@ -20,16 +20,16 @@ QElapsedTimer &monotonic()
 }
 } // namespace
 
-SystemPaceClock::SystemPaceClock() = default;
+SystemPaceClock::SystemPaceClock(qint64 speedUp) : m_speedUp(qMax<qint64>(1, speedUp)) {}
 
 qint64 SystemPaceClock::nowUs()
 {
-    return monotonic().nsecsElapsed() / 1000;
+    return monotonic().nsecsElapsed() / 1000 * m_speedUp;
 }
 
 bool SystemPaceClock::sleepUntil(qint64 whenUs)
 {
-    const qint64 remainingUs = whenUs - nowUs();
+    const qint64 remainingUs = (whenUs - nowUs()) / m_speedUp;
     if (remainingUs <= 0)
         return true;
     QEventLoop loop;

@@ -18,11 +18,16 @@ public:
 };
 
 // The real clock: a nested event loop woken by a precise timer, so waiting costs no CPU.
+// A speed-up above 1 makes its time run that many times faster than the wall clock (for stress
+// runs that still wait in nested loops, only shorter).
 class SystemPaceClock : public PaceClock {
 public:
-    SystemPaceClock();
+    explicit SystemPaceClock(qint64 speedUp = 1);
     qint64 nowUs() override;
     bool sleepUntil(qint64 whenUs) override;
+
+private:
+    qint64 m_speedUp;
 };
 
 // The speed choice and the wait every animation frame calls.

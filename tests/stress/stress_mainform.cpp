@@ -41,28 +41,7 @@ namespace {
 
 // Time runs 50 times faster than the wall clock, so Normal steps take a fiftieth of their time
 // but still wait in nested event loops, where the driver's actions fire.
-class ScaledPaceClock : public PaceClock {
-public:
-    static constexpr qint64 kScale = 50;
-    ScaledPaceClock() { m_timer.start(); }
-    qint64 nowUs() override { return m_timer.nsecsElapsed() / 1000 * kScale; }
-    bool sleepUntil(qint64 whenUs) override
-    {
-        const qint64 remainingUs = (whenUs - nowUs()) / kScale;
-        if (remainingUs <= 0)
-            return true;
-        QEventLoop loop;
-        QTimer timer;
-        timer.setTimerType(Qt::PreciseTimer);
-        timer.setSingleShot(true);
-        QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-        timer.start(static_cast<int>((remainingUs + 999) / 1000));
-        return loop.exec() == 0;
-    }
-
-private:
-    QElapsedTimer m_timer;
-};
+constexpr qint64 kClockSpeedUp = 50;
 
 enum Action {
     ClickNext,
@@ -157,7 +136,7 @@ private:
 
 void SequenceRunner::run()
 {
-    m_form = std::make_unique<TMainForm>(std::make_shared<ScaledPaceClock>());
+    m_form = std::make_unique<TMainForm>(std::make_shared<SystemPaceClock>(kClockSpeedUp));
     TMainForm &form = *m_form;
     QObject::connect(&form, &TMainForm::quitRequested, [this] {
         ++m_quitCount;

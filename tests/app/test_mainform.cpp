@@ -4,6 +4,8 @@
 #include "app/digitedit.h"
 #include "app/mainform.h"
 #include "map/projection.h"
+#include "numbering/reverse_lookup.h"
+#include "numbering/sheet_rules.h"
 #include "platform/beep.h"
 #include "platform/picturebox.h"
 
@@ -551,4 +553,38 @@ TEST_F(MainFormTest, ShowMeFromPracticeRunsTheWalkthroughForThePoint)
     EXPECT_EQ(form->sheetNumberShown(), "79");
     EXPECT_EQ(form->Edits[0]->text(), "21");
     EXPECT_EQ(form->Edits[3]->text(), "88");
+}
+
+TEST_F(MainFormTest, EachStepLocatesTheSheetOfTheNumberItShows)
+{
+    // Points of the locating edge cases; the expected bounds are those of the number shown,
+    // read back through the reverse lookup of the numbering rules.
+    struct Row {
+        const char *name;
+        QStringList fields;
+    } rows[] = {
+        {"on grid lines of every diagram", {"24", "15", "0", "73", "15", "0"}},
+        {"on the south-west corner of its 4 degree sheet", {"24", "0", "0", "72", "0", "0"}},
+        {"in the 36-40 N row", {"37", "10", "5", "76", "40", "0"}},
+        {"at 4 N", {"4", "0", "0", "93", "7", "30"}},
+        {"just under a parallel", {"27", "59", "59", "75", "59", "59"}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        QTest::mouseClick(form->ClearBtn, Qt::LeftButton);
+        setPoint(row.fields);
+        for (int step = 0; step < 4; ++step) {
+            SCOPED_TRACE(step);
+            QTest::mouseClick(form->NextBtn, Qt::LeftButton);
+            ASSERT_EQ(form->state().StepIndex, step);
+            const std::string shown = form->sheetNumberShown().toStdString();
+            EXPECT_EQ(shown, BuildSheetNumber(form->state().PointLongitude,
+                                              form->state().PointLatitude,
+                                              form->state().CurrentSeries));
+            std::string error;
+            const auto sheet = SheetBoundsFromNumber(shown, error);
+            ASSERT_TRUE(sheet) << error;
+            EXPECT_EQ(form->state().CurrentBounds, sheet->Bounds);
+        }
+    }
 }

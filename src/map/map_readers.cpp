@@ -122,37 +122,40 @@ void ReadLineLayer(std::span<const uint8_t> data, std::vector<PolyLineData> &lin
     count = static_cast<int32_t>(lines.size()) - 1;
 }
 
-void ReadTickLayer(std::span<const uint8_t> data, std::vector<TopoPointData> &ticks, int32_t &count)
+namespace {
+// The two point layers share the read-until-empty scheme with a scratch shape type; only the
+// fields after X and Y differ.
+template <typename ReadTail>
+void readPointLayer(std::span<const uint8_t> data, std::vector<TopoPointData> &points,
+                    int32_t &count, ReadTail readTail)
 {
-    ticks.clear();
+    points.clear();
     ByteStream stream(data);
     int32_t shapeType = 0;
     do {
         shapeType = 0;
-        TopoPointData &tick = ticks.emplace_back();
+        TopoPointData &point = points.emplace_back();
         stream.readInt32(shapeType);
-        stream.readDouble(tick.X);
-        stream.readDouble(tick.Y);
+        stream.readDouble(point.X);
+        stream.readDouble(point.Y);
+        readTail(stream, point);
+    } while (shapeType > 0);
+    count = static_cast<int32_t>(points.size()) - 1;
+}
+} // namespace
+
+void ReadTickLayer(std::span<const uint8_t> data, std::vector<TopoPointData> &ticks, int32_t &count)
+{
+    readPointLayer(data, ticks, count, [](ByteStream &stream, TopoPointData &tick) {
         stream.readInt32(tick.Lat);
         stream.readInt32(tick.Long);
-    } while (shapeType > 0);
-    count = static_cast<int32_t>(ticks.size()) - 1;
+    });
 }
 
 void ReadNumLayer(std::span<const uint8_t> data, std::vector<TopoPointData> &nums, int32_t &count)
 {
-    nums.clear();
-    ByteStream stream(data);
-    int32_t shapeType = 0;
-    do {
-        shapeType = 0;
-        TopoPointData &num = nums.emplace_back();
-        stream.readInt32(shapeType);
-        stream.readDouble(num.X);
-        stream.readDouble(num.Y);
-        readNum(stream, num.Num);
-    } while (shapeType > 0);
-    count = static_cast<int32_t>(nums.size()) - 1;
+    readPointLayer(data, nums, count,
+                   [](ByteStream &stream, TopoPointData &num) { readNum(stream, num.Num); });
 }
 
 } // namespace quadrivo

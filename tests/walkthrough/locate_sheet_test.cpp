@@ -200,8 +200,7 @@ TEST(Step0, FindTickPointLeavesPositionWhenNoIntersection)
 TEST(Step0, ShippedDataDefaultPoint)
 {
     MapData data;
-    if (!ReadSpatialData(data))
-        GTEST_SKIP() << "map resources not readable";
+    ASSERT_TRUE(ReadSpatialData(data)) << "the compiled-in map layers";
     Harness h(data);
     h.drawMapAtZoom(1);
     h.setPoint({24, 25, 0}, {73, 25, 0});

@@ -560,7 +560,10 @@ void TMainForm::showPracticeWindow()
     if (!practiceWindow) {
         practiceWindow = new PracticeWindow(QRandomGenerator::global()->generate(), nullptr);
         connect(practiceWindow, &PracticeWindow::showMeRequested, this,
-                [this](DmsAngle lat, DmsAngle lon) { showMe(lat, lon); });
+                [this](DmsAngle lat, DmsAngle lon) {
+                    if (!showMe(lat, lon))
+                        practiceWindow->showMeRefused();
+                });
     }
     practiceWindow->show();
     practiceWindow->raise();

@@ -204,6 +204,13 @@ void PracticeWindow::showMe()
     emit showMeRequested(m_point.Latitude, m_point.Longitude);
 }
 
+void PracticeWindow::showMeRefused()
+{
+    showResult(tr("A step is running in the main window: press Show me again when it has "
+                  "finished."),
+               QColor(0x80, 0x00, 0x00));
+}
+
 void PracticeWindow::showResult(const QString &text, const QColor &colour)
 {
     QPalette p = m_resultLabel->palette();

@@ -38,6 +38,8 @@ public:
     void checkAnswer();
     void newPoint();
     void showMe();
+    // The main window could not start the walkthrough because a step is running.
+    void showMeRefused();
 
 signals:
     void showMeRequested(quadrivo::DmsAngle latitude, quadrivo::DmsAngle longitude);

@@ -588,3 +588,20 @@ TEST_F(MainFormTest, EachStepLocatesTheSheetOfTheNumberItShows)
         }
     }
 }
+
+TEST(MainFormDuringAStep, ShowMeWaitsForTheRunningStep)
+{
+    auto clock = std::make_shared<ActingClock>();
+    TMainForm form(clock);
+    form.resize(969, 746);
+    form.show();
+    QApplication::processEvents();
+    form.SpeedItems[1]->click();
+    bool accepted = true;
+    clock->actAt = clock->sleeps + 3;
+    clock->action = [&] { accepted = form.showMe(DmsAngle{21, 0, 0}, DmsAngle{88, 0, 0}); };
+    form.NextBtnClick();
+    EXPECT_FALSE(accepted);
+    EXPECT_EQ(form.state().StepIndex, 0);
+    EXPECT_EQ(form.sheetNumberShown(), "45") << "the running step kept its point";
+}

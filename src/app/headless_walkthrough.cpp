@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "app/headless_walkthrough.h"
 
-#include "app/digitedit.h"
 #include "app/handout.h"
 #include "app/mainform.h"
 #include "platform/picturebox.h"
@@ -166,11 +165,7 @@ WalkthroughRecording recordWalkthrough(const HeadlessOptions &options)
     form.show();
     form.Image1->ensureImageSize();
 
-    const int values[6] = {options.latitude.Degrees,  options.latitude.Minutes,
-                           options.latitude.Seconds,  options.longitude.Degrees,
-                           options.longitude.Minutes, options.longitude.Seconds};
-    for (int i = 0; i < 6; ++i)
-        form.Edits[size_t(i)]->setText(QString::number(values[i]));
+    form.setPointFields(options.latitude, options.longitude);
     const int item = options.animationSpeed == 2 ? 0 : options.animationSpeed == 1 ? 1 : 2;
     form.SpeedItems[size_t(item)]->setChecked(true);
     form.RadioGroup2Click(item);

@@ -6,12 +6,12 @@
 #include "app/digitedit.h"
 #include "app/practicewindow.h"
 #include "map/map_data.h"
+#include "map/projection.h"
 #include "numbering/field_parse.h"
 #include "numbering/open_series.h"
 #include "numbering/sheet_rules.h"
 #include "platform/beep.h"
 #include "platform/fonts.h"
-#include "map/projection.h"
 #include "platform/picturebox.h"
 
 #include <QApplication>
@@ -26,11 +26,11 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRandomGenerator>
-#include <QShortcut>
 #include <QRadioButton>
+#include <QRandomGenerator>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -113,8 +113,8 @@ struct InputField {
 };
 
 const InputField kFields[6] = {
-    {"24", 4, 37, true, 0, {86, 30}, 0},  {"25", 0, 59, true, 1, {145, 32}, 2},
-    {"0", 0, 59, true, 2, {211, 32}, 4},  {"73", 68, 97, false, 0, {86, 64}, 1},
+    {"24", 4, 37, true, 0, {86, 30}, 0},   {"25", 0, 59, true, 1, {145, 32}, 2},
+    {"0", 0, 59, true, 2, {211, 32}, 4},   {"73", 68, 97, false, 0, {86, 64}, 1},
     {"25", 0, 59, false, 1, {145, 64}, 3}, {"0", 0, 59, false, 2, {211, 64}, 5},
 };
 
@@ -232,13 +232,16 @@ void TMainForm::buildControls()
     GroupBox1->setGeometry(11, 5, 302, 99);
     GroupBox1->setFont(makeFont("Tahoma", 11, true));
     setTextColour(GroupBox1, clRed);
-    Label3 = makeLabel(GroupBox1, "Degrees", {70, 11, 62, 18}, makeFont("Tahoma", 11, true), clGray);
-    Label5 = makeLabel(GroupBox1, "Minuts", {139, 11, 52, 18}, makeFont("Tahoma", 11, true), clGray);
-    Label7 = makeLabel(GroupBox1, "Seconds", {200, 11, 63, 18}, makeFont("Tahoma", 11, true), clGray);
+    Label3 =
+        makeLabel(GroupBox1, "Degrees", {70, 11, 62, 18}, makeFont("Tahoma", 11, true), clGray);
+    Label5 =
+        makeLabel(GroupBox1, "Minuts", {139, 11, 52, 18}, makeFont("Tahoma", 11, true), clGray);
+    Label7 =
+        makeLabel(GroupBox1, "Seconds", {200, 11, 63, 18}, makeFont("Tahoma", 11, true), clGray);
     Label1 = makeLabel(GroupBox1, "Latitude", {16, 30, 56, 16}, makeFont("MS Sans Serif", 10, true),
                        clBlack);
-    Label2 = makeLabel(GroupBox1, "Longitude", {3, 65, 69, 16},
-                       makeFont("MS Sans Serif", 10, true), clBlack);
+    Label2 = makeLabel(GroupBox1, "Longitude", {3, 65, 69, 16}, makeFont("MS Sans Serif", 10, true),
+                       clBlack);
     // Substituted faces may run wider than the designed ones: never cut a heading.
     for (QLabel *heading : {Label1, Label2, Label3, Label5, Label7})
         heading->resize(qMax(heading->width(), heading->sizeHint().width()), heading->height());
@@ -473,14 +476,7 @@ void TMainForm::FormPaint()
 
 void TMainForm::FormMouseWheel(Qt::KeyboardModifiers Shift, int WheelDelta)
 {
-    if (m_appearRunning && m_state.StepIndex == -1 && (Shift & Qt::ControlModifier)) {
-        // The opening zoom reads the factor afresh each frame.
-        if (WheelDelta > 0)
-            m_view.ZoomFactor += m_view.ZoomStep;
-        else if (m_view.ZoomFactor > 0.125)
-            m_view.ZoomFactor -= m_view.ZoomStep;
-        return;
-    }
+    // During the opening zoom this also draws a frame; the zoom carries on from the new factor.
     m_indexMap->FormMouseWheel(m_state.StepIndex, Shift & Qt::ControlModifier, WheelDelta);
 }
 
@@ -535,12 +531,9 @@ bool TMainForm::pickPointOnMap(QPoint pos)
         Beep();
         return false;
     }
-    const int values[6] = {latitude.Degrees,  latitude.Minutes,  0,
-                           longitude.Degrees, longitude.Minutes, 0};
-    for (int i = 0; i < 6; ++i) {
-        Edits[size_t(i)]->setText(QString::number(values[i]));
-        fieldPart(fieldTarget(m_state, i), kFields[i].part) = values[i];
-    }
+    setPointFields(latitude, longitude);
+    m_state.PointLatitude = latitude;
+    m_state.PointLongitude = longitude;
     // A small cross marks the point until the map is drawn again.
     Canvas &canvas = Image1->canvas();
     canvas.setPenMode(Canvas::PenMode::Copy);
@@ -553,6 +546,17 @@ bool TMainForm::pickPointOnMap(QPoint pos)
     canvas.lineTo(pos.x(), pos.y() + 7);
     canvas.setPenWidth(1);
     return true;
+}
+
+void TMainForm::setPointFields(const DmsAngle &latitude, const DmsAngle &longitude)
+{
+    for (int i = 0; i < 6; ++i) {
+        const DmsAngle &angle = kFields[i].latitude ? latitude : longitude;
+        const int part = kFields[i].part;
+        Edits[size_t(i)]->setText(QString::number(part == 0   ? angle.Degrees
+                                                  : part == 1 ? angle.Minutes
+                                                              : angle.Seconds));
+    }
 }
 
 void TMainForm::showPracticeWindow()
@@ -576,10 +580,7 @@ bool TMainForm::showMe(const DmsAngle &latitude, const DmsAngle &longitude)
         return false;
     if (m_state.StepIndex != -1)
         ClearBtnClick();
-    const int values[6] = {latitude.Degrees,  latitude.Minutes,  latitude.Seconds,
-                           longitude.Degrees, longitude.Minutes, longitude.Seconds};
-    for (int i = 0; i < 6; ++i)
-        Edits[size_t(i)]->setText(QString::number(values[i]));
+    setPointFields(latitude, longitude);
     raise();
     activateWindow();
     NextBtnClick();
@@ -595,7 +596,9 @@ void TMainForm::addShortcuts()
         const char *tip;
     };
     const Binding bindings[] = {
-        {NextBtn, {"Alt+S", "Alt+N"}, "Start or next step",
+        {NextBtn,
+         {"Alt+S", "Alt+N"},
+         "Start or next step",
          "Start the walkthrough, or go on to the next step (Alt+S, Alt+N)"},
         {PrevBtn, {"Alt+P", nullptr}, "Previous step", "Show the previous step again (Alt+P)"},
         {RepBtn, {"Alt+R", nullptr}, "Repeat step", "Show this step again (Alt+R)"},
@@ -619,11 +622,10 @@ void TMainForm::addShortcuts()
         }
     }
     for (int i = 0; i < 6; ++i)
-        Edits[size_t(i)]->setAccessibleName(
-            QString("%1 %2").arg(kFields[i].latitude ? "Latitude" : "Longitude",
-                                 kFields[i].part == 0   ? "degrees"
-                                 : kFields[i].part == 1 ? "minutes"
-                                                        : "seconds"));
+        Edits[size_t(i)]->setAccessibleName(QString("%1 %2").arg(
+            kFields[i].latitude ? "Latitude" : "Longitude", kFields[i].part == 0   ? "degrees"
+                                                            : kFields[i].part == 1 ? "minutes"
+                                                                                   : "seconds"));
 }
 
 void TMainForm::showOpenSeries()
@@ -632,8 +634,8 @@ void TMainForm::showOpenSeries()
     std::string number;
     if (series == 1 || series == 2 || series == 4)
         number = OpenSeriesNumber(m_state.PointLongitude, m_state.PointLatitude, series);
-    OpenSeriesLabel->setText(number.empty() ? QString()
-                                            : tr("Open Series: %1").arg(QString::fromStdString(number)));
+    OpenSeriesLabel->setText(
+        number.empty() ? QString() : tr("Open Series: %1").arg(QString::fromStdString(number)));
 }
 
 bool TMainForm::savePicture(const QString &fileName)
@@ -684,10 +686,17 @@ bool TMainForm::IsInputOK()
 void TMainForm::RadioGroup2Click(int itemIndex)
 {
     switch (itemIndex) {
-    case 0: m_pacer.AnimationSpeed = 2; break;
-    case 1: m_pacer.AnimationSpeed = 1; break;
-    case 2: m_pacer.AnimationSpeed = 0; break;
-    default: break;
+    case 0:
+        m_pacer.AnimationSpeed = 2;
+        break;
+    case 1:
+        m_pacer.AnimationSpeed = 1;
+        break;
+    case 2:
+        m_pacer.AnimationSpeed = 0;
+        break;
+    default:
+        break;
     }
 }
 

@@ -61,6 +61,8 @@ public:
     // is not on the map's graticule.
     bool pickPointOnMap(QPoint pos);
     void showPracticeWindow();
+    // Writes the point into the six fields, as if typed; START reads them.
+    void setPointFields(const DmsAngle &latitude, const DmsAngle &longitude);
     // Returns to idle if needed, puts the point into the fields and starts the walkthrough.
     bool showMe(const DmsAngle &latitude, const DmsAngle &longitude);
 

@@ -3,6 +3,7 @@
 
 #include "numbering/angles.h"
 
+#include <functional>
 #include <vector>
 
 namespace quadrivo {
@@ -43,98 +44,29 @@ void Walkthrough::LocateColRow()
     const int32_t T = s.DiagramTop;
     const int32_t step = S / n;
 
-    // Rows, lit from the bottom edge up. A band is the strip above line i (counted from the
-    // top edge, 0, to the bottom edge, n); both of its lines pass the test and the later wins.
-    const int32_t pointLatitude = DmsToSeconds(s.PointLatitude);
-    int32_t h = DmsToSeconds(s.CurrentBounds.South);
-    c.setPenMode(Canvas::PenMode::NotXor);
-    c.setPenWidth(9);
-    c.setPenColor(Qt::yellow);
-    int32_t found = -1;
-    int32_t row = 0;
-    int32_t bandSouth = 0;
-    int32_t bandNorth = 0;
-    QLine firstLine;
-    std::vector<QLine> lit;
-    int32_t y = T + S;
-    for (int32_t i = n; i >= 0; --i) {
-        const QLine line(L, y, L + S, y);
-        drawLine(line);
-        m_pacer.WaitPaced(0, 400);
-        if (h <= pointLatitude && pointLatitude <= h + s.BlockSpanLat) {
-            found = i;
-            bandSouth = h;
-            bandNorth = h + s.BlockSpanLat;
-            row = i;
-            firstLine = line;
-        }
-        if (found == -1)
-            drawLine(line);
-        else
-            lit.push_back(line);
-        if (i == found - 1)
-            break;
-        h += s.BlockSpanLat;
-        y -= step;
-    }
-    // The strip above the top edge is no block: a point on the north edge belongs to the sheet
-    // beyond it, like a point north of the square. Such a direction keeps no light.
-    const bool rowFound = found >= 1;
-    if (rowFound) {
-        HighlightLine(firstLine.x1(), firstLine.y1(), firstLine.x2(), firstLine.y2(),
-                      lit.back().x1(), lit.back().y1(), lit.back().x2(), lit.back().y2());
-    } else {
-        for (const QLine &line : lit)
-            drawLine(line);
-    }
-
-    // Columns, lit from the left edge eastward; line j counts from the left edge, 1.
-    c.setPenMode(Canvas::PenMode::NotXor);
-    c.setPenWidth(9);
-    const int32_t pointLongitude = DmsToSeconds(s.PointLongitude);
-    int32_t k = DmsToSeconds(s.CurrentBounds.West);
-    int32_t x = L;
-    found = -1;
-    c.setPenColor(Qt::yellow);
-    int32_t column = 0;
-    int32_t bandWest = 0;
-    int32_t bandEast = 0;
-    lit.clear();
-    for (int32_t j = 1; j <= n + 1; ++j) {
-        const QLine line(x, T, x, T + S);
-        drawLine(line);
-        m_pacer.WaitPaced(0, 400);
-        if (k <= pointLongitude && pointLongitude <= k + s.BlockSpanLong) {
-            found = j;
-            bandWest = k;
-            bandEast = k + s.BlockSpanLong;
-            column = j;
-            firstLine = line;
-        }
-        if (found == -1)
-            drawLine(line);
-        else
-            lit.push_back(line);
-        if (j == found + 1)
-            break;
-        k += s.BlockSpanLong;
-        x += step;
-    }
-    const bool columnFound = found >= 1 && found <= n;
-    if (columnFound) {
-        HighlightLine(firstLine.x1(), firstLine.y1(), firstLine.x2(), firstLine.y2(),
-                      lit.back().x1(), lit.back().y1(), lit.back().x2(), lit.back().y2());
-    } else {
-        for (const QLine &line : lit)
-            drawLine(line);
-    }
-
-    if (!rowFound || !columnFound) {
+    // Rows from the bottom edge up, then columns from the left edge eastward.
+    const int32_t south = DmsToSeconds(s.CurrentBounds.South);
+    const int32_t rowBand =
+        traverseBands(n + 1, south, s.BlockSpanLat, DmsToSeconds(s.PointLatitude), [&](int32_t k) {
+            return QLine(L, T + S - k * step, L + S, T + S - k * step);
+        });
+    const int32_t west = DmsToSeconds(s.CurrentBounds.West);
+    const int32_t columnBand =
+        traverseBands(n + 1, west, s.BlockSpanLong, DmsToSeconds(s.PointLongitude),
+                      [&](int32_t k) { return QLine(L + k * step, T, L + k * step, T + S); });
+    if (rowBand < 0 || columnBand < 0) {
         // The point has left the sheet (the fields stay editable during a walkthrough): the
         // block stays unmarked and the bounds stay those of the last block found.
         c.setPenMode(Canvas::PenMode::Copy);
         return;
     }
+    // Row counted from the top edge (0) to the band's lower line; column from the left edge (1).
+    const int32_t row = n - rowBand;
+    const int32_t column = columnBand + 1;
+    const int32_t bandSouth = south + rowBand * s.BlockSpanLat;
+    const int32_t bandNorth = bandSouth + s.BlockSpanLat;
+    const int32_t bandWest = west + columnBand * s.BlockSpanLong;
+    const int32_t bandEast = bandWest + s.BlockSpanLong;
 
     s.CurrentBounds.South = SecondsToDms(bandSouth);
     s.CurrentBounds.North = SecondsToDms(bandNorth);
@@ -181,6 +113,43 @@ void Walkthrough::LocateColRow()
                      QPoint(view.Left, view.Top)};
     c.polygon(s.MarkPolygon);
     c.setPenMode(Canvas::PenMode::Copy);
+}
+
+int32_t Walkthrough::traverseBands(int32_t lines, int32_t first, int32_t span, int32_t point,
+                                   const std::function<QLine(int32_t)> &lineAt)
+{
+    Canvas &c = canvas();
+    c.setPenMode(Canvas::PenMode::NotXor);
+    c.setPenWidth(9);
+    c.setPenColor(Qt::yellow);
+    int32_t found = -1;
+    std::vector<QLine> lit;
+    for (int32_t k = 0; k < lines; ++k) {
+        const QLine line = lineAt(k);
+        drawLine(line);
+        m_pacer.WaitPaced(0, 400);
+        // Both lines of a band pass the test, so a point on a line goes to the band beyond it.
+        const int32_t lower = first + k * span;
+        if (lower <= point && point <= lower + span)
+            found = k;
+        if (found == -1)
+            drawLine(line); // not it: the light goes off again
+        else
+            lit.push_back(line);
+        if (found >= 0 && k == found + 1)
+            break; // the line above the band is lit too
+    }
+    // The strip beyond the last line is no block: a point on the north or east edge belongs to
+    // the sheet beyond it, like a point outside the square. Such a direction keeps no light.
+    if (found >= 0 && found < lines - 1) {
+        const QLine a = lineAt(found);
+        const QLine b = lit.back();
+        HighlightLine(a.x1(), a.y1(), a.x2(), a.y2(), b.x1(), b.y1(), b.x2(), b.y2());
+        return found;
+    }
+    for (const QLine &line : lit)
+        drawLine(line);
+    return -1;
 }
 
 void Walkthrough::HighlightLine(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, int32_t X3,

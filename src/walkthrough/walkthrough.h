@@ -9,6 +9,8 @@
 #include <QLine>
 #include <QString>
 
+#include <functional>
+
 #include <vector>
 
 namespace quadrivo {
@@ -54,6 +56,11 @@ private:
     // Draws text at (x, y) with the current font and returns its record.
     TxtInfo writeValue(int32_t x, int32_t y, const QString &text);
     void drawLine(const QLine &line);
+    // Lights lines 0 .. lines - 1 (from the south or west edge; line k stands for first + k *
+    // span seconds of arc) one by one, up to the line beyond the point's band, and draws that
+    // band red. Returns the band's index from the edge, or -1 when the point is not in the sheet.
+    int32_t traverseBands(int32_t lines, int32_t first, int32_t span, int32_t point,
+                          const std::function<QLine(int32_t)> &lineAt);
     // The label of block q (0-based, down each column) in the diagram of the series.
     static QString blockLabel(int32_t series, int32_t q);
 

@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
@@ -21,6 +20,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -129,7 +129,7 @@ TEST_F(MainFormTest, DesignSizeGivesThePictureItsDesignSize)
 TEST_F(MainFormTest, ToolBarButtonsAreASeventhOfTheScreenWide)
 {
     const int w = QGuiApplication::primaryScreen()->geometry().width() / 7;
-    const QToolButton *buttons[7] = {form->PrevBtn, form->NextBtn,  form->RepBtn, form->ClearBtn,
+    const QToolButton *buttons[7] = {form->PrevBtn, form->NextBtn, form->RepBtn,  form->ClearBtn,
                                      form->DescBtn, form->exitbtn, form->Aboutbtn};
     for (int i = 0; i < 7; ++i) {
         SCOPED_TRACE(i);
@@ -254,8 +254,8 @@ TEST_F(MainFormTest, LeavingAFieldChecksItsRange)
         bool ok;
         int stored;
     } rows[] = {
-        {0, "38", false, 0}, {0, "37", true, 37}, {0, "4", true, 4},   {0, "", false, 0},
-        {3, "67", false, 0}, {3, "98", false, 0}, {3, "68", true, 68}, {3, "97", true, 97},
+        {0, "38", false, 0}, {0, "37", true, 37},  {0, "4", true, 4},     {0, "", false, 0},
+        {3, "67", false, 0}, {3, "98", false, 0},  {3, "68", true, 68},   {3, "97", true, 97},
         {1, "60", false, 0}, {1, "059", true, 59}, {4, " 12 ", true, 12}, {4, "12a", false, 0},
     };
     form->activateWindow();
@@ -270,8 +270,8 @@ TEST_F(MainFormTest, LeavingAFieldChecksItsRange)
         QApplication::processEvents();
         EXPECT_EQ(beeps, row.ok ? 0 : 1);
         EXPECT_EQ(edit->text(), row.ok ? QString(row.text) : QString("0"));
-        const DmsAngle &a = row.field < 3 ? form->state().PointLatitude
-                                          : form->state().PointLongitude;
+        const DmsAngle &a =
+            row.field < 3 ? form->state().PointLatitude : form->state().PointLongitude;
         const int part = row.field % 3;
         EXPECT_EQ(part == 0 ? a.Degrees : part == 1 ? a.Minutes : a.Seconds, row.stored);
     }
@@ -368,6 +368,17 @@ public:
     }
 };
 
+// A shown main window at Normal speed, on a clock that never sleeps.
+std::unique_ptr<TMainForm> showFormOn(std::shared_ptr<ActingClock> clock)
+{
+    auto form = std::make_unique<TMainForm>(std::move(clock));
+    form->resize(969, 746);
+    form->show();
+    QApplication::processEvents();
+    form->SpeedItems[1]->click();
+    return form;
+}
+
 } // namespace
 
 TEST(MainFormQuit, ExitAndCloseDuringAStepLetTheStepFinishFirst)
@@ -375,13 +386,10 @@ TEST(MainFormQuit, ExitAndCloseDuringAStepLetTheStepFinishFirst)
     for (const bool viaExit : {true, false}) {
         SCOPED_TRACE(viaExit ? "Exit" : "close box");
         auto clock = std::make_shared<ActingClock>();
-        TMainForm form(clock);
-        form.resize(969, 746);
-        form.show();
-        QApplication::processEvents();
+        const auto owner = showFormOn(clock);
+        TMainForm &form = *owner;
         int quitRequests = 0;
         QObject::connect(&form, &TMainForm::quitRequested, [&] { ++quitRequests; });
-        form.SpeedItems[1]->click(); // Normal
         int stepAtQuit = -2;
         clock->actAt = clock->sleeps + 10;
         clock->action = [&] {
@@ -502,11 +510,8 @@ TEST_F(MainFormTest, PointMovedOutOfTheNextDiagramBreaksNothing)
 TEST(MainFormDuringAStep, AboutHoldsTheStepAndDescriptionLetsItGoOn)
 {
     auto clock = std::make_shared<ActingClock>();
-    TMainForm form(clock);
-    form.resize(969, 746);
-    form.show();
-    QApplication::processEvents();
-    form.SpeedItems[1]->click(); // Normal, on a clock that never sleeps
+    const auto owner = showFormOn(clock);
+    TMainForm &form = *owner;
 
     // About, clicked inside a wait: the step goes on only once the box has closed.
     bool boxSeenOpen = false;
@@ -578,9 +583,9 @@ TEST_F(MainFormTest, EachStepLocatesTheSheetOfTheNumberItShows)
             QTest::mouseClick(form->NextBtn, Qt::LeftButton);
             ASSERT_EQ(form->state().StepIndex, step);
             const std::string shown = form->sheetNumberShown().toStdString();
-            EXPECT_EQ(shown, BuildSheetNumber(form->state().PointLongitude,
-                                              form->state().PointLatitude,
-                                              form->state().CurrentSeries));
+            EXPECT_EQ(shown,
+                      BuildSheetNumber(form->state().PointLongitude, form->state().PointLatitude,
+                                       form->state().CurrentSeries));
             std::string error;
             const auto sheet = SheetBoundsFromNumber(shown, error);
             ASSERT_TRUE(sheet) << error;
@@ -592,11 +597,8 @@ TEST_F(MainFormTest, EachStepLocatesTheSheetOfTheNumberItShows)
 TEST(MainFormDuringAStep, ShowMeWaitsForTheRunningStep)
 {
     auto clock = std::make_shared<ActingClock>();
-    TMainForm form(clock);
-    form.resize(969, 746);
-    form.show();
-    QApplication::processEvents();
-    form.SpeedItems[1]->click();
+    const auto owner = showFormOn(clock);
+    TMainForm &form = *owner;
     bool accepted = true;
     clock->actAt = clock->sleeps + 3;
     clock->action = [&] { accepted = form.showMe(DmsAngle{21, 0, 0}, DmsAngle{88, 0, 0}); };

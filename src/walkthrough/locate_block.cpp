@@ -32,13 +32,15 @@ MarkerOffset markerOffset(int32_t series, const DmsAngle &angle, int32_t blockSp
 
 } // namespace
 
-void Walkthrough::LocateColRow()
+bool Walkthrough::LocateColRow()
 {
     Canvas &c = canvas();
     WalkthroughState &s = m_state;
     const int32_t n = s.EdgeLabelCount - 1;
-    if (n <= 0 || s.BlockSpanLat <= 0 || s.BlockSpanLong <= 0)
-        return;
+    if (n <= 0 || s.BlockSpanLat <= 0 || s.BlockSpanLong <= 0) {
+        s.PointLocated = false;
+        return false;
+    }
     const int32_t S = s.DiagramSide;
     const int32_t L = s.DiagramLeft;
     const int32_t T = s.DiagramTop;
@@ -56,9 +58,10 @@ void Walkthrough::LocateColRow()
                       [&](int32_t k) { return QLine(L + k * step, T, L + k * step, T + S); });
     if (rowBand < 0 || columnBand < 0) {
         // The point has left the sheet (the fields stay editable during a walkthrough): the
-        // block stays unmarked and the bounds stay those of the last block found.
+        // block stays unmarked, the bounds stay the sheet's and the caller is told.
         c.setPenMode(Canvas::PenMode::Copy);
-        return;
+        s.PointLocated = false;
+        return false;
     }
     // Row counted from the top edge (0) to the band's lower line; column from the left edge (1).
     const int32_t row = n - rowBand;
@@ -73,6 +76,7 @@ void Walkthrough::LocateColRow()
     s.CurrentBounds.West = SecondsToDms(bandWest);
     s.CurrentBounds.East = SecondsToDms(bandEast);
     s.BoundsHistory.at(size_t(s.CurrentSeries)) = s.CurrentBounds;
+    s.PointLocated = true;
 
     PixelRect &view = m_map.view().ViewRect;
     view.Left = L + (column - 1) * step;
@@ -113,6 +117,7 @@ void Walkthrough::LocateColRow()
                      QPoint(view.Left, view.Top)};
     c.polygon(s.MarkPolygon);
     c.setPenMode(Canvas::PenMode::Copy);
+    return true;
 }
 
 int32_t Walkthrough::traverseBands(int32_t lines, int32_t first, int32_t span, int32_t point,

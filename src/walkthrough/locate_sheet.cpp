@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "walkthrough/walkthrough.h"
 
+#include <algorithm>
 #include <array>
 
 namespace quadrivo {
@@ -30,8 +31,10 @@ void Walkthrough::FindIndexNo()
     c.setPenMode(Canvas::PenMode::NotXor);
 
     // Validated input always lies between two shipped parallels and meridians; should it not,
-    // the bounds of the previous walkthrough are better than a cell of zero size.
-    if (south < 0 || west < 0)
+    // the bounds of the previous walkthrough are better than a cell of zero size, and no
+    // diagram is drawn from them.
+    m_state.PointLocated = south >= 0 && west >= 0;
+    if (!m_state.PointLocated)
         return;
 
     // Every corner must exist: a missing one would repeat its neighbour and shade a sliver, so
@@ -78,9 +81,9 @@ void Walkthrough::TraverseOnMap(const std::vector<PolyLineData> &lines, const Dm
     c.setPenWidth(5);
     int found = -1;
     int next = -1;
-    // The last real line is only ever reached as an upper line; the trailing empty element
-    // that ended the reading is never visited.
-    const int last = static_cast<int>(lines.size()) - 3;
+    // Every real line may be visited, the last one as the upper line of the last row or
+    // column; the trailing empty element that ended the reading never is.
+    const int last = static_cast<int>(lines.size()) - 2;
     for (int i = 0; i <= last; ++i) {
         const PolyLineData &line = lines[size_t(i)];
         m_map.WriteLatLongOnMap(line, labelSize, Qt::white, placement);
@@ -95,8 +98,7 @@ void Walkthrough::TraverseOnMap(const std::vector<PolyLineData> &lines, const Dm
         }
         if (found == -1) {
             m_map.DrawLine(line, Qt::yellow);
-            m_map.WriteLatLongOnMap(line, 16, Qt::white, placement);
-            m_map.WriteLatLongOnMap(line, labelSize, Qt::black, placement);
+            restoreLabel(line, labelSize, placement);
         }
         if (i == next)
             break;
@@ -108,6 +110,67 @@ void Walkthrough::TraverseOnMap(const std::vector<PolyLineData> &lines, const Dm
         m_map.DrawLine(lines[size_t(found)], Qt::red);
         m_map.DrawLine(lines[size_t(next)], Qt::red);
     }
+}
+
+QRect Walkthrough::labelCell(const PolyLineData &line, int fontSize, char placement)
+{
+    // Placed as IndexMap::WriteLatLongOnMap places it.
+    Canvas &c = canvas();
+    const PolygonShpInfo &shape = line.ShpInfo;
+    if (shape.NumPoints <= 0 || shape.Points.size() < size_t(shape.NumPoints))
+        return QRect();
+    c.setFontSize(fontSize);
+    PixelPoint p = m_map.MapToScreen(shape.Points[size_t(shape.NumPoints) - 1]);
+    const QString text = QString::number(line.LabelValue);
+    if (placement == 'R') {
+        p.x += c.textWidth(QStringLiteral("4"));
+        p.y -= c.textHeight(QStringLiteral("4")) / 2;
+    } else if (placement == 'B') {
+        p.x -= c.textWidth(text) / 2;
+        p.y += c.textHeight(QStringLiteral("4")) / 3;
+    }
+    return QRect(p.x, p.y, c.textWidth(text), c.textHeight(text));
+}
+
+void Walkthrough::restoreLabel(const PolyLineData &line, int labelSize, char placement)
+{
+    // The lit labels stood on boxes of the brush colour, and the 16-point box sits further
+    // out than the map's: both go back to the picture's white, then the label is written
+    // again as the map writes it, on a clear brush.
+    Canvas &c = canvas();
+    const QColor brush = c.brushColor();
+    const Canvas::BrushStyle style = c.brushStyle();
+    const std::array<QRect, 2> erased{labelCell(line, 16, placement),
+                                      labelCell(line, labelSize, placement)};
+    c.setBrushStyle(Canvas::BrushStyle::Solid);
+    c.setBrushColor(Qt::white);
+    m_map.WriteLatLongOnMap(line, 16, Qt::white, placement);
+    m_map.WriteLatLongOnMap(line, labelSize, Qt::white, placement);
+    c.setBrushStyle(Canvas::BrushStyle::Clear);
+    m_map.WriteLatLongOnMap(line, labelSize, Qt::black, placement);
+
+    // Labels meet where the first parallel and the last meridian end: a neighbour the boxes
+    // bit into is written again too. Black on a clear brush over its own glyphs changes
+    // nothing where it was left whole.
+    const MapData &data = m_map.data();
+    const auto rewriteNeighbours = [&](const std::vector<PolyLineData> &lines, int count,
+                                       char where) {
+        const size_t n = std::min(size_t(std::max(count, 0)), lines.size());
+        for (size_t i = 0; i < n; ++i) {
+            const PolyLineData &other = lines[i];
+            if (&other == &line)
+                continue;
+            const QRect cell = labelCell(other, labelSize, where);
+            if (cell.intersects(erased[0]) || cell.intersects(erased[1]))
+                m_map.WriteLatLongOnMap(other, labelSize, Qt::black, where);
+        }
+    };
+    rewriteNeighbours(data.Lat4Lines, data.Lat4Count, 'R');
+    rewriteNeighbours(data.Long4Lines, data.Long4Count, 'B');
+
+    // The next line is lit with the brush the traverse began with.
+    c.setBrushStyle(style);
+    c.setBrushColor(brush);
 }
 
 bool Walkthrough::lookUpTick(int32_t latitude, int32_t longitude, PixelPoint &position) const

@@ -17,8 +17,12 @@ QString formatAngle(const DmsAngle &angle, bool withSeconds)
 
 } // namespace
 
-void Walkthrough::FindNumberAfterIndexNo(int32_t series)
+bool Walkthrough::FindNumberAfterIndexNo(int32_t series)
 {
+    // Bounds the point was not located in would be divided with the next series' spans into
+    // values that contradict the corners.
+    if (!m_state.PointLocated)
+        return false;
     Canvas &c = canvas();
     DisplayNumber(QString::fromStdString(m_state.SheetNumberText));
     m_state.CurrentSeries = series;
@@ -42,7 +46,7 @@ void Walkthrough::FindNumberAfterIndexNo(int32_t series)
     WriteCornerVal(499);
     DrawDivisions(left, top);
     WriteTextinBox(left, top);
-    LocateColRow();
+    return LocateColRow();
 }
 
 void Walkthrough::DrawOuterrect(int32_t left, int32_t top, int16_t ticks)

@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QLine>
+#include <QRect>
 #include <QString>
 
 #include <functional>
@@ -38,12 +39,16 @@ public:
 
     // Steps 1 to 3.
     void DisplayNumber(const QString &text);
-    void FindNumberAfterIndexNo(int32_t series);
+    // Returns whether the point was located in a block of the diagram. Draws nothing and
+    // returns false while PointLocated is false: CurrentBounds is then no sheet of the point.
+    bool FindNumberAfterIndexNo(int32_t series);
     void DrawOuterrect(int32_t left, int32_t top, int16_t ticks);
     void WriteCornerVal(int16_t ticks);
     void DrawDivisions(int32_t left, int32_t top);
     void WriteTextinBox(int32_t left, int32_t top);
-    void LocateColRow();
+    // Narrows CurrentBounds to the block that holds the point and returns true; returns false
+    // and leaves the bounds as they are when the point is not in the diagram.
+    bool LocateColRow();
     void HighlightLine(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, int32_t X3, int32_t Y3,
                        int32_t X4, int32_t Y4);
     void HighlightltlnVal(int32_t Index, TxtInfo First, TxtInfo Second);
@@ -51,6 +56,10 @@ public:
 private:
     Canvas &canvas() { return m_map.canvas(); }
 
+    // The cell a line's label takes at the font size, as the map places it.
+    QRect labelCell(const PolyLineData &line, int fontSize, char placement);
+    // Puts a lit label that was passed over back as the map draws it.
+    void restoreLabel(const PolyLineData &line, int labelSize, char placement);
     // FindTickPoint that also says whether the intersection exists.
     bool lookUpTick(int32_t latitude, int32_t longitude, PixelPoint &position) const;
     // Draws text at (x, y) with the current font and returns its record.

@@ -37,12 +37,16 @@ struct WalkthroughState {
     SheetBounds SavedBounds;   // the sheet of the diagram on show, for Repeat
     // Entry s: the series-s sheet that holds the point; index 0 unused.
     std::array<SheetBounds, 6> BoundsHistory{};
+    // Whether the last locating (step 0 or a block) found the point, so CurrentBounds holds
+    // it. False until step 0 has run and after the point left the diagram; whoever restores
+    // CurrentBounds from SavedBounds or BoundsHistory sets it again.
+    bool PointLocated = false;
 
     std::string SheetNumberText; // number of the sheet a diagram divides
 
-    int32_t DiagramSide = 400; // [pixels]
-    int32_t DiagramLeft = 0;   // [pixels]
-    int32_t DiagramTop = 0;    // [pixels]
+    int32_t DiagramSide = 400;  // [pixels]
+    int32_t DiagramLeft = 0;    // [pixels]
+    int32_t DiagramTop = 0;     // [pixels]
     int32_t EdgeLabelCount = 0; // values along each edge: 5 (4 x 4 blocks) or 3 (2 x 2)
     int32_t BlockSpanLong = 0;  // [seconds of arc]
     int32_t BlockSpanLat = 0;   // [seconds of arc]

@@ -77,9 +77,10 @@ TEST(LocateBlock, Step1DefaultPoint)
 {
     Harness h;
     h.setPoint({24, 25, 0}, {73, 25, 0});
-    h.runDiagram(2, kSheet45, "45");
+    EXPECT_TRUE(h.runDiagram(2, kSheet45, "45"));
     const WalkthroughState &s = h.state;
 
+    EXPECT_TRUE(s.PointLocated);
     EXPECT_EQ(s.CurrentBounds, kSheet45H);
     EXPECT_EQ(s.BoundsHistory[2], kSheet45H);
     EXPECT_EQ(s.SavedBounds, kSheet45);
@@ -216,7 +217,7 @@ TEST(LocateBlock, LinesPassedOverLeaveThePictureAsItWas)
 }
 
 // Points moved off the sheet between steps (the fields stay editable): the lines lit on the
-// way are put out, nothing is marked and the bounds stay.
+// way are put out, nothing is marked, the bounds stay and the step says so.
 struct OffSheetCase {
     const char *name;
     SheetBounds sheet;
@@ -258,8 +259,9 @@ TEST_P(OffSheet, NothingMarkedAndBoundsKept)
     const PixelRect view = h.view.ViewRect;
     const std::array<QPoint, 5> polygon = h.state.MarkPolygon;
     h.setPoint(c.latitude, c.longitude);
-    h.runDiagram(c.series, c.sheet, "45");
+    EXPECT_FALSE(h.runDiagram(c.series, c.sheet, "45"));
 
+    EXPECT_FALSE(h.state.PointLocated);
     EXPECT_EQ(h.state.CurrentBounds, c.sheet);
     EXPECT_EQ(h.state.BoundsHistory[size_t(c.series)], sentinel);
     EXPECT_EQ(h.view.ViewRect, view);
@@ -279,22 +281,71 @@ TEST_P(OffSheet, NothingMarkedAndBoundsKept)
 INSTANTIATE_TEST_SUITE_P(Points, OffSheet, ::testing::ValuesIn(kOffSheetCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
-TEST(LocateBlock, NextStepAfterThePointMovedAwayRedrawsTheSameSheet)
+// The point leaves the sheet the next step divides: that step reports it, and the step after
+// it draws nothing from bounds that do not hold the point. Repeat, which restores the bounds
+// of the diagram on show, carries on once the point is back.
+struct MovedAwayCase {
+    const char *name;
+    int32_t locatedBy;   // 0: step 0 on the map; else the series of the diagram that located it
+    SheetBounds located; // what that step narrowed the bounds to
+    int32_t next;        // the series of the step the point is moved out of
+    SheetBounds block;   // what that step finds with the point back
+    int32_t following;
+};
+
+// Rows are listed by name.
+void PrintTo(const MovedAwayCase &c, std::ostream *os)
 {
+    *os << c.name;
+}
+
+const MovedAwayCase kMovedAwayCases[] = {
+    {"OutOfTheMillionSheet", 0, kSheet45, 2, kSheet45H, 4},
+    {"OutOfTheBlock", 2, kSheet45H, 4, kSheet45H7, 5},
+};
+
+class PointMovedAway : public ::testing::TestWithParam<MovedAwayCase> {};
+
+TEST_P(PointMovedAway, ReportedAndNoDiagramFromBoundsNotLocated)
+{
+    const MovedAwayCase &c = GetParam();
     Harness h;
     h.setPoint({24, 25, 0}, {73, 25, 0});
-    h.runDiagram(2, kSheet45, "45");
-    ASSERT_EQ(h.state.CurrentBounds, kSheet45H);
+    if (c.locatedBy == 0) {
+        h.drawMapAtZoom(1);
+        h.walk.FindIndexNo();
+    } else {
+        h.runDiagram(c.locatedBy, kSheet45, "45");
+    }
+    ASSERT_TRUE(h.state.PointLocated);
+    ASSERT_EQ(h.state.CurrentBounds, c.located);
+    const auto history = h.state.BoundsHistory;
+
     h.setPoint({30, 0, 0}, {80, 0, 0});
-    h.runDiagram(4, h.state.CurrentBounds, "45H");
-    EXPECT_EQ(h.state.CurrentBounds, kSheet45H);
-    h.runDiagram(5, h.state.CurrentBounds, "45H");
-    EXPECT_EQ(h.state.CurrentBounds, kSheet45H);
-    // Back in the sheet, the walkthrough carries on from the bounds it kept.
+    EXPECT_FALSE(h.nextDiagram(c.next, "45"));
+    EXPECT_FALSE(h.state.PointLocated);
+    EXPECT_EQ(h.state.CurrentBounds, c.located);
+    EXPECT_EQ(h.state.BoundsHistory, history);
+    EXPECT_FALSE(h.walk.LocateColRow()) << "asked again on the same diagram";
+    EXPECT_EQ(h.state.CurrentBounds, c.located);
+
+    h.pacer.AnimationSpeed = 1;
+    h.clock->reset();
+    const QImage shown = h.image.copy();
+    EXPECT_FALSE(h.nextDiagram(c.following, "45H"));
+    EXPECT_EQ(h.image, shown) << "no diagram drawn";
+    EXPECT_EQ(h.clock->totalWaits(), 0);
+    EXPECT_EQ(h.state.CurrentBounds, c.located);
+    EXPECT_EQ(h.state.SavedBounds, c.located);
+
     h.setPoint({24, 25, 0}, {73, 25, 0});
-    h.runDiagram(4, h.state.CurrentBounds, "45H");
-    EXPECT_EQ(h.state.CurrentBounds, kSheet45H7);
+    EXPECT_TRUE(h.runDiagram(c.next, h.state.SavedBounds, "45"));
+    EXPECT_TRUE(h.state.PointLocated);
+    EXPECT_EQ(h.state.CurrentBounds, c.block);
 }
+
+INSTANTIATE_TEST_SUITE_P(Steps, PointMovedAway, ::testing::ValuesIn(kMovedAwayCases),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST(LocateBlock, HighlightLineIsRedCopyWidthThree)
 {

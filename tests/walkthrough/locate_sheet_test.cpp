@@ -13,7 +13,9 @@ struct Step0Case {
     DmsAngle latitude;
     DmsAngle longitude;
     int32_t south, north, west, east;
-    int latitudeWaits; // parallels visited, plus the pause before the red lines
+    // Lines visited up to the upper one, plus the pause before the red lines.
+    int latitudeWaits;
+    int longitudeWaits;
 };
 
 // Rows are listed by name.
@@ -23,14 +25,28 @@ void PrintTo(const Step0Case &c, std::ostream *os)
 }
 
 // Expected cells from the fixture's 4-degree graticule (4..40 N, 68..100 E); a line's own
-// value belongs to the cell north or east of it; the last parallel is only an upper line.
+// value belongs to the cell north or east of it. A cell between lines k and k + 1 from the
+// south or west edge costs k + 3 pauses that way.
 const Step0Case kStep0Cases[] = {
-    {"DefaultPoint", {24, 25, 0}, {73, 25, 0}, 24, 28, 72, 76, 8},
-    {"OnParallelAndMeridian", {24, 0, 0}, {72, 0, 0}, 24, 28, 72, 76, 8},
-    {"MinutesIgnored", {27, 59, 59}, {75, 59, 59}, 24, 28, 72, 76, 8},
-    {"NorthernmostRow", {37, 0, 0}, {97, 0, 0}, 36, 40, 96, 100, 10},
-    {"SouthernmostRow", {4, 0, 0}, {68, 0, 0}, 4, 8, 68, 72, 3},
+    {"DefaultPoint", {24, 25, 0}, {73, 25, 0}, 24, 28, 72, 76, 8, 4},
+    {"OnParallelAndMeridian", {24, 0, 0}, {72, 0, 0}, 24, 28, 72, 76, 8, 4},
+    {"MinutesIgnored", {27, 59, 59}, {75, 59, 59}, 24, 28, 72, 76, 8, 4},
+    {"NorthernmostRow", {37, 0, 0}, {73, 25, 0}, 36, 40, 72, 76, 11, 4},
+    {"EasternmostColumn", {24, 25, 0}, {97, 0, 0}, 24, 28, 96, 100, 8, 10},
+    {"NorthEastCell", {37, 0, 0}, {97, 0, 0}, 36, 40, 96, 100, 11, 10},
+    {"SouthernmostRow", {4, 0, 0}, {68, 0, 0}, 4, 8, 68, 72, 3, 3},
 };
+
+// Pixels of the lit colour in the label of the value among the lines, at 16 points.
+int greenLabel(const Harness &h, const std::vector<PolyLineData> &lines, int count, int32_t value,
+               char placement)
+{
+    for (int i = 0; i < count; ++i)
+        if (lines[size_t(i)].LabelValue == value)
+            return countColour(h.image, labelBox(h, lines[size_t(i)], 16, placement), rgb(kGreen));
+    ADD_FAILURE() << "no line " << value;
+    return 0;
+}
 
 class Step0Test : public ::testing::TestWithParam<Step0Case> {};
 
@@ -50,6 +66,7 @@ TEST_P(Step0Test, FindsCellShadesItAndRecordsBounds)
         bounds({c.west, 0, 0}, {c.east, 0, 0}, {c.south, 0, 0}, {c.north, 0, 0});
     EXPECT_EQ(h.state.CurrentBounds, expected);
     EXPECT_EQ(h.state.BoundsHistory[1], expected);
+    EXPECT_TRUE(h.state.PointLocated);
 
     // Corners from the intersections, each moved 3 pixels into the cell.
     const PixelPoint nw = h.screen(c.north, c.west);
@@ -72,10 +89,16 @@ TEST_P(Step0Test, FindsCellShadesItAndRecordsBounds)
     EXPECT_EQ(h.pixel(nw.x, midY), rgb(Qt::red));
     EXPECT_EQ(h.pixel(se.x, midY), rgb(Qt::red));
 
-    // Parallels up to the upper one, meridians likewise, each a pause of 499 ticks, and one
-    // more before each pair turns red.
-    const int longitudeWaits = (c.west - 68) / 4 + 3 - (c.east == 100 ? 1 : 0);
-    EXPECT_EQ(h.clock->waits(499), c.latitudeWaits + longitudeWaits);
+    // Both bounds each way were lit, the last row's and column's upper line too: their labels
+    // stand green at 16 points.
+    const MapData &d = h.data;
+    EXPECT_GT(greenLabel(h, d.Lat4Lines, d.Lat4Count, c.south, 'R'), 0);
+    EXPECT_GT(greenLabel(h, d.Lat4Lines, d.Lat4Count, c.north, 'R'), 0);
+    EXPECT_GT(greenLabel(h, d.Long4Lines, d.Long4Count, c.west, 'B'), 0);
+    EXPECT_GT(greenLabel(h, d.Long4Lines, d.Long4Count, c.east, 'B'), 0);
+
+    // Each line visited is a pause of 499 ticks.
+    EXPECT_EQ(h.clock->waits(499), c.latitudeWaits + c.longitudeWaits);
     EXPECT_EQ(h.clock->totalWaits(), h.clock->waits(499));
 }
 
@@ -117,6 +140,46 @@ TEST(Step0, LinesPassedOverAreRestoredAndTheirLabelsRewritten)
     const QRect label24(east24.x, east24.y - 14, 40, 28);
     EXPECT_GT(countColour(h.image, label24, rgb(kGreen)), 0);
     EXPECT_GT(countColour(h.image, label24, rgb(kOutlineFill)), 0);
+}
+
+// Every label passed over looks as a fresh drawing of the map writes it: the boxes the lit
+// labels stood on are gone, and so is their bite out of a neighbouring label (4 N and 100 E
+// meet at one corner). On the fixture and on the shipped map.
+TEST(Step0, LabelsPassedOverLeaveNoBoxes)
+{
+    MapData shipped;
+    ASSERT_TRUE(ReadSpatialData(shipped)) << "the compiled-in map layers";
+    for (const auto &[name, data] : {std::pair{"fixture", fixtureMap()}, {"shipped", shipped}}) {
+        SCOPED_TRACE(name);
+        Harness h(data);
+        h.drawMapAtZoom(1);
+        const QImage fresh = h.image.copy();
+        h.setPoint({24, 25, 0}, {73, 25, 0});
+        h.walk.FindIndexNo();
+        ASSERT_EQ(h.state.CurrentBounds, bounds({72, 0, 0}, {76, 0, 0}, {24, 0, 0}, {28, 0, 0}));
+
+        struct Graticule {
+            const std::vector<PolyLineData> &lines;
+            int count;
+            char placement;
+            std::array<int32_t, 2> found;
+        };
+        const int labelSize = 10; // the map's at zoom 1
+        for (const Graticule &g :
+             {Graticule{h.data.Lat4Lines, h.data.Lat4Count, 'R', {24, 28}},
+              Graticule{h.data.Long4Lines, h.data.Long4Count, 'B', {72, 76}}}) {
+            for (int i = 0; i < g.count; ++i) {
+                const PolyLineData &line = g.lines[size_t(i)];
+                if (line.LabelValue == g.found[0] || line.LabelValue == g.found[1])
+                    continue;
+                SCOPED_TRACE(line.LabelValue);
+                for (const int size : {labelSize, 16})
+                    EXPECT_EQ(differingPixels(fresh, h.image, labelBox(h, line, size, g.placement)),
+                              0)
+                        << size << " pt";
+            }
+        }
+    }
 }
 
 // Dark cores of the glyphs: the red channel reads the same over white and over the fill.
@@ -178,8 +241,10 @@ TEST(Step0, PointOffTheGraticuleKeepsTheBounds)
     h.drawMapAtZoom(1);
     const SheetBounds before = bounds({72, 0, 0}, {76, 0, 0}, {24, 0, 0}, {28, 0, 0});
     h.state.CurrentBounds = before;
+    h.state.PointLocated = true; // as an earlier walkthrough left it
     h.setPoint({2, 0, 0}, {73, 0, 0});
     h.walk.FindIndexNo();
+    EXPECT_FALSE(h.state.PointLocated);
     EXPECT_EQ(h.state.CurrentBounds, before);
     EXPECT_EQ(h.state.BoundsHistory[1], SheetBounds{});
     // Every parallel was put out again; only the meridians found are red.

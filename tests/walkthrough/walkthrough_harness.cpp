@@ -117,13 +117,35 @@ void Harness::setPoint(DmsAngle latitude, DmsAngle longitude)
     state.PointLongitude = longitude;
 }
 
-void Harness::runDiagram(int32_t series, const SheetBounds &sheet, const std::string &number)
+bool Harness::runDiagram(int32_t series, const SheetBounds &sheet, const std::string &number)
 {
     state.CurrentBounds = sheet;
+    state.PointLocated = true;
+    return nextDiagram(series, number);
+}
+
+bool Harness::nextDiagram(int32_t series, const std::string &number)
+{
     state.SheetNumberText = number;
     state.CurrentSeries = series;
     canvas.setPenMode(Canvas::PenMode::Copy);
-    walk.FindNumberAfterIndexNo(series);
+    return walk.FindNumberAfterIndexNo(series);
+}
+
+QRect labelBox(const Harness &h, const PolyLineData &line, int fontSize, char placement)
+{
+    QImage scratch = makeCanvasImage(1, 1);
+    Canvas measure(&scratch);
+    measure.setFontSize(fontSize);
+    const QString text = QString::number(line.LabelValue);
+    const int w = measure.textWidth(text);
+    const int h4 = measure.textHeight(QStringLiteral("4"));
+    const PixelPoint end =
+        h.map.MapToScreen(line.ShpInfo.Points[size_t(line.ShpInfo.NumPoints) - 1]);
+    if (placement == 'R')
+        return QRect(end.x + measure.textWidth(QStringLiteral("4")), end.y - h4 / 2, w,
+                     measure.textHeight(text));
+    return QRect(end.x - w / 2, end.y + h4 / 3, w, measure.textHeight(text));
 }
 
 int differingPixels(const QImage &a, const QImage &b, const QRect &area)

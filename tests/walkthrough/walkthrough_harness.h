@@ -68,8 +68,11 @@ struct Harness {
     void drawMapAtZoom(double zoom);
     PixelPoint screen(double latitude, double longitude) const;
     void setPoint(DmsAngle latitude, DmsAngle longitude);
-    // One sheet-diagram step as the controller runs it.
-    void runDiagram(int32_t series, const SheetBounds &bounds, const std::string &number);
+    // One sheet-diagram step as the controller runs it, on bounds it sets as located (as step
+    // 0, Previous and Repeat leave them).
+    bool runDiagram(int32_t series, const SheetBounds &bounds, const std::string &number);
+    // The next step on the bounds and the flag the last one left.
+    bool nextDiagram(int32_t series, const std::string &number);
     QRgb pixel(int x, int y) const { return image.pixel(x, y) & 0xFFFFFF; }
 
     QImage image;
@@ -93,6 +96,9 @@ inline QRgb notXor(QRgb pen, QRgb under)
     return ~(pen ^ under) & 0xFFFFFF;
 }
 
+// The cell of a parallel's ('R') or meridian's ('B') label at a font size, placed as the map
+// places it and measured with the canvas font.
+QRect labelBox(const Harness &h, const PolyLineData &line, int fontSize, char placement);
 // Pixels in `area` (clipped to the image) where the two pictures differ.
 int differingPixels(const QImage &a, const QImage &b, const QRect &area);
 // Pixels in `area` with exactly the colour.

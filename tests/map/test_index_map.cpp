@@ -60,7 +60,8 @@ TEST(MapView, FitAndOffsetsAtTheDesignSizes)
         double zoom;
         int offsetX;
         int offsetY;
-    } rows[] = {{"full size", 1.0, 15, 35}, {"zoomed in", 1.5, -138, -127}, {"shrunk", 0.0, 322, 360}};
+    } rows[] = {
+        {"full size", 1.0, 15, 35}, {"zoomed in", 1.5, -138, -127}, {"shrunk", 0.0, 322, 360}};
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
         MapView view;
@@ -126,14 +127,17 @@ TEST_F(MapFixture, WheelZoomsOnlyWithCtrlAndWhileIdle)
 TEST_F(MapFixture, SheetNumberSizeFollowsTheZoom)
 {
     // Round(16 x zoom), ties to even.
-    const std::pair<double, int> rows[] = {{1.0, 16}, {0.5, 8}, {0.25, 4}, {0.75, 12}, {0.03125, 0}};
+    const std::pair<double, int> rows[] = {
+        {1.0, 16}, {0.5, 8}, {0.25, 4}, {0.75, 12}, {0.03125, 0}};
     for (const auto &[zoom, size] : rows) {
         SCOPED_TRACE(zoom);
         view.ZoomFactor = zoom;
         map->CalculateSF();
         map->DrawMap();
         EXPECT_EQ(canvas.fontSize(), size);
-        EXPECT_EQ(RoundHalfEven(10 * zoom), zoom == 0.25 ? 2 : zoom == 0.75 ? 8 : RoundHalfEven(10 * zoom));
+        EXPECT_EQ(RoundHalfEven(10 * zoom), zoom == 0.25   ? 2
+                                            : zoom == 0.75 ? 8
+                                                           : RoundHalfEven(10 * zoom));
     }
 }
 
@@ -173,6 +177,65 @@ TEST_F(MapFixture, DrawingLandsWhereTheTransformPutsIt)
         for (int x = c.x - w / 2; x < c.x + w / 2; ++x)
             dark += qGray(image.pixel(x, y)) < 80;
     EXPECT_GT(dark, 40);
+}
+
+TEST_F(MapFixture, SmallIslandsAndCoastsShowAtFullSize)
+{
+    view.ZoomFactor = 1;
+    map->CalculateSF();
+    map->DrawMap();
+    struct Row {
+        const char *name;
+        double lat, lon; // [degrees]
+    };
+    // Positions from a gazetteer, rounded.
+    const Row rows[] = {
+        {"Kavaratti, Lakshadweep", 10.57, 72.64},
+        {"Car Nicobar", 9.16, 92.80},
+        {"Kutch creek islands", 23.70, 68.15},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const PixelPoint c = map->MapToScreen(ProjectToMap(row.lat, row.lon));
+        int outline = 0;
+        for (int y = c.y - 3; y <= c.y + 3; ++y)
+            for (int x = c.x - 3; x <= c.x + 3; ++x)
+                outline += image.pixel(x, y) == kOutlinePen.rgb();
+        EXPECT_GT(outline, 2);
+    }
+}
+
+TEST_F(MapFixture, EveryNumberedCellShowsANumberAndNoOtherDoes)
+{
+    view.ZoomFactor = 1;
+    map->CalculateSF();
+    map->DrawMap();
+    canvas.setFontSize(16);
+    const int w = canvas.textWidth("88");
+    const int h = canvas.textHeight("88");
+    struct Row {
+        const char *number; // "" where the rules number no point of the cell
+        int south, west;    // the cell's corner [degrees]
+    };
+    // Numbers from the sheet rules (column base plus row); the blank cells are refused by them.
+    const Row rows[] = {
+        {"37", 36, 68}, {"38", 32, 68}, {"39", 28, 68}, {"45", 24, 72}, {"51", 36, 76},
+        {"60", 36, 80}, {"79", 20, 88}, {"80", 36, 92}, {"88", 4, 92},  {"97", 4, 96},
+        {"", 12, 68},   {"", 4, 68},    {"", 8, 84},    {"", 12, 88},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(testing::Message() << row.south << " N " << row.west << " E " << row.number);
+        const PixelPoint c = map->MapToScreen(
+            ProjectToMap(row.south + kGraticuleStep / 2.0, row.west + kGraticuleStep / 2.0));
+        int dark = 0;
+        for (int y = c.y - h / 2; y < c.y + h / 2; ++y)
+            for (int x = c.x - w / 2; x < c.x + w / 2; ++x)
+                dark += qGray(image.pixel(x, y)) < 80;
+        if (*row.number)
+            EXPECT_GT(dark, 40);
+        else
+            EXPECT_EQ(dark, 0);
+    }
 }
 
 TEST_F(MapFixture, TwoPartPolygonDrawsTwoSeparatePolygons)

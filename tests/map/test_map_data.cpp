@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Invariants of the committed map layers, read as the program reads them.
 #include "map/map_data.h"
+#include "map/map_view.h"
 #include "map/projection.h"
 #include "numbering/sheet_rules.h"
 
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -72,6 +74,50 @@ bool segmentsCross(const MapPoint &a, const MapPoint &b, const MapPoint &c, cons
     return cross(a, b, c) * cross(a, b, d) < 0 && cross(c, d, a) * cross(c, d, b) < 0;
 }
 
+MapBox boxOf(const std::vector<MapPoint> &points)
+{
+    MapBox box{points[0].X, points[0].Y, points[0].X, points[0].Y};
+    for (const MapPoint &p : points) {
+        box.Xmin = std::min(box.Xmin, p.X);
+        box.Ymin = std::min(box.Ymin, p.Y);
+        box.Xmax = std::max(box.Xmax, p.X);
+        box.Ymax = std::max(box.Ymax, p.Y);
+    }
+    return box;
+}
+
+// Pixels per map unit at full size: zoom 1 with the design's scroll box and picture.
+double fullSizeScale()
+{
+    MapView view;
+    view.ZoomFactor = 1;
+    CalculateSF(view, kWorldExtent, 969, 700, 644, 696);
+    return view.MapScale;
+}
+
+// A 4° cell of the lattice: rows from 4° N northward, columns from 68° E eastward.
+using Cell = std::pair<int, int>;
+
+Cell cellOf(double latDeg, double lonDeg)
+{
+    return {static_cast<int>(std::floor((latDeg - kParallelSouth) / kGraticuleStep)),
+            static_cast<int>(std::floor((lonDeg - kMeridianWest) / kGraticuleStep))};
+}
+
+// The shipped index numbers by the cell they sit in.
+std::map<Cell, std::string> labelsByCell()
+{
+    const MapData &d = mapData();
+    std::map<Cell, std::string> labels;
+    for (int32_t i = 0; i < d.TopoNumCount; ++i) {
+        const TopoPointData &num = d.TopoNums[static_cast<size_t>(i)];
+        double lat = 0, lon = 0;
+        EXPECT_TRUE(MapToLatLon({num.X, num.Y}, lat, lon));
+        EXPECT_TRUE(labels.emplace(cellOf(lat, lon), num.Num).second) << num.Num;
+    }
+    return labels;
+}
+
 void expectBoxIsExtent(const PolygonShpInfo &info)
 {
     ASSERT_FALSE(info.Points.empty());
@@ -123,8 +169,11 @@ TEST(MapData, CountsAndTrailingElements)
     EXPECT_EQ(d.Long4Lines.size(), 10u);
     EXPECT_EQ(d.TopoTickCount, 90);
     EXPECT_EQ(d.TopoTicks.size(), 91u);
-    EXPECT_EQ(d.TopoNumCount, 36);
-    EXPECT_EQ(d.TopoNums.size(), 37u);
+    // One per cell the sheet rules number: 5 + 9 + 9 + 9 + 6 + 5 + 9 + 9 down the columns
+    // from 68° E (the rest of 68° E lies south of 20° N, the rest of 84° E and 88° E in the
+    // refused part of the Bay of Bengal).
+    EXPECT_EQ(d.TopoNumCount, 61);
+    EXPECT_EQ(d.TopoNums.size(), 62u);
     for (const auto *lines : {&d.Lat4Lines, &d.Long4Lines}) {
         EXPECT_EQ(lines->back().ShapeType, 0);
         EXPECT_TRUE(lines->back().ShpInfo.Points.empty());
@@ -271,37 +320,122 @@ TEST(MapData, TicksSitOnBothOfTheirLines)
     EXPECT_EQ(seen.size(), 90u);
 }
 
-TEST(MapData, SheetNumbersSitInTheirCells)
+TEST(MapData, OutlineReachesTheExtremesOfTheSource)
+{
+    const PolygonShpInfo &info = mapData().MapPolygons[0].ShpInfo;
+    enum Side { West, East, North, South };
+    struct Row {
+        const char *name;
+        bool mainlandOnly;
+        Side side;
+        double expected; // [degrees]
+    };
+    // The source outline's extreme vertices, converted by its Mercator frame (see
+    // tools/mapgen/README.md). West of the mainland's Kutch coast lie the creek islands.
+    const Row rows[] = {
+        {"mainland, Kutch", true, West, 68.413},
+        {"mainland, Arunachal Pradesh", true, East, 97.410},
+        {"mainland, Jammu and Kashmir", true, North, 37.080},
+        {"mainland, Kanyakumari", true, South, 8.072},
+        {"whole outline, Kutch creek islands", false, West, 68.110},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const size_t end =
+            row.mainlandOnly ? static_cast<size_t>(info.Parts.at(1)) : info.Points.size();
+        double extreme = row.side == West || row.side == South ? 1e9 : -1e9;
+        for (size_t i = 0; i < end; ++i) {
+            double lat = 0, lon = 0;
+            ASSERT_TRUE(MapToLatLon(info.Points[i], lat, lon));
+            const double value = row.side == West || row.side == East ? lon : lat;
+            extreme = row.side == West || row.side == South ? std::min(extreme, value)
+                                                            : std::max(extreme, value);
+        }
+        EXPECT_NEAR(extreme, row.expected, 0.005);
+    }
+}
+
+TEST(MapData, EveryIslandShowsAtFullSize)
+{
+    const PolygonShpInfo &info = mapData().MapPolygons[0].ShpInfo;
+    const double scale = fullSizeScale();
+    std::vector<MapBox> islands;
+    for (size_t part = 1; part < info.Parts.size(); ++part) {
+        SCOPED_TRACE(part);
+        const MapBox box = boxOf(partOf(info, part));
+        EXPECT_GE(std::max(box.Xmax - box.Xmin, box.Ymax - box.Ymin) * scale, 3.0);
+        islands.push_back(box);
+    }
+    struct Row {
+        const char *name;
+        double lat, lon; // [degrees]
+    };
+    // Positions from a gazetteer, rounded.
+    const Row rows[] = {
+        {"Kavaratti, Lakshadweep", 10.57, 72.64},
+        {"Minicoy, Lakshadweep", 8.28, 73.05},
+        {"Car Nicobar", 9.16, 92.80},
+        {"Port Blair, South Andaman", 11.62, 92.73},
+        {"Rameswaram, Pamban Island", 9.29, 79.31},
+    };
+    // The source places small islands a few kilometres off; a pixel is about 6 km.
+    const double reach = 2.0 / scale;
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const MapPoint p = ProjectToMap(row.lat, row.lon);
+        EXPECT_TRUE(std::any_of(islands.begin(), islands.end(), [&](const MapBox &box) {
+            return p.X >= box.Xmin - reach && p.X <= box.Xmax + reach && p.Y >= box.Ymin - reach &&
+                   p.Y <= box.Ymax + reach;
+        }));
+    }
+}
+
+TEST(MapData, SheetNumbersSitAtTheCentresOfTheirCells)
 {
     const MapData &d = mapData();
-    // The index numbers shown on the map.
-    const std::set<std::string> expected{"40", "41", "42", "43", "44", "45", "46", "47", "48",
-                                         "49", "52", "53", "54", "55", "56", "57", "58", "61",
-                                         "62", "63", "64", "65", "66", "72", "73", "74", "78",
-                                         "79", "82", "83", "84", "86", "87", "88", "91", "92"};
-    std::set<std::string> seen;
     for (int32_t i = 0; i < d.TopoNumCount; ++i) {
         const TopoPointData &num = d.TopoNums[static_cast<size_t>(i)];
         SCOPED_TRACE(num.Num);
-        EXPECT_TRUE(seen.insert(num.Num).second);
         EXPECT_EQ(num.Lat, 0);
         EXPECT_EQ(num.Long, 0);
         expectWithinWorld({num.X, num.Y});
         double lat = 0, lon = 0;
         ASSERT_TRUE(MapToLatLon({num.X, num.Y}, lat, lon));
-        // Well inside its cell, so the cell is its whole degrees' cell.
-        const double latInCell = std::fmod(lat, kGraticuleStep);
-        const double lonInCell = std::fmod(lon, kGraticuleStep);
-        EXPECT_GT(latInCell, 1);
-        EXPECT_LT(latInCell, 3);
-        EXPECT_GT(lonInCell, 1);
-        EXPECT_LT(lonInCell, 3);
-        const DmsAngle lonAngle{static_cast<int32_t>(lon), 0, 0};
-        const DmsAngle latAngle{static_cast<int32_t>(lat), 0, 0};
-        EXPECT_TRUE(IsInCoverage(lonAngle, latAngle));
-        EXPECT_EQ(SheetText1M(lonAngle, latAngle), num.Num);
+        const auto [row, column] = cellOf(lat, lon);
+        EXPECT_NEAR(lat, kParallelSouth + kGraticuleStep * row + kGraticuleStep / 2.0, 1e-6);
+        EXPECT_NEAR(lon, kMeridianWest + kGraticuleStep * column + kGraticuleStep / 2.0, 1e-6);
     }
-    EXPECT_EQ(seen, expected);
+}
+
+TEST(MapData, EveryPointTheRulesNumberLiesInACellLabelledWithItsNumber)
+{
+    const std::map<Cell, std::string> labels = labelsByCell();
+    // The rules' 1:1M numbers over the whole lattice, every 15'.
+    std::map<Cell, std::set<std::string>> numbered;
+    constexpr int kStep = 15; // [minutes]
+    for (int lat = kParallelSouth * 60; lat < kParallelNorth * 60; lat += kStep) {
+        for (int lon = kMeridianWest * 60; lon < kMeridianEast * 60; lon += kStep) {
+            const std::string number = BuildSheetNumber(DmsAngle{lon / 60, lon % 60, 0},
+                                                        DmsAngle{lat / 60, lat % 60, 0}, 1);
+            if (number != "#")
+                numbered[cellOf(lat / 60.0, lon / 60.0)].insert(number);
+        }
+    }
+    for (const auto &[cell, numbers] : numbered) {
+        SCOPED_TRACE(testing::Message()
+                     << "cell from " << kParallelSouth + kGraticuleStep * cell.first << " N "
+                     << kMeridianWest + kGraticuleStep * cell.second << " E");
+        ASSERT_EQ(numbers.size(), 1u);
+        const auto label = labels.find(cell);
+        if (label == labels.end()) {
+            ADD_FAILURE() << "no label for " << *numbers.begin();
+            continue;
+        }
+        EXPECT_EQ(label->second, *numbers.begin());
+    }
+    // Cells the rules leave out stay blank.
+    for (const auto &[cell, text] : labels)
+        EXPECT_TRUE(numbered.contains(cell)) << text;
 }
 
 TEST(MapProjection, InverseUndoesTheProjection)

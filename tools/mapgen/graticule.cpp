@@ -5,17 +5,11 @@
 #include "numbering/sheet_rules.h"
 #include "record_writer.h"
 
-#include <stdexcept>
 #include <string>
 
 namespace quadrivo::mapgen {
 
 namespace {
-
-// The sheets of the index map: those that hold some of the country.
-constexpr int kShownSheets[] = {40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 52, 53,
-                                54, 55, 56, 57, 58, 61, 62, 63, 64, 65, 66, 72,
-                                73, 74, 78, 79, 82, 83, 84, 86, 87, 88, 91, 92};
 
 PolyLineData makeLine(int32_t label, std::vector<MapPoint> points)
 {
@@ -66,26 +60,26 @@ std::vector<TopoPointData> makeTicks()
 std::vector<TopoPointData> makeSheetNumbers()
 {
     std::vector<TopoPointData> nums;
-    for (int sheet : kShownSheets) {
-        const std::string text = std::to_string(sheet);
-        int found = 0;
-        for (int lon = kMeridianWest; lon < kMeridianEast; lon += kGraticuleStep) {
-            for (int lat = kParallelSouth; lat < kParallelNorth; lat += kGraticuleStep) {
-                // The cell's centre: its corner may be refused where the cell is covered
-                // (20° N, 88° E). Several cells share a number; only the covered one owns it.
-                const int half = kGraticuleStep / 2;
-                const DmsAngle centreLon{lon + half, 0, 0};
-                const DmsAngle centreLat{lat + half, 0, 0};
-                if (!IsInCoverage(centreLon, centreLat) ||
-                    SheetText1M(centreLon, centreLat) != text)
-                    continue;
-                const MapPoint p = ProjectToMap(lat + half, lon + half);
-                nums.push_back({p.X, p.Y, 0, 0, text});
-                ++found;
+    // West to east, each column north to south: the numbers come out ascending.
+    for (int lon = kMeridianWest; lon < kMeridianEast; lon += kGraticuleStep) {
+        for (int lat = kParallelNorth - kGraticuleStep; lat >= kParallelSouth;
+             lat -= kGraticuleStep) {
+            // Whole degrees decide coverage, and a cell may be covered in part only (the
+            // 20° N row at 88° E is refused): ask at every whole degree of the cell.
+            std::string text;
+            for (int d = 0; d < kGraticuleStep * kGraticuleStep && text.empty(); ++d) {
+                const std::string number =
+                    BuildSheetNumber(DmsAngle{lon + d % kGraticuleStep, 0, 0},
+                                     DmsAngle{lat + d / kGraticuleStep, 0, 0}, 1);
+                if (number != "#")
+                    text = number;
             }
+            if (text.empty())
+                continue;
+            const int half = kGraticuleStep / 2;
+            const MapPoint p = ProjectToMap(lat + half, lon + half);
+            nums.push_back({p.X, p.Y, 0, 0, text});
         }
-        if (found != 1)
-            throw std::logic_error("sheet " + text + " is not in exactly one covered cell");
     }
     return nums;
 }

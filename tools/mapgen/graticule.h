@@ -13,7 +13,8 @@ std::vector<PolyLineData> makeParallels();
 std::vector<PolyLineData> makeMeridians();
 // Every intersection of the two, by latitude then longitude; the very vertices of the parallels.
 std::vector<TopoPointData> makeTicks();
-// The index numbers shown on the map, each at the centre of its 4° cell, ascending.
+// The number of every 4° cell that the sheet rules number (series 1), at the cell's centre,
+// ascending; cells the rules do not cover get none.
 std::vector<TopoPointData> makeSheetNumbers();
 
 } // namespace quadrivo::mapgen

@@ -62,8 +62,11 @@ int main(int argc, char **argv)
         if (!ok)
             return 1;
         std::printf("source: %zu shapes; union of the mainland states: %d rings, %d slivers "
-                    "inside dropped, %d islets outside dropped\n",
-                    shapes.size(), report.unionRings, report.droppedInside, report.droppedOutside);
+                    "inside dropped, %d coastal islands kept, %d islets outside dropped\n",
+                    shapes.size(), report.unionRings, report.droppedInside, report.coastalIslands,
+                    report.droppedOutside);
+        std::printf("island groups: %d islands marked by a dot, %d islets left to a neighbour\n",
+                    report.islandDots, report.islandsLeftToNeighbours);
         std::printf("southern tip of the mainland: %.2f N %.2f E\n", report.southTipLat,
                     report.southTipLon);
         std::printf("outline: %d parts, %d points (mainland %d of %d source points, "

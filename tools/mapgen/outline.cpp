@@ -8,7 +8,9 @@
 #include <QPolygonF>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <numbers>
 #include <stdexcept>
@@ -34,8 +36,14 @@ constexpr double kSnapDistance = 0.1;
 constexpr int kMainlandTargetPoints = 1500;
 // Pixels per map unit when the map fills its 650-pixel-high view.
 constexpr double kFullSizeScale = 650.0 / (kWorldExtent.Ymax - kWorldExtent.Ymin);
-// An island smaller than this across, at full size, is left out [pixels].
+// The smallest island shape shown at full size [pixels]; coastal islets under it are left out.
 constexpr double kMinIslandPixels = 3.0;
+// Every island of the island groups shows, as on any official map: one too small for its shape
+// is marked by a dot this wide instead, with some room over the minimum [pixels].
+constexpr double kIslandDotPixels = 3.5;
+// A dot is left out where an island already drawn lies this close to its edge: the 2-pixel
+// pens would touch, and that island stands for its islets [pixels].
+constexpr double kIslandDotClearance = 2.0;
 
 void svgToLatLon(QPointF p, double &latDeg, double &lonDeg)
 {
@@ -104,6 +112,36 @@ double segmentDistance(const MapPoint &p, const MapPoint &a, const MapPoint &b)
     double t = length2 > 0 ? ((p.X - a.X) * dx + (p.Y - a.Y) * dy) / length2 : 0;
     t = std::clamp(t, 0.0, 1.0);
     return std::hypot(p.X - (a.X + t * dx), p.Y - (a.Y + t * dy));
+}
+
+// The westernmost, easternmost, northernmost and southernmost vertices, by longitude and latitude.
+std::array<size_t, 4> extremeVertices(const MapRing &ring)
+{
+    std::array<size_t, 4> index{};
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    double west = inf, east = -inf, north = -inf, south = inf;
+    for (size_t i = 0; i < ring.size(); ++i) {
+        double lat = 0, lon = 0;
+        if (!MapToLatLon(ring[i], lat, lon))
+            continue;
+        if (lon < west) {
+            west = lon;
+            index[0] = i;
+        }
+        if (lon > east) {
+            east = lon;
+            index[1] = i;
+        }
+        if (lat > north) {
+            north = lat;
+            index[2] = i;
+        }
+        if (lat < south) {
+            south = lat;
+            index[3] = i;
+        }
+    }
+    return index;
 }
 
 void douglasPeucker(const std::vector<MapPoint> &line, size_t first, size_t last, double tolerance,
@@ -181,7 +219,8 @@ void repairCrossings(const std::vector<MapPoint> &line, std::vector<bool> &keep)
     }
 }
 
-// The simplified ring, closed (last point equals first).
+// The simplified ring, closed (last point equals first). Its extreme vertices stay, so a coast
+// reaches as far as the source says.
 std::vector<MapPoint> simplify(const MapRing &ring, double tolerance, bool repair = true)
 {
     std::vector<MapPoint> closed = ring;
@@ -196,10 +235,16 @@ std::vector<MapPoint> simplify(const MapRing &ring, double tolerance, bool repai
             far = i;
         }
     }
+    std::vector<size_t> anchors{0, far, closed.size() - 1};
+    for (size_t i : extremeVertices(ring))
+        anchors.push_back(i);
+    std::sort(anchors.begin(), anchors.end());
+    anchors.erase(std::unique(anchors.begin(), anchors.end()), anchors.end());
     std::vector<bool> keep(closed.size(), false);
-    keep.front() = keep.back() = keep[far] = true;
-    douglasPeucker(closed, 0, far, tolerance, keep);
-    douglasPeucker(closed, far, closed.size() - 1, tolerance, keep);
+    for (size_t i : anchors)
+        keep[i] = true;
+    for (size_t i = 0; i + 1 < anchors.size(); ++i)
+        douglasPeucker(closed, anchors[i], anchors[i + 1], tolerance, keep);
     if (repair)
         repairCrossings(closed, keep);
     std::vector<MapPoint> out;
@@ -292,13 +337,58 @@ bool isIslandGroup(const QString &id)
            std::end(kIslandGroups);
 }
 
-bool showsAtFullSize(const std::vector<MapPoint> &ring)
+MapBox boxOf(const std::vector<MapPoint> &ring)
 {
     PolygonShpInfo info;
     info.Points = ring;
     completeShape(info);
-    const double across = std::max(info.Box.Xmax - info.Box.Xmin, info.Box.Ymax - info.Box.Ymin);
+    return info.Box;
+}
+
+bool showsAtFullSize(const std::vector<MapPoint> &ring)
+{
+    const MapBox box = boxOf(ring);
+    const double across = std::max(box.Xmax - box.Xmin, box.Ymax - box.Ymin);
     return across * kFullSizeScale >= kMinIslandPixels;
+}
+
+// A simplified ring that still draws as the island: closed, clockwise, not folded flat.
+bool isCleanRing(const std::vector<MapPoint> &closed)
+{
+    return closed.size() >= 4 && signedArea(MapRing(closed.begin(), closed.end() - 1)) < 0;
+}
+
+// An octagon kIslandDotPixels across at full size, closed, clockwise from its northern vertex.
+std::vector<MapPoint> islandDot(const MapPoint &c)
+{
+    const double r = kIslandDotPixels / 2 / kFullSizeScale;
+    const double d = r * std::numbers::sqrt2 / 2;
+    return {{c.X, c.Y + r},     {c.X + d, c.Y + d}, {c.X + r, c.Y},
+            {c.X + d, c.Y - d}, {c.X, c.Y - r},     {c.X - d, c.Y - d},
+            {c.X - r, c.Y},     {c.X - d, c.Y + d}, {c.X, c.Y + r}};
+}
+
+// Whether p lies inside the closed ring or within distance of its edge [map units].
+bool isNear(const std::vector<MapPoint> &closed, const MapPoint &p, double distance)
+{
+    bool inside = false;
+    for (size_t i = 0; i + 1 < closed.size(); ++i) {
+        const MapPoint &a = closed[i];
+        const MapPoint &b = closed[i + 1];
+        if (segmentDistance(p, a, b) <= distance)
+            return true;
+        if ((a.Y > p.Y) != (b.Y > p.Y) && p.X < a.X + (p.Y - a.Y) * (b.X - a.X) / (b.Y - a.Y))
+            inside = !inside;
+    }
+    return inside;
+}
+
+// North to south, then west to east, by each ring's first (northernmost) vertex.
+void sortNorthToSouth(std::vector<std::vector<MapPoint>> &rings)
+{
+    std::stable_sort(rings.begin(), rings.end(), [](const auto &a, const auto &b) {
+        return a.front().Y != b.front().Y ? a.front().Y > b.front().Y : a.front().X < b.front().X;
+    });
 }
 
 } // namespace
@@ -306,7 +396,7 @@ bool showsAtFullSize(const std::vector<MapPoint> &ring)
 PolyGonData makeOutline(const std::vector<SvgShape> &shapes, OutlineReport &report)
 {
     // Whatever slivers the union still leaves between the states' borders are rings of their
-    // own, as are coastal islets; only the mainland's outer ring is kept.
+    // own, as are coastal islets.
     QPainterPath mainlandStates;
     for (const SvgShape &shape : snapSharedVertices(shapes)) {
         if (!isIslandGroup(shape.id))
@@ -325,16 +415,7 @@ PolyGonData makeOutline(const std::vector<SvgShape> &shapes, OutlineReport &repo
             return std::abs(signedArea(a)) < std::abs(signedArea(b));
         });
     const Ring &mainland = *mainlandIt;
-    const QPolygonF mainlandPolygon(QList<QPointF>(mainland.begin(), mainland.end()));
     report.unionRings = static_cast<int>(rings.size());
-    for (auto it = rings.begin(); it != rings.end(); ++it) {
-        if (it == mainlandIt)
-            continue;
-        if (mainlandPolygon.containsPoint(it->front(), Qt::OddEvenFill))
-            ++report.droppedInside;
-        else
-            ++report.droppedOutside;
-    }
     report.mainlandSourcePoints = static_cast<int>(mainland.size());
     const auto south =
         std::max_element(mainland.begin(), mainland.end(),
@@ -348,28 +429,77 @@ PolyGonData makeOutline(const std::vector<SvgShape> &shapes, OutlineReport &repo
     std::vector<std::vector<MapPoint>> parts;
     parts.push_back(simplify(mainlandRing, report.tolerance));
 
-    // Islands, group by group in the source's order, each group north to south.
+    // Coastal islands that show at full size, such as the creek islands that carry the Kutch
+    // coast to its western end.
+    const QPolygonF mainlandPolygon(QList<QPointF>(mainland.begin(), mainland.end()));
+    std::vector<std::vector<MapPoint>> coastal;
+    for (auto it = rings.begin(); it != rings.end(); ++it) {
+        if (it == mainlandIt)
+            continue;
+        if (mainlandPolygon.containsPoint(it->front(), Qt::OddEvenFill)) {
+            ++report.droppedInside;
+            continue;
+        }
+        MapRing islet = project(*it);
+        if (islet.size() >= 3 && signedArea(islet) != 0) {
+            normalise(islet);
+            std::vector<MapPoint> simplified = simplify(islet, report.tolerance);
+            if (isCleanRing(simplified) && showsAtFullSize(simplified)) {
+                coastal.push_back(std::move(simplified));
+                continue;
+            }
+        }
+        ++report.droppedOutside;
+    }
+    sortNorthToSouth(coastal);
+    report.coastalIslands = static_cast<int>(coastal.size());
+    for (auto &islet : coastal)
+        parts.push_back(std::move(islet));
+
+    // The island groups, in the source's order, each north to south.
     for (const SvgShape &shape : shapes) {
         if (!isIslandGroup(shape.id))
             continue;
         std::vector<std::vector<MapPoint>> islands;
+        struct Small {
+            MapPoint centre;
+            double area = 0; // [square map units]
+        };
+        std::vector<Small> small;
         // Some source rings cross themselves; the simplified path has clean rings instead.
         for (const QPolygonF &polygon : toPath(shape).simplified().toSubpathPolygons()) {
             MapRing island = project(toRing(polygon));
-            if (island.size() < 3 || signedArea(island) == 0)
+            if (island.empty())
                 continue;
-            normalise(island);
-            std::vector<MapPoint> simplified = simplify(island, report.tolerance);
-            // A sliver can fold over when simplified; such a ring would not draw as an island.
-            if (simplified.size() >= 4 &&
-                signedArea(MapRing(simplified.begin(), simplified.end() - 1)) < 0 &&
-                showsAtFullSize(simplified))
-                islands.push_back(std::move(simplified));
+            if (island.size() >= 3 && signedArea(island) != 0) {
+                normalise(island);
+                std::vector<MapPoint> simplified = simplify(island, report.tolerance);
+                if (isCleanRing(simplified) && showsAtFullSize(simplified)) {
+                    islands.push_back(std::move(simplified));
+                    continue;
+                }
+            }
+            const MapBox box = boxOf(island);
+            small.push_back({{(box.Xmin + box.Xmax) / 2, (box.Ymin + box.Ymax) / 2},
+                             island.size() >= 3 ? std::abs(signedArea(island)) : 0});
         }
-        std::stable_sort(islands.begin(), islands.end(), [](const auto &a, const auto &b) {
-            return a.front().Y != b.front().Y ? a.front().Y > b.front().Y
-                                              : a.front().X < b.front().X;
-        });
+        // The larger islet of a cluster gets the dot; its neighbours are left to it.
+        std::stable_sort(small.begin(), small.end(),
+                         [](const Small &a, const Small &b) { return a.area > b.area; });
+        const double clearance = (kIslandDotPixels / 2 + kIslandDotClearance) / kFullSizeScale;
+        for (const Small &islet : small) {
+            const auto isClose = [&](const std::vector<MapPoint> &ring) {
+                return isNear(ring, islet.centre, clearance);
+            };
+            if (std::any_of(parts.begin(), parts.end(), isClose) ||
+                std::any_of(islands.begin(), islands.end(), isClose)) {
+                ++report.islandsLeftToNeighbours;
+                continue;
+            }
+            islands.push_back(islandDot(islet.centre));
+            ++report.islandDots;
+        }
+        sortNorthToSouth(islands);
         for (auto &island : islands)
             parts.push_back(std::move(island));
     }

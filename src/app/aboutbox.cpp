@@ -40,17 +40,25 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, int po
     return label;
 }
 
-// Keeps the label's left and top; the substituted typeface may be wider than the one the
-// layout was drawn for, so a label grows to show its text, and wraps if the panel ends first.
+// Space kept free at each side of the panel [pixels].
+constexpr int PanelMargin = 4;
+
+// Keeps the label's top; the substituted typeface may be wider than the one the layout was drawn
+// for, so a label grows to show its text, about its designed centre as the lines of the box are
+// centred, and wraps if the panel ends first.
 void placeLabel(QLabel *label, int left, int top, int width, int height)
 {
-    const int room = label->parentWidget()->width() - left - 4;
+    const int panel = label->parentWidget()->width();
     const int wanted = label->sizeHint().width();
-    if (wanted > width)
-        width = std::min(wanted, std::max(room, width));
     if (wanted > width) {
-        label->setWordWrap(true);
-        height = std::max(height, label->heightForWidth(width));
+        const int centre = left + width / 2;
+        width = std::min(wanted, panel - 2 * PanelMargin);
+        if (wanted > width) {
+            label->setWordWrap(true);
+            height = std::max(height, label->heightForWidth(width));
+        }
+        left = std::clamp(centre - width / 2, PanelMargin, panel - PanelMargin - width);
+        label->setAlignment(Qt::AlignHCenter | (label->alignment() & Qt::AlignVertical_Mask));
     }
     label->setGeometry(left, top, width, height);
 }
@@ -157,6 +165,10 @@ void TAboutBox::setAlphaBlendValue(int value)
 {
     m_alphaBlendValue = std::clamp(value, 0, Opaque);
     setWindowOpacity(m_alphaBlendValue / double(Opaque));
+    // The window system may hold the change back with the next ones and show the fade in a
+    // few coarse jumps: hand each step over at once.
+    if (isVisible())
+        QGuiApplication::sync();
 }
 
 void TAboutBox::fadeTimerTimer()

@@ -26,7 +26,8 @@ struct Options {
     QCommandLineOption out{"out", "Folder for the pictures of --walkthrough (step0.png …).", "DIR"};
     QCommandLineOption pdf{"pdf", "One-page A4 handout of --walkthrough.", "FILE"};
     QCommandLineOption size{
-        "size", "Client area of the window for --walkthrough (default 969x746).", "WxH", "969x746"};
+        "size", "Client area of the window for --walkthrough (default and smallest 969x746).",
+        "WxH", "969x746"};
     QCommandLineOption speed{
         "speed", "Speed of --walkthrough: slow, normal or fast (default fast).", "SPEED", "fast"};
     QCommandLineOption help{{"h", "help"}, "Show this help."};
@@ -131,10 +132,16 @@ bool readWalkthroughOptions(const QCommandLineParser &parser, const Options &o,
         options.clientWidth = size[0].toInt(&wOk);
         options.clientHeight = size[1].toInt(&hOk);
     }
-    if (!wOk || !hOk || options.clientWidth < 400 || options.clientHeight < 300 ||
-        options.clientWidth > 8000 || options.clientHeight > 8000) {
-        err << "quadrivo: --size must be WIDTHxHEIGHT between 400x300 and 8000x8000, not \""
+    if (!wOk || !hOk || options.clientWidth > 8000 || options.clientHeight > 8000) {
+        err << "quadrivo: --size must be WIDTHxHEIGHT up to 8000x8000, not \""
             << parser.value(o.size) << "\"" << Qt::endl;
+        return false;
+    }
+    // A smaller window would not shrink the picture but cut it or grow past the size asked for.
+    if (options.clientWidth < kDesignClientWidth || options.clientHeight < kDesignClientHeight) {
+        err << "quadrivo: --size " << parser.value(o.size)
+            << " cannot hold the picture; the smallest size that works is " << kDesignClientWidth
+            << "x" << kDesignClientHeight << Qt::endl;
         return false;
     }
     const QString speed = parser.value(o.speed).toLower();

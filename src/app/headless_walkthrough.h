@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "app/mainform.h"
 #include "numbering/angles.h"
 #include "numbering/sheet_rules.h"
 
@@ -17,8 +18,8 @@ struct HeadlessOptions {
     DmsAngle longitude;
     QString outDir;  // the step pictures go here as stepN.png; empty for none
     QString pdfPath; // the handout goes here; empty for none
-    int clientWidth = 969;
-    int clientHeight = 746;
+    int clientWidth = kDesignClientWidth;
+    int clientHeight = kDesignClientHeight;
     int animationSpeed = 0; // Fast
 };
 

@@ -3,7 +3,6 @@
 #include "app/mainform.h"
 
 #include <QApplication>
-#include <QScreen>
 
 #include <cstdio>
 
@@ -43,9 +42,6 @@ int main(int argc, char **argv)
     TMainForm mainForm;
     QObject::connect(&mainForm, &TMainForm::quitRequested, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
-    // Without a window manager "maximised" means nothing: take the screen's work area anyway.
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        mainForm.setGeometry(screen->availableGeometry());
-    mainForm.showMaximized();
+    mainForm.showAtStart();
     return app.exec();
 }

@@ -18,6 +18,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QFile>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -45,6 +46,12 @@ const char *const kIdleLine1 =
 const char *const kIdleLine2 =
     "The programme will guide and show you how to find out the number of Topographical Maps.";
 
+const char *const kOutsideCoverageLine =
+    "Your point lies outside the area covered by this series of maps, so its sheets have no "
+    "number (#).";
+const char *const kOutsideSheetLine =
+    "Your point now lies outside this sheet, so no block holds it. Press Clear to start again.";
+
 namespace {
 
 const QColor clRed(0xFF, 0x00, 0x00);
@@ -60,6 +67,10 @@ const QColor clFuchsia(0xFF, 0x00, 0xFF);
 const QColor clGreen(0x00, 0x80, 0x00);
 
 constexpr int kToolButtonCount = 7;
+// How long a window manager may take to maximise the window before the window does it [ms].
+constexpr int kMaximiseWaitMs = 500;
+// Room a title bar takes besides its text: icon, close box and margins [pixels].
+constexpr int kTitleBarButtonsWidth = 120;
 
 const char *const kStepCaptions[4] = {
     "Find 1:1M Sheet Number",
@@ -91,8 +102,7 @@ const std::vector<const char *> kStepLines[4] = {
      "Divide the rectangle into 4 parts by dividing it into 2 equall vertical and horozontal "
      "divisions",
      "Write the lat. long. for divisions",
-     "Write the directional letters in all 4 blocks: NW in the top left block, NE in the top "
-     "right block, SW in the bottom left block and SE in the bottom right block.",
+     "Write NW, NE, SW and SE in the top left, top right, bottom left and bottom right blocks.",
      "Now locate input point i.e. lat. long. on the drawing and read the directional letters "
      "from the block. The sheet number for 1:25K scale will be 1:50K sheet number and "
      "directional alphabet in block as shown below"},
@@ -135,6 +145,19 @@ void setTextColour(QWidget *w, const QColor &c)
     w->setPalette(p);
 }
 
+// A tool-bar caption: its colour while the button works, grey while it is off.
+void setCaptionColour(QWidget *w, const QColor &c)
+{
+    QPalette p = w->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(group, QPalette::WindowText, c);
+        p.setColor(group, QPalette::ButtonText, c);
+    }
+    p.setColor(QPalette::Disabled, QPalette::WindowText, clGray);
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, clGray);
+    w->setPalette(p);
+}
+
 QLabel *makeLabel(QWidget *parent, const QString &text, QRect geometry, const QFont &font,
                   const QColor &colour)
 {
@@ -144,6 +167,31 @@ QLabel *makeLabel(QWidget *parent, const QString &text, QRect geometry, const QF
     label->setGeometry(geometry);
     return label;
 }
+
+// A group box framed as the design draws it: the etched frame runs through the middle of the
+// title, so the controls placed just below the title stay clear of it (Qt's own styles put the
+// frame under the title, through the column headings).
+class DesignGroupBox : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        const QFontMetrics metrics(font());
+        const int top = metrics.height() / 2;
+        const QRect frame(0, top, width() - 2, height() - top - 2);
+        painter.setPen(palette().color(QPalette::Mid));
+        painter.drawRect(frame);
+        painter.setPen(palette().color(QPalette::Light));
+        painter.drawRect(frame.translated(1, 1));
+        const QRect caption(6, 0, metrics.horizontalAdvance(title()) + 4, metrics.height());
+        painter.fillRect(caption, palette().window());
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(caption, Qt::AlignCenter, title());
+    }
+};
 
 // The tool bar's gradient background.
 class GradientBar : public QWidget {
@@ -199,7 +247,7 @@ void TMainForm::buildControls()
     pal.setColor(QPalette::Window, clCream);
     setPalette(pal);
     setAutoFillBackground(true);
-    resize(969, 746);
+    resize(kDesignClientWidth, kDesignClientHeight);
 
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -210,6 +258,9 @@ void TMainForm::buildControls()
     ScrollBox1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     ScrollBox1->setLineWidth(2);
     ScrollBox1->setWidgetResizable(true);
+    // A click on the picture or the panel must not take the focus from a field being edited,
+    // and Tab must not stop on a control nobody sees.
+    ScrollBox1->setFocusPolicy(Qt::NoFocus);
     outer->addWidget(ScrollBox1, 1);
 
     auto *inner = new QWidget;
@@ -228,7 +279,7 @@ void TMainForm::buildControls()
     Image1->setObjectName("Image1");
     row->addWidget(Image1, 1);
 
-    GroupBox1 = new QGroupBox("Input", Panel1);
+    GroupBox1 = new DesignGroupBox("Input", Panel1);
     GroupBox1->setGeometry(11, 5, 302, 99);
     GroupBox1->setFont(makeFont("Tahoma", 11, true));
     setTextColour(GroupBox1, clRed);
@@ -249,19 +300,18 @@ void TMainForm::buildControls()
         auto *edit = new DigitEdit(GroupBox1);
         edit->setObjectName(QString("Edit%1").arg(i + 1));
         edit->setGeometry(QRect(kFields[i].pos, QSize(30, 26)));
-        edit->setFont(makeFont("Tahoma", 10));
         setTextColour(edit, clRed);
         edit->setText(kFields[i].startText);
         connect(edit, &DigitEdit::left, this, [this, i] { EditExit(i); });
         Edits[size_t(i)] = edit;
     }
 
-    GroupBox2 = new QGroupBox("Steps for Calculation", Panel1);
+    GroupBox2 = new DesignGroupBox("Steps for Calculation", Panel1);
     GroupBox2->setGeometry(11, 108, 302, 132);
     GroupBox2->setFont(makeFont("Tahoma", 10, true));
     setTextColour(GroupBox2, clBlue);
 
-    RadioGroup2 = new QGroupBox("Speed", Panel1);
+    RadioGroup2 = new DesignGroupBox("Speed", Panel1);
     RadioGroup2->setGeometry(11, 241, 302, 42);
     RadioGroup2->setFont(makeFont("Tahoma", 10, true));
     setTextColour(RadioGroup2, clMaroon);
@@ -272,10 +322,16 @@ void TMainForm::buildControls()
         auto *group = new QButtonGroup(RadioGroup2);
         for (int i = 0; i < 3; ++i) {
             SpeedItems[size_t(i)] = new QRadioButton(items[i], RadioGroup2);
+            SpeedItems[size_t(i)]->setFocusPolicy(Qt::ClickFocus);
             speedRow->addWidget(SpeedItems[size_t(i)], 1);
             group->addButton(SpeedItems[size_t(i)], i);
         }
         connect(group, &QButtonGroup::idClicked, this, &TMainForm::RadioGroup2Click);
+        // Tab enters the group on the chosen item, as radio groups do; the arrows move within.
+        for (QRadioButton *item : SpeedItems)
+            connect(item, &QRadioButton::toggled, this, [item](bool checked) {
+                item->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+            });
     }
 
     Memo1 = new QPlainTextEdit(Panel1);
@@ -326,7 +382,7 @@ void TMainForm::buildControls()
         b->setAutoRaise(true);
         b->setFocusPolicy(Qt::NoFocus);
         b->setFont(makeFont("Tahoma", 14, true));
-        setTextColour(b, clOlive);
+        setCaptionColour(b, clOlive);
         return b;
     };
     PrevBtn = makeButton("PrevBtn", "Previous");
@@ -376,6 +432,26 @@ void TMainForm::buildControls()
     qApp->installEventFilter(this);
 }
 
+void TMainForm::showAtStart()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QRect area =
+        screen ? screen->availableGeometry() : QRect(0, 0, kDesignClientWidth, kDesignClientHeight);
+    resize(kDesignClientWidth, kDesignClientHeight);
+    QRect placed(QPoint(), size());
+    placed.moveCenter(area.center());
+    // The frame's top left: a window taller than the work area keeps its title bar on it.
+    move(std::max(area.left(), placed.left()), std::max(area.top(), placed.top()));
+    showMaximized();
+    // Without a window manager nobody maximises the window, though it says it is: fill the
+    // work area then. A window manager answers within a few frames.
+    QTimer::singleShot(kMaximiseWaitMs, this, [this, area] {
+        if (isMaximized() && size() == QSize(kDesignClientWidth, kDesignClientHeight) &&
+            size() != area.size())
+            setGeometry(area);
+    });
+}
+
 void TMainForm::layoutToolBar()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
@@ -416,8 +492,7 @@ void TMainForm::FormCreate()
     }
     m_state.DiagramSide = 400;
     setMemoFont(16, clPurple);
-    Memo1->appendPlainText(kIdleLine1);
-    Memo1->appendPlainText(kIdleLine2);
+    setMemoLines({kIdleLine1, kIdleLine2});
     Timer2->start();
     Form1 = new TForm1(nullptr);
 }
@@ -426,6 +501,27 @@ void TMainForm::setMemoFont(int points, const QColor &colour)
 {
     Memo1->setFont(makeFont("Arial", points));
     setMemoColour(colour);
+}
+
+void TMainForm::setMemoLines(const std::vector<const char *> &lines)
+{
+    Memo1->clear();
+    for (const char *line : lines)
+        Memo1->appendPlainText(line);
+    showMemoFromTop();
+}
+
+void TMainForm::addMemoLine(const char *line)
+{
+    Memo1->appendPlainText(line);
+    showMemoFromTop();
+}
+
+void TMainForm::showMemoFromTop()
+{
+    // Appending scrolls to the end; the learner reads from the first instruction.
+    Memo1->moveCursor(QTextCursor::Start);
+    Memo1->ensureCursorVisible();
 }
 
 void TMainForm::setMemoColour(const QColor &colour)
@@ -486,12 +582,17 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event)
         auto *widget = qobject_cast<QWidget *>(watched);
         if (widget && widget->window() == this && widget->isWidgetType()) {
             auto *wheel = static_cast<QWheelEvent *>(event);
+            // A purely sideways turn is no turn of the zoom wheel.
+            const int delta = wheel->angleDelta().y();
             // An ignored wheel event travels up through the parents: handle it once.
-            if (wheel != m_lastWheel || wheel->timestamp() != m_lastWheelTime) {
+            if (delta != 0 && (wheel != m_lastWheel || wheel->timestamp() != m_lastWheelTime)) {
                 m_lastWheel = wheel;
                 m_lastWheelTime = wheel->timestamp();
-                FormMouseWheel(wheel->modifiers(), wheel->angleDelta().y());
+                FormMouseWheel(wheel->modifiers(), delta);
             }
+            // Ctrl+wheel zooms the map only: the memo would zoom its own text too.
+            if (wheel->modifiers() & Qt::ControlModifier)
+                return true;
         }
     }
     return QWidget::eventFilter(watched, event);
@@ -621,11 +722,17 @@ void TMainForm::addShortcuts()
             });
         }
     }
-    for (int i = 0; i < 6; ++i)
-        Edits[size_t(i)]->setAccessibleName(QString("%1 %2").arg(
-            kFields[i].latitude ? "Latitude" : "Longitude", kFields[i].part == 0   ? "degrees"
-                                                            : kFields[i].part == 1 ? "minutes"
-                                                                                   : "seconds"));
+    for (int i = 0; i < 6; ++i) {
+        const QString name =
+            QString("%1 %2").arg(kFields[i].latitude ? tr("Latitude") : tr("Longitude"),
+                                 kFields[i].part == 0   ? tr("degrees")
+                                 : kFields[i].part == 1 ? tr("minutes")
+                                                        : tr("seconds"));
+        Edits[size_t(i)]->setAccessibleName(name);
+        // "Invalid Input" says nothing of the ranges; the fields do.
+        Edits[size_t(i)]->setToolTip(
+            tr("%1, %2–%3").arg(name).arg(kFields[i].lowest).arg(kFields[i].highest));
+    }
 }
 
 void TMainForm::showOpenSeries()
@@ -677,9 +784,20 @@ bool TMainForm::IsInputOK()
         fieldPart(fieldTarget(m_state, field), input.part) = value;
         all = all && ok;
     }
-    if (!all)
-        QMessageBox::information(this, QApplication::applicationName(), "Invalid Input",
-                                 QMessageBox::Ok);
+    if (!all) {
+        QMessageBox box(QMessageBox::Information, QApplication::applicationName(), "Invalid Input",
+                        QMessageBox::Ok, this);
+        // The box sizes itself to its short text, which would cut the title bar's "Quadrivo".
+        auto *grid = qobject_cast<QGridLayout *>(box.layout());
+        QFont titleFont = QApplication::font();
+        titleFont.setBold(true);
+        const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle());
+        if (grid)
+            grid->addItem(new QSpacerItem(titleWidth + kTitleBarButtonsWidth, 0,
+                                          QSizePolicy::Minimum, QSizePolicy::Expanding),
+                          grid->rowCount(), 0, 1, grid->columnCount());
+        box.exec();
+    }
     return all;
 }
 
@@ -714,12 +832,11 @@ void TMainForm::PerformAction(int Index)
     ClearBtn->setEnabled(false);
     Image1->canvas().setPenMode(Canvas::PenMode::Copy);
 
-    Memo1->clear();
-    for (const char *line : kStepLines[Index])
-        Memo1->appendPlainText(line);
+    setMemoLines(kStepLines[Index]);
     if (Index == 1)
         m_indexMap->DisAppear();
 
+    bool located = true;
     if (Index == 0) {
         m_indexMap->Appear();
         m_state.CurrentSeries = 1;
@@ -730,18 +847,25 @@ void TMainForm::PerformAction(int Index)
         m_state.SheetNumberText =
             BuildSheetNumber(m_state.PointLongitude, m_state.PointLatitude, m_state.CurrentSeries);
         m_state.CurrentSeries = kBlockSeries[Index];
-        m_walkthrough->FindNumberAfterIndexNo(kBlockSeries[Index]);
+        located = m_walkthrough->FindNumberAfterIndexNo(kBlockSeries[Index]);
         m_view.ZoomFactor = 1.0;
     }
 
+    const std::string number =
+        BuildSheetNumber(m_state.PointLongitude, m_state.PointLatitude, m_state.CurrentSeries);
+    if (Index == 0 && number == "#")
+        addMemoLine(kOutsideCoverageLine);
+    // The point was moved off the sheet after the last step: no block holds it, and the next
+    // diagram would divide a sheet that was never located.
+    if (!located)
+        addMemoLine(kOutsideSheetLine);
     Label8->show();
     Label9->show();
-    setLabel9Text(QString::fromStdString(
-        BuildSheetNumber(m_state.PointLongitude, m_state.PointLatitude, m_state.CurrentSeries)));
+    setLabel9Text(QString::fromStdString(number));
     showOpenSeries();
     Timer1->stop();
     PrevBtn->setEnabled(Index > 0);
-    NextBtn->setEnabled(Index < 3);
+    NextBtn->setEnabled(Index < 3 && located);
     RepBtn->setEnabled(true);
     ClearBtn->setEnabled(true);
     Timer2->start();
@@ -766,12 +890,25 @@ void TMainForm::finishStep()
     quitIfIdle();
 }
 
+void TMainForm::readFieldBeingEdited()
+{
+    // The tool-bar buttons take no focus, so the field keeps it; a step must still use the
+    // value the field shows.
+    for (int i = 0; i < 6; ++i)
+        if (focusWidget() == Edits[size_t(i)])
+            EditExit(i);
+}
+
 void TMainForm::NextBtnClick()
 {
     if (stepRunning())
         return;
-    if (m_state.StepIndex == -1 && !IsInputOK())
-        return;
+    if (m_state.StepIndex == -1) {
+        if (!IsInputOK())
+            return;
+    } else {
+        readFieldBeingEdited();
+    }
     setMemoFont(12, clBlue);
     if (m_state.StepIndex <= 2)
         ++m_state.StepIndex;
@@ -782,10 +919,13 @@ void TMainForm::PrevBtnClick()
 {
     if (stepRunning() || m_state.StepIndex <= 0)
         return;
+    readFieldBeingEdited();
     if (m_state.CurrentSeries == 4)
         m_state.CurrentBounds = m_state.BoundsHistory[1];
     else if (m_state.CurrentSeries == 5)
         m_state.CurrentBounds = m_state.BoundsHistory[2];
+    // Bounds from the history were located; step 0 locates its own.
+    m_state.PointLocated = true;
     --m_state.StepIndex;
     PrevBtn->setEnabled(false);
     PerformAction(m_state.StepIndex);
@@ -795,7 +935,9 @@ void TMainForm::RepBtnClick()
 {
     if (stepRunning() || m_state.StepIndex < 0)
         return;
+    readFieldBeingEdited();
     m_state.CurrentBounds = m_state.SavedBounds;
+    m_state.PointLocated = true; // the sheet on show was located by the step before
     PerformAction(m_state.StepIndex);
 }
 
@@ -817,10 +959,8 @@ void TMainForm::ClearBtnClick()
     RepBtn->setEnabled(false);
     for (int i = 0; i < 4; ++i)
         setStepLabelStyle(i, clBlack, false);
-    Memo1->clear();
     setMemoFont(16, clPurple);
-    Memo1->appendPlainText(kIdleLine1);
-    Memo1->appendPlainText(kIdleLine2);
+    setMemoLines({kIdleLine1, kIdleLine2});
     quitIfIdle();
 }
 
@@ -861,12 +1001,16 @@ void TMainForm::Timer2Timer()
 
 void TMainForm::closeEvent(QCloseEvent *event)
 {
-    event->accept();
     if (Form1)
         Form1->close();
     if (practiceWindow)
         practiceWindow->close();
-    // A running step finishes first (at once after Exit); the program ends when it returns.
+    // A running step finishes first, in view (at once after Exit); the program ends when it
+    // returns. Hiding the window meanwhile would leave the program running unseen.
+    if (stepRunning() || m_appearRunning)
+        event->ignore();
+    else
+        event->accept();
     m_quitWhenStepEnds = true;
     quitIfIdle();
 }

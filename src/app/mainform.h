@@ -12,6 +12,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class QGroupBox;
 class QLabel;
@@ -24,6 +25,10 @@ class QButtonGroup;
 class QPushButton;
 
 namespace quadrivo {
+
+// The window's client area as designed [pixels]: the picture then has its designed 644 × 696.
+constexpr int kDesignClientWidth = 969;
+constexpr int kDesignClientHeight = 746;
 
 class DigitEdit;
 class PictureBox;
@@ -52,6 +57,10 @@ public:
     void AboutbtnClick();
     void Timer1Timer();
     void Timer2Timer();
+
+    // Opens the window maximised over its designed size, centred, so that restoring it gives a
+    // window with its title bar on the screen.
+    void showAtStart();
 
     bool IsInputOK();
     void PerformAction(int Index);
@@ -130,9 +139,13 @@ private:
     void layoutToolBar();
     void setMemoFont(int points, const QColor &colour);
     void setMemoColour(const QColor &colour);
+    void setMemoLines(const std::vector<const char *> &lines);
+    void addMemoLine(const char *line);
+    void showMemoFromTop();
     void setLabel9Text(const QString &text);
     void setStepLabelStyle(int index, const QColor &colour, bool bold);
     void finishStep();
+    void readFieldBeingEdited();
     void quitIfIdle();
     void addShortcuts();
     void showOpenSeries();
@@ -155,5 +168,8 @@ private:
 // The idle lines of the memo.
 extern const char *const kIdleLine1;
 extern const char *const kIdleLine2;
+// Said at step 0 for a point no sheet numbers, and after a step whose sheet no longer holds it.
+extern const char *const kOutsideCoverageLine;
+extern const char *const kOutsideSheetLine;
 
 } // namespace quadrivo

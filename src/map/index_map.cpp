@@ -10,7 +10,8 @@ IndexMap::IndexMap(const MapData &data, MapView &view, Canvas &canvas, Pacer &pa
 
 void IndexMap::CalculateSF()
 {
-    const QSize box = m_scrollBoxSize ? m_scrollBoxSize() : QSize(m_canvas.width(), m_canvas.height());
+    const QSize box =
+        m_scrollBoxSize ? m_scrollBoxSize() : QSize(m_canvas.width(), m_canvas.height());
     quadrivo::CalculateSF(m_view, m_data.WorldExtent, box.width(), box.height(), m_canvas.width(),
                           m_canvas.height());
 }
@@ -153,14 +154,12 @@ void IndexMap::DrawLine(const PolyLineData &line, const QColor &pen)
     }
 }
 
-void IndexMap::WriteLatLongOnMap(const PolyLineData &line, int fontSize, const QColor &fontColor,
-                                 char placement)
+QRect IndexMap::labelBox(const PolyLineData &line, int fontSize, char placement)
 {
     m_canvas.setFontSize(fontSize);
-    m_canvas.setFontColor(fontColor);
     const PolygonShpInfo &shape = line.ShpInfo;
     if (shape.NumPoints <= 0 || shape.Points.size() < size_t(shape.NumPoints))
-        return;
+        return QRect();
     PixelPoint p = MapToScreen(shape.Points[size_t(shape.NumPoints) - 1]);
     const QString text = QString::number(line.LabelValue);
     if (placement == 'R') {
@@ -170,7 +169,16 @@ void IndexMap::WriteLatLongOnMap(const PolyLineData &line, int fontSize, const Q
         p.x -= m_canvas.textWidth(text) / 2;
         p.y += m_canvas.textHeight(QStringLiteral("4")) / 3;
     }
-    m_canvas.textOut(p.x, p.y, text);
+    return QRect(p.x, p.y, m_canvas.textWidth(text), m_canvas.textHeight(text));
+}
+
+void IndexMap::WriteLatLongOnMap(const PolyLineData &line, int fontSize, const QColor &fontColor,
+                                 char placement)
+{
+    const QRect box = labelBox(line, fontSize, placement);
+    m_canvas.setFontColor(fontColor);
+    if (!box.isNull())
+        m_canvas.textOut(box.x(), box.y(), QString::number(line.LabelValue));
 }
 
 } // namespace quadrivo

@@ -7,6 +7,7 @@
 #include "platform/pacing.h"
 
 #include <QColor>
+#include <QRect>
 #include <QSize>
 
 #include <functional>
@@ -39,6 +40,9 @@ public:
     void DrawPolygon(const PolygonShpInfo &shape, const QColor &pen, const QColor &brush,
                      bool filled);
     void DrawLine(const PolyLineData &line, const QColor &pen);
+    // Where WriteLatLongOnMap writes the line's label at the size, text cell included; sets the
+    // canvas's font size. Null for a line without points.
+    QRect labelBox(const PolyLineData &line, int fontSize, char placement);
     void WriteLatLongOnMap(const PolyLineData &line, int fontSize, const QColor &fontColor,
                            char placement);
 

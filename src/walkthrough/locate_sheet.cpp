@@ -112,26 +112,6 @@ void Walkthrough::TraverseOnMap(const std::vector<PolyLineData> &lines, const Dm
     }
 }
 
-QRect Walkthrough::labelCell(const PolyLineData &line, int fontSize, char placement)
-{
-    // Placed as IndexMap::WriteLatLongOnMap places it.
-    Canvas &c = canvas();
-    const PolygonShpInfo &shape = line.ShpInfo;
-    if (shape.NumPoints <= 0 || shape.Points.size() < size_t(shape.NumPoints))
-        return QRect();
-    c.setFontSize(fontSize);
-    PixelPoint p = m_map.MapToScreen(shape.Points[size_t(shape.NumPoints) - 1]);
-    const QString text = QString::number(line.LabelValue);
-    if (placement == 'R') {
-        p.x += c.textWidth(QStringLiteral("4"));
-        p.y -= c.textHeight(QStringLiteral("4")) / 2;
-    } else if (placement == 'B') {
-        p.x -= c.textWidth(text) / 2;
-        p.y += c.textHeight(QStringLiteral("4")) / 3;
-    }
-    return QRect(p.x, p.y, c.textWidth(text), c.textHeight(text));
-}
-
 void Walkthrough::restoreLabel(const PolyLineData &line, int labelSize, char placement)
 {
     // The lit labels stood on boxes of the brush colour, and the 16-point box sits further
@@ -140,8 +120,8 @@ void Walkthrough::restoreLabel(const PolyLineData &line, int labelSize, char pla
     Canvas &c = canvas();
     const QColor brush = c.brushColor();
     const Canvas::BrushStyle style = c.brushStyle();
-    const std::array<QRect, 2> erased{labelCell(line, 16, placement),
-                                      labelCell(line, labelSize, placement)};
+    const std::array<QRect, 2> erased{m_map.labelBox(line, 16, placement),
+                                      m_map.labelBox(line, labelSize, placement)};
     c.setBrushStyle(Canvas::BrushStyle::Solid);
     c.setBrushColor(Qt::white);
     m_map.WriteLatLongOnMap(line, 16, Qt::white, placement);
@@ -160,7 +140,7 @@ void Walkthrough::restoreLabel(const PolyLineData &line, int labelSize, char pla
             const PolyLineData &other = lines[i];
             if (&other == &line)
                 continue;
-            const QRect cell = labelCell(other, labelSize, where);
+            const QRect cell = m_map.labelBox(other, labelSize, where);
             if (cell.intersects(erased[0]) || cell.intersects(erased[1]))
                 m_map.WriteLatLongOnMap(other, labelSize, Qt::black, where);
         }

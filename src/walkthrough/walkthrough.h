@@ -56,8 +56,6 @@ public:
 private:
     Canvas &canvas() { return m_map.canvas(); }
 
-    // The cell a line's label takes at the font size, as the map places it.
-    QRect labelCell(const PolyLineData &line, int fontSize, char placement);
     // Puts a lit label that was passed over back as the map draws it.
     void restoreLabel(const PolyLineData &line, int labelSize, char placement);
     // FindTickPoint that also says whether the intersection exists.

@@ -164,6 +164,31 @@ TEST(AboutBox, ShowsTheCredits)
     }
 }
 
+TEST(AboutBox, LinesWiderThanDesignedStayCentred)
+{
+    TAboutBox box;
+    box.show();
+    // Designed left and width of the lines that grow with a wider face; the box's lines are
+    // centred about the middle of the panel.
+    struct Row {
+        QLabel *label;
+        int left;
+        int width;
+    } rows[] = {{box.Label2, 156, 97}, {box.Label5, 154, 105}, {box.Label6, 120, 184}};
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.label->objectName().toStdString());
+        if (row.label->width() <= row.width)
+            continue; // as designed
+        const int designedCentre = row.left + row.width / 2;
+        const int centre = row.label->x() + row.label->width() / 2;
+        EXPECT_LE(std::abs(centre - designedCentre), 1);
+        EXPECT_EQ(row.label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        EXPECT_GE(row.label->x(), 0);
+    }
+    // The credit line is wider than designed in every face we ship.
+    EXPECT_GT(box.Label2->width(), 97);
+}
+
 TEST(AboutBox, ShowAboutBoxMakesANewBoxEachTime)
 {
     for (int showing = 0; showing < 2; ++showing) {

@@ -17,13 +17,17 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTimer>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 using namespace quadrivo;
@@ -218,7 +222,13 @@ TEST_F(MainFormTest, PointOutsideTheCoveredAreaShowsHash)
     for (int step = 0; step < 4; ++step) {
         QTest::mouseClick(form->NextBtn, Qt::LeftButton);
         EXPECT_EQ(form->sheetNumberShown(), "#");
+        // Step 0 says why there is no number.
+        EXPECT_EQ(form->Memo1->toPlainText().contains(kOutsideCoverageLine), step == 0);
     }
+    QTest::mouseClick(form->ClearBtn, Qt::LeftButton);
+    setPoint({"24", "25", "0", "73", "25", "0"});
+    QTest::mouseClick(form->NextBtn, Qt::LeftButton);
+    EXPECT_FALSE(form->Memo1->toPlainText().contains(kOutsideCoverageLine));
 }
 
 TEST_F(MainFormTest, StartWithInvalidInputShowsTheMessageOnce)
@@ -391,6 +401,7 @@ TEST(MainFormQuit, ExitAndCloseDuringAStepLetTheStepFinishFirst)
         int quitRequests = 0;
         QObject::connect(&form, &TMainForm::quitRequested, [&] { ++quitRequests; });
         int stepAtQuit = -2;
+        bool shownAfterClose = false;
         clock->actAt = clock->sleeps + 10;
         clock->action = [&] {
             if (viaExit)
@@ -398,9 +409,12 @@ TEST(MainFormQuit, ExitAndCloseDuringAStepLetTheStepFinishFirst)
             else
                 form.close();
             stepAtQuit = form.stepRunning() ? 1 : 0;
+            // The step finishes in view: a hidden window would leave the program running unseen.
+            shownAfterClose = form.isVisible();
         };
         form.NextBtnClick();
         EXPECT_EQ(stepAtQuit, 1);
+        EXPECT_TRUE(shownAfterClose);
         EXPECT_EQ(quitRequests, 1);
         EXPECT_EQ(form.sheetNumberShown(), "45");
         EXPECT_EQ(form.pacer().AnimationSpeed, viaExit ? 0 : 1);
@@ -486,7 +500,7 @@ TEST_F(MainFormTest, PreviousAndRepeatRedrawExactlyWhatNextDrew)
     }
 }
 
-TEST_F(MainFormTest, PointMovedOutOfTheNextDiagramBreaksNothing)
+TEST_F(MainFormTest, PointMovedOutOfTheNextDiagramSaysSoAndGoesNoFurther)
 {
     QTest::mouseClick(form->NextBtn, Qt::LeftButton);
     QTest::mouseClick(form->NextBtn, Qt::LeftButton);
@@ -499,10 +513,22 @@ TEST_F(MainFormTest, PointMovedOutOfTheNextDiagramBreaksNothing)
     QTest::mouseClick(form->NextBtn, Qt::LeftButton);
     EXPECT_EQ(form->state().StepIndex, 2);
     EXPECT_EQ(form->state().CurrentBounds, block) << "no block found, bounds kept";
-    // The number shown is the rule's number for the point as it is now.
-    EXPECT_EQ(form->sheetNumberShown(), "77J/7"); // 30°25' N 90°25' E
+    EXPECT_TRUE(form->Memo1->toPlainText().endsWith(kOutsideSheetLine));
+    // No diagram may be drawn from bounds that were never located.
+    expectButtons(true, false, true, true);
+    QTest::mouseClick(form->RepBtn, Qt::LeftButton); // the point is still outside
+    expectButtons(true, false, true, true);
+    // Back in the sheet, Repeat locates it and the walkthrough goes on.
+    form->Edits[0]->setText("24");
+    form->EditExit(0);
+    form->Edits[3]->setText("73");
+    form->EditExit(3);
+    QTest::mouseClick(form->RepBtn, Qt::LeftButton);
+    expectButtons(true, true, true, true);
+    EXPECT_FALSE(form->Memo1->toPlainText().contains(kOutsideSheetLine));
+    EXPECT_EQ(form->sheetNumberShown(), "45H/7");
     QTest::mouseClick(form->NextBtn, Qt::LeftButton);
-    EXPECT_EQ(form->state().StepIndex, 3);
+    EXPECT_EQ(form->sheetNumberShown(), "45H/7/NE");
     QTest::mouseClick(form->ClearBtn, Qt::LeftButton);
     EXPECT_EQ(form->state().StepIndex, -1);
 }
@@ -606,4 +632,201 @@ TEST(MainFormDuringAStep, ShowMeWaitsForTheRunningStep)
     EXPECT_FALSE(accepted);
     EXPECT_EQ(form.state().StepIndex, 0);
     EXPECT_EQ(form.sheetNumberShown(), "45") << "the running step kept its point";
+}
+
+namespace {
+
+// Pixels of the widget as it paints itself that have the colour.
+int pixelsOf(QWidget *widget, const QColor &colour)
+{
+    const QImage image = widget->grab().toImage();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixelColor(x, y) == colour;
+    return count;
+}
+
+} // namespace
+
+TEST_F(MainFormTest, DisabledToolBarCaptionsAreGrey)
+{
+    const QColor olive(0x80, 0x80, 0x00);
+    const QColor grey(0x80, 0x80, 0x80);
+    auto expectCaption = [&](QToolButton *button) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        if (button->isEnabled()) {
+            EXPECT_GT(pixelsOf(button, olive), 20);
+        } else {
+            EXPECT_EQ(pixelsOf(button, olive), 0);
+            EXPECT_GT(pixelsOf(button, grey), 20);
+        }
+    };
+    for (QToolButton *b : {form->PrevBtn, form->NextBtn, form->RepBtn, form->ClearBtn})
+        expectCaption(b); // at start: Previous and Repeat are off
+    for (int step = 0; step < 4; ++step)
+        QTest::mouseClick(form->NextBtn, Qt::LeftButton);
+    ASSERT_FALSE(form->NextBtn->isEnabled()); // after the last step
+    for (QToolButton *b : {form->PrevBtn, form->NextBtn, form->RepBtn, form->ClearBtn})
+        expectCaption(b);
+}
+
+TEST_F(MainFormTest, TheStepUsesTheValueOfTheFieldBeingEdited)
+{
+    int beeps = 0;
+    setBeepHook([&] { ++beeps; });
+    QTest::mouseClick(form->NextBtn, Qt::LeftButton);
+    QTest::mouseClick(form->NextBtn, Qt::LeftButton); // step 1: block 45H, 24-25 N
+    form->activateWindow();
+    QApplication::setActiveWindow(form.get());
+    struct Row {
+        const char *typed;
+        const char *shown;
+        int minutes;
+        int beeps;
+    } rows[] = {{"50", "50", 50, 0}, {"75", "0", 0, 1}};
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.typed);
+        beeps = 0;
+        form->Edits[1]->setFocus();
+        form->Edits[1]->selectAll();
+        QTest::keyClicks(form->Edits[1], row.typed);
+        ASSERT_EQ(QApplication::focusWidget(), static_cast<QWidget *>(form->Edits[1]));
+        // The tool-bar button takes no focus: the field is never left, yet the step reads it.
+        QTest::mouseClick(form->RepBtn, Qt::LeftButton);
+        EXPECT_EQ(form->Edits[1]->text(), row.shown);
+        EXPECT_EQ(form->state().PointLatitude.Minutes, row.minutes);
+        EXPECT_EQ(beeps, row.beeps);
+        EXPECT_EQ(form->sheetNumberShown().toStdString(),
+                  BuildSheetNumber(form->state().PointLongitude, form->state().PointLatitude, 2));
+    }
+    setBeepHook(nullptr);
+}
+
+TEST_F(MainFormTest, ClicksOnThePictureAndThePanelLeaveTheFieldAlone)
+{
+    int beeps = 0;
+    setBeepHook([&] { ++beeps; });
+    QTest::mouseClick(form->NextBtn, Qt::LeftButton); // not idle: a click picks no point
+    form->activateWindow();
+    QApplication::setActiveWindow(form.get());
+    form->Edits[0]->setFocus();
+    form->Edits[0]->clear(); // half typed: leaving it now would beep
+    QTest::mouseClick(form->Image1, Qt::LeftButton, {}, QPoint(300, 300));
+    QTest::mouseClick(form->Panel1, Qt::LeftButton, {}, QPoint(150, 685));
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget *>(form->Edits[0]));
+    EXPECT_EQ(beeps, 0);
+    EXPECT_EQ(form->Edits[0]->text(), "");
+    form->Edits[0]->setText("24");
+    // Tab never stops on a control nobody sees.
+    for (int i = 0; i < 20; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget *focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        EXPECT_NE(focus, static_cast<QWidget *>(form->ScrollBox1));
+        EXPECT_NE(focus, static_cast<QWidget *>(form->Image1));
+    }
+    setBeepHook(nullptr);
+}
+
+TEST_F(MainFormTest, InputFrameRunsClearOfTheColumnHeadings)
+{
+    const QImage box = form->GroupBox1->grab().toImage();
+    // Right of the headings the frame's top line is the first pixel that differs from the
+    // background above it.
+    const int x = box.width() - 12;
+    const QColor background = box.pixelColor(x, 0);
+    int frameTop = -1;
+    for (int y = 0; y < box.height() && frameTop < 0; ++y)
+        if (box.pixelColor(x, y) != background)
+            frameTop = y;
+    ASSERT_GE(frameTop, 0);
+    for (QLabel *heading : {form->Label3, form->Label5, form->Label7})
+        EXPECT_LT(frameTop, heading->y()) << heading->text().toStdString();
+}
+
+TEST_F(MainFormTest, CtrlWheelOverTheMemoZoomsOnlyTheMap)
+{
+    const double zoom = form->view().ZoomFactor;
+    const int memoPoints = form->Memo1->font().pointSize();
+    QWidget *memoText = form->Memo1->viewport();
+    const QPointF at(20, 20);
+    auto wheel = [&](QPoint delta) {
+        QWheelEvent event(at, memoText->mapToGlobal(at), QPoint(), delta, Qt::NoButton,
+                          Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(memoText, &event);
+    };
+    wheel(QPoint(0, 120));
+    EXPECT_EQ(form->view().ZoomFactor, zoom + 0.03125);
+    EXPECT_EQ(form->Memo1->font().pointSize(), memoPoints);
+    EXPECT_EQ(QFontInfo(form->Memo1->document()->defaultFont()).pointSize(), memoPoints);
+    wheel(QPoint(120, 0)); // sideways only: no turn of the zoom
+    EXPECT_EQ(form->view().ZoomFactor, zoom + 0.03125);
+}
+
+TEST_F(MainFormTest, EveryStepsMemoFitsAndReadsFromItsFirstLine)
+{
+    QScrollBar *bar = form->Memo1->verticalScrollBar();
+    for (int step = 0; step < 4; ++step) {
+        SCOPED_TRACE(step);
+        QTest::mouseClick(form->NextBtn, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(bar->maximum(), 0) << "the memo scrolls";
+        EXPECT_EQ(bar->value(), 0);
+        EXPECT_EQ(form->Memo1->cursorForPosition(QPoint(4, 4)).blockNumber(), 0);
+    }
+}
+
+TEST_F(MainFormTest, TabEntersTheSpeedChoiceOnTheChosenItem)
+{
+    form->activateWindow();
+    QApplication::setActiveWindow(form.get());
+    for (int item : {1, 0, 2}) {
+        SCOPED_TRACE(item);
+        form->SpeedItems[size_t(item)]->click();
+        form->Edits[5]->setFocus(); // the last field in the tab order
+        QTest::keyClick(form->Edits[5], Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(),
+                  static_cast<QWidget *>(form->SpeedItems[size_t(item)]));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget *>(form->PracticeBtn))
+            << "one stop in the group";
+    }
+    EXPECT_EQ(form->pacer().AnimationSpeed, 0); // Fast, chosen last: Tab changed nothing
+}
+
+TEST_F(MainFormTest, FieldsTakeTheInputBoxsFontAndTellTheirRanges)
+{
+    const char *ranges[6] = {"4–37", "0–59", "0–59", "68–97", "0–59", "0–59"};
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(form->Edits[size_t(i)]->font(), form->GroupBox1->font());
+        EXPECT_TRUE(form->Edits[size_t(i)]->toolTip().contains(QString::fromUtf8(ranges[i])));
+    }
+    // The message box is wide enough for its title bar to show "Quadrivo" whole.
+    form->Edits[0]->setText("0");
+    int width = 0;
+    QTimer::singleShot(0, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            width = box->width();
+            box->accept();
+        }
+    });
+    QTest::mouseClick(form->NextBtn, Qt::LeftButton);
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    EXPECT_GE(width, QFontMetrics(titleFont).horizontalAdvance("Quadrivo") + 100);
+}
+
+TEST_F(MainFormTest, OpensMaximisedOverTheDesignedSizeCentred)
+{
+    form->hide();
+    form->showAtStart();
+    QApplication::processEvents();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(form->isMaximized());
+    const QRect normal = form->normalGeometry();
+    EXPECT_EQ(normal.size(), QSize(969, 746));
+    EXPECT_GE(normal.top(), area.top()) << "restored, the title bar stays on the screen";
+    EXPECT_GE(normal.left(), area.left());
 }

@@ -841,6 +841,8 @@ void TMainForm::PerformAction(int Index)
         m_indexMap->Appear();
         m_state.CurrentSeries = 1;
         m_walkthrough->FindIndexNo();
+        // A field left with a bad value holds 0, off the index map: no sheet to divide next.
+        located = m_state.PointLocated;
         NextBtn->setText("Next");
     } else {
         m_state.CurrentSeries = kParentSeries[Index];
@@ -857,7 +859,7 @@ void TMainForm::PerformAction(int Index)
         addMemoLine(kOutsideCoverageLine);
     // The point was moved off the sheet after the last step: no block holds it, and the next
     // diagram would divide a sheet that was never located.
-    if (!located)
+    if (!located && Index > 0)
         addMemoLine(kOutsideSheetLine);
     Label8->show();
     Label9->show();

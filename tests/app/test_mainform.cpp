@@ -830,3 +830,15 @@ TEST_F(MainFormTest, OpensMaximisedOverTheDesignedSizeCentred)
     EXPECT_GE(normal.top(), area.top()) << "restored, the title bar stays on the screen";
     EXPECT_GE(normal.left(), area.left());
 }
+
+TEST_F(MainFormTest, FieldLeftBadDuringStepZeroStopsTheWalkthroughThere)
+{
+    setBeepHook([] {});
+    QTest::mouseClick(form->NextBtn, Qt::LeftButton);
+    form->Edits[0]->setText("99"); // leaving it beeps and stores 0, off the index map
+    form->EditExit(0);
+    QTest::mouseClick(form->RepBtn, Qt::LeftButton);
+    EXPECT_EQ(form->sheetNumberShown(), "#");
+    expectButtons(false, false, true, true);
+    setBeepHook(nullptr);
+}

@@ -377,7 +377,8 @@ void SequenceRunner::checkInvariants()
         return;
     }
     expect(form.PrevBtn, step > 0, "Previous");
-    expect(form.NextBtn, step < 3, "Next");
+    // A point moved off the sheet stops the walkthrough until Previous, Repeat or Clear.
+    expect(form.NextBtn, step < 3 && (step < 0 || state.PointLocated), "Next");
     expect(form.RepBtn, step >= 0, "Repeat");
     expect(form.ClearBtn, true, "Clear");
     const QString caption = step == -1 ? "START" : "Next";

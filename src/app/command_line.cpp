@@ -76,14 +76,13 @@ bool readPoint(const QStringList &positional, DmsAngle &lat, DmsAngle &lon, QTex
 
 int printSheetNumbers(const DmsAngle &lat, const DmsAngle &lon, QTextStream &out)
 {
-    const char *scales[5] = {"1:1,000,000", "1:250,000", "1:125,000", "1:50,000", "1:25,000"};
-    for (int series = 1; series <= 5; ++series)
-        out << scales[series - 1] << '\t'
-            << QString::fromStdString(BuildSheetNumber(lon, lat, series)) << '\n';
+    for (const SeriesFacts &facts : SeriesTable)
+        out << facts.ScaleName << '\t'
+            << QString::fromStdString(BuildSheetNumber(lon, lat, facts.Series)) << '\n';
     // The Open Series has no 1:125,000 or 1:25,000 sheets.
     for (int series : {1, 2, 4}) {
         const std::string number = OpenSeriesNumber(lon, lat, series);
-        out << "Open Series " << scales[series - 1] << '\t'
+        out << "Open Series " << FactsOf(series)->ScaleName << '\t'
             << (number.empty() ? QString("#") : QString::fromStdString(number)) << '\n';
     }
     out.flush();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/practicewindow.h"
 
+#include "platform/named_colours.h"
+
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -15,28 +17,129 @@ namespace quadrivo {
 
 namespace {
 
-const QColor RightColour(0x00, 0x80, 0x00);
-const QColor WrongColour(0xC0, 0x00, 0x00);
-
-// The scales the walkthrough visits, with an answer of the right shape as a hint.
-struct ScaleChoice {
-    const char *Name;
-    SheetSeries Series;
-    const char *Example;
-};
-const ScaleChoice ScaleChoices[] = {
-    {"1:1,000,000", 1, "45"},
-    {"1:250,000", 2, "45H"},
-    {"1:50,000", 4, "45H/7"},
-    {"1:25,000", 5, "45H/7/NE"},
-};
-
 QString angleText(const DmsAngle &angle)
 {
-    return QString::fromUtf8("%1° %2' %3\"")
+    return PracticeWindow::tr("%1° %2' %3\"", "degrees, minutes and seconds")
         .arg(angle.Degrees)
         .arg(angle.Minutes)
         .arg(angle.Seconds);
+}
+
+QString columnWord(int32_t column)
+{
+    switch (column) {
+    case 0:
+        return PracticeWindow::tr("first", "column");
+    case 1:
+        return PracticeWindow::tr("second", "column");
+    case 2:
+        return PracticeWindow::tr("third", "column");
+    case 3:
+        return PracticeWindow::tr("fourth", "column");
+    default:
+        return QString();
+    }
+}
+
+QString rowWord(int32_t row, int32_t rows)
+{
+    if (row == 0)
+        return PracticeWindow::tr("top", "row");
+    if (row == rows - 1)
+        return PracticeWindow::tr("bottom", "row");
+    switch (row) {
+    case 1:
+        return PracticeWindow::tr("second", "row");
+    case 2:
+        return PracticeWindow::tr("third", "row");
+    default:
+        return QString();
+    }
+}
+
+// Where a lettered or numbered block lies in its sheet; empty when it cannot be said.
+QString blockPlace(const WrongPart &part)
+{
+    const QString column = columnWord(part.Column);
+    const QString row = part.Row >= 0 ? rowWord(part.Row, part.Divisions) : QString();
+    if (column.isEmpty() || row.isEmpty())
+        return QString();
+    return PracticeWindow::tr("the point is in the %1 column and %2 row of sheet %3")
+        .arg(column, row, QString::fromStdString(part.Sheet));
+}
+
+QString quarterPlace(const WrongPart &part)
+{
+    if (part.Divisions != 2 || part.Column < 0 || part.Column > 1 || part.Row < 0 || part.Row > 1)
+        return QString();
+    const QString sheet = QString::fromStdString(part.Sheet);
+    const bool north = part.Row == 0;
+    const bool east = part.Column == 1;
+    if (north)
+        return east ? PracticeWindow::tr("the point is in the north-east quarter of sheet %1")
+                          .arg(sheet)
+                    : PracticeWindow::tr("the point is in the north-west quarter of sheet %1")
+                          .arg(sheet);
+    return east
+               ? PracticeWindow::tr("the point is in the south-east quarter of sheet %1").arg(sheet)
+               : PracticeWindow::tr("the point is in the south-west quarter of sheet %1")
+                     .arg(sheet);
+}
+
+QString partText(const WrongPart &part)
+{
+    const SeriesFacts *facts = FactsOf(part.Series);
+    if (!facts)
+        return QString();
+    const QString scale = QString::fromLatin1(facts->ScaleName);
+    const QString expected = QString::fromStdString(part.Expected);
+    QString what;
+    QString where;
+    switch (facts->Label) {
+    case BlockLabelKind::IndexNumber:
+        what = PracticeWindow::tr("the %1 index number should be %2").arg(scale, expected);
+        where = PracticeWindow::tr("the point lies between %1° and %2° N and %3° and %4° E")
+                    .arg(part.South)
+                    .arg(part.North)
+                    .arg(part.West)
+                    .arg(part.East);
+        break;
+    case BlockLabelKind::Letter:
+        what = PracticeWindow::tr("the %1 letter should be %2").arg(scale, expected);
+        where = blockPlace(part);
+        break;
+    case BlockLabelKind::Number:
+        what = PracticeWindow::tr("the %1 number should be %2").arg(scale, expected);
+        where = blockPlace(part);
+        break;
+    case BlockLabelKind::Quarter:
+        what = PracticeWindow::tr("the %1 quarter should be %2").arg(scale, expected);
+        where = quarterPlace(part);
+        break;
+    }
+    return where.isEmpty()
+               ? what
+               : PracticeWindow::tr("%1: %2", "what is wrong: where to look").arg(what, where);
+}
+
+QString shapeText(const AnswerCheck &check)
+{
+    const QString example = QString::fromStdString(check.Example);
+    switch (check.PartCount) {
+    case 1:
+        return PracticeWindow::tr("the answer should be the index number alone, like %1")
+            .arg(example);
+    case 2:
+        return PracticeWindow::tr("the answer should have two parts, like %1").arg(example);
+    case 3:
+        return PracticeWindow::tr("the answer should have three parts, like %1").arg(example);
+    case 4:
+        return PracticeWindow::tr("the answer should have four parts, like %1").arg(example);
+    default:
+        return PracticeWindow::tr("the answer should have %1 parts, like %2")
+            .arg(check.PartCount)
+            .arg(example);
+    }
 }
 
 // Blanks and case do not count, as in the check itself.
@@ -58,7 +161,7 @@ PracticeWindow::PracticeWindow(quint32 seed, QWidget *parent)
       m_scoreLabel(new QLabel(this))
 {
     setObjectName("PracticeWindow");
-    setWindowTitle(QString::fromUtf8("Practice — Quadrivo"));
+    setWindowTitle(tr("Practice — Quadrivo"));
 
     m_pointLabel->setObjectName("pointLabel");
     QFont pointFont = m_pointLabel->font();
@@ -67,8 +170,9 @@ PracticeWindow::PracticeWindow(quint32 seed, QWidget *parent)
     m_pointLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     m_scaleCombo->setObjectName("scaleCombo");
-    for (const ScaleChoice &choice : ScaleChoices)
-        m_scaleCombo->addItem(choice.Name, choice.Series);
+    // The scales the walkthrough visits.
+    for (const SheetSeries series : WalkthroughSeries)
+        m_scaleCombo->addItem(QString::fromLatin1(FactsOf(series)->ScaleName), series);
 
     m_answerEdit->setObjectName("answerEdit");
     m_answerEdit->setMaxLength(20);
@@ -151,8 +255,27 @@ QString PracticeWindow::resultText() const
 
 QString PracticeWindow::pointText(const PracticePoint &point)
 {
-    return QString("Latitude %1 N, Longitude %2 E")
+    return tr("Latitude %1 N, Longitude %2 E")
         .arg(angleText(point.Latitude), angleText(point.Longitude));
+}
+
+QString PracticeWindow::explanation(const AnswerCheck &check)
+{
+    switch (check.Fault) {
+    case AnswerFault::None:
+        return QString();
+    case AnswerFault::UnknownSeries:
+        return tr("there is no sheet series %1").arg(check.Series);
+    case AnswerFault::OutsideCoverage:
+        return tr("the point lies outside the area the index map covers");
+    case AnswerFault::WrongShape:
+        return shapeText(check);
+    case AnswerFault::WrongPart:
+        return partText(check.Part);
+    case AnswerFault::WrongWriting:
+        return tr("the number should be written %1").arg(QString::fromStdString(check.Expected));
+    }
+    return QString();
 }
 
 void PracticeWindow::checkAnswer()
@@ -177,12 +300,11 @@ void PracticeWindow::checkAnswer()
     }
 
     if (check.Correct) {
-        showResult(tr("Right!"), RightColour);
+        showResult(tr("Right!"), clGreen);
     } else {
-        showResult(QString::fromUtf8("Not quite: the correct number is %1 — %2.")
-                       .arg(QString::fromStdString(check.Expected),
-                            QString::fromStdString(check.Explanation)),
-                   WrongColour);
+        showResult(tr("Not quite: the correct number is %1 — %2.")
+                       .arg(QString::fromStdString(check.Expected), explanation(check)),
+                   kWrongAnswerRed);
     }
     m_answerEdit->selectAll();
     m_answerEdit->setFocus();
@@ -208,7 +330,7 @@ void PracticeWindow::showMeRefused()
 {
     showResult(tr("A step is running in the main window: press Show me again when it has "
                   "finished."),
-               QColor(0x80, 0x00, 0x00));
+               clMaroon);
 }
 
 void PracticeWindow::showResult(const QString &text, const QColor &colour)
@@ -226,9 +348,9 @@ void PracticeWindow::updateScore()
 
 void PracticeWindow::updatePlaceholder()
 {
-    const int index = m_scaleCombo->currentIndex();
-    if (index >= 0 && index < int(std::size(ScaleChoices)))
-        m_answerEdit->setPlaceholderText(tr("like %1").arg(ScaleChoices[index].Example));
+    // An answer of the right shape as a hint.
+    if (const SeriesFacts *facts = FactsOf(currentSeries()))
+        m_answerEdit->setPlaceholderText(tr("like %1").arg(QString::fromLatin1(facts->Example)));
 }
 
 } // namespace quadrivo

@@ -33,6 +33,10 @@ public:
 
     // "Latitude 24° 25' 0" N, Longitude 73° 25' 0" E"
     static QString pointText(const PracticePoint &point);
+    // What is wrong with a checked answer, in the learner's language: "the 1:250,000 letter
+    // should be H: the point is in the second column and bottom row of sheet 45". Empty when
+    // the answer is right.
+    static QString explanation(const AnswerCheck &check);
 
     // What the buttons do.
     void checkAnswer();

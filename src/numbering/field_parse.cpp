@@ -65,4 +65,12 @@ void ParseField(std::string_view Text, int32_t &Value, int32_t Lowest, bool &Ok,
     Ok = true;
 }
 
+bool PointInFieldRanges(const DmsAngle &latitude, const DmsAngle &longitude)
+{
+    return LatitudeDegreesRange.contains(latitude.Degrees) &&
+           LongitudeDegreesRange.contains(longitude.Degrees) &&
+           MinutesRange.contains(latitude.Minutes) && MinutesRange.contains(longitude.Minutes) &&
+           SecondsRange.contains(latitude.Seconds) && SecondsRange.contains(longitude.Seconds);
+}
+
 } // namespace quadrivo

@@ -106,6 +106,16 @@ struct Failure {
     }
 };
 
+// The series whose blocks divide a sheet of the parent and are named by the kind of label.
+const SeriesFacts *childOf(SheetSeries parent, BlockLabelKind kind)
+{
+    for (const SeriesFacts &facts : SeriesTable) {
+        if (facts.Parent == parent && facts.Label == kind)
+            return &facts;
+    }
+    return nullptr;
+}
+
 SheetBounds boundsFrom(int32_t south, int32_t west, int32_t height, int32_t width)
 {
     return {SecondsToDms(west), SecondsToDms(west + width), SecondsToDms(south),
@@ -123,56 +133,59 @@ std::optional<SheetLookup> oldSeriesSheet(Reader &reader, const Failure &fail)
     }
     const int32_t row = index - IndexColumnBase[column];
     if (column == 0 || row >= IndexRows) {
-        return fail("no 1:1,000,000 sheet is numbered " + std::to_string(index) +
+        return fail("no " + ScaleName(Series1M) + " sheet is numbered " + std::to_string(index) +
                     "; the index runs from " + std::to_string(IndexColumnBase[1]) + " to " +
                     std::to_string(lastIndex));
     }
     // South-west corner and side of the sheet or block named so far [seconds of arc].
     int32_t west = (column + 15) * 4 * Degree;
     int32_t south = (36 - 4 * row) * Degree;
-    int32_t side = 4 * Degree;
-    SheetSeries series = 1;
+    int32_t side = FactsOf(Series1M)->SpanSeconds;
+    SheetSeries series = Series1M;
     std::string normalised = std::to_string(index);
+
+    // Moves the corner into the named block of the sheet named so far.
+    const auto enterBlock = [&](const SeriesFacts &facts, int32_t block) {
+        const int32_t n = facts.DivisionsPerSide;
+        side = facts.SpanSeconds;
+        west += (block / n) * side;
+        south += (n - 1 - block % n) * side;
+        series = facts.Series;
+    };
 
     if (!reader.skipSeparator())
         return fail.unreadable();
     if (!reader.atEnd()) {
         if (!reader.letterNext())
             return fail("expected a block letter A to P after " + normalised + " in " + fail.Shown);
-        const char letter = reader.readLetter();
-        if (letter < 'A' || letter > 'P')
+        const SeriesFacts &facts = *childOf(series, BlockLabelKind::Letter);
+        const std::string letter(1, reader.readLetter());
+        const int32_t block = BlockOfLabel(facts.Series, letter);
+        if (block < 0)
             return fail("block letter must be A to P in " + fail.Shown);
-        const int32_t block = letter - 'A';
-        side = Degree;
-        west += (block / 4) * side;
-        south += (3 - block % 4) * side;
-        series = 2;
+        enterBlock(facts, block);
         normalised += letter;
         if (!reader.skipSeparator())
             return fail.unreadable();
     }
-    if (!reader.atEnd() && reader.digitNext()) {
-        const int32_t number = reader.readNumber();
-        if (number < 1 || number > 16)
+    const SeriesFacts *numbers = childOf(series, BlockLabelKind::Number);
+    if (!reader.atEnd() && reader.digitNext() && numbers) {
+        const std::string number = std::to_string(reader.readNumber());
+        const int32_t block = BlockOfLabel(numbers->Series, number);
+        if (block < 0)
             return fail("block number must be 1 to 16 in " + fail.Shown);
-        side = 15 * 60;
-        west += ((number - 1) / 4) * side;
-        south += (3 - (number - 1) % 4) * side;
-        series = 4;
-        normalised += "/" + std::to_string(number);
+        enterBlock(*numbers, block);
+        normalised += "/" + number;
         if (!reader.skipSeparator())
             return fail.unreadable();
     }
-    if (!reader.atEnd() && reader.letterNext() && series >= 2) {
+    const SeriesFacts *quarters = childOf(series, BlockLabelKind::Quarter);
+    if (!reader.atEnd() && reader.letterNext() && quarters) {
         const std::string quarter = reader.readLetters();
-        if (quarter != "NW" && quarter != "NE" && quarter != "SW" && quarter != "SE")
+        const int32_t block = BlockOfLabel(quarters->Series, quarter);
+        if (block < 0)
             return fail("quarter must be NW, NE, SW or SE in " + fail.Shown);
-        side /= 2;
-        if (quarter[0] == 'N')
-            south += side;
-        if (quarter[1] == 'E')
-            west += side;
-        series = series == 2 ? 3 : 5;
+        enterBlock(*quarters, block);
         normalised += "/" + quarter;
     }
     if (!reader.atEnd())
@@ -181,7 +194,7 @@ std::optional<SheetLookup> oldSeriesSheet(Reader &reader, const Failure &fail)
     // A 1:1M sheet counts when any of its degree squares is covered; a smaller sheet lies in
     // one degree square, so its south-west corner decides.
     std::optional<std::pair<DmsAngle, DmsAngle>> probe;
-    const int32_t squares = series == 1 ? 4 : 1;
+    const int32_t squares = series == Series1M ? side / Degree : 1;
     for (int32_t i = 0; i < squares * squares && !probe; ++i) {
         const DmsAngle lon = SecondsToDms(west + (i % squares) * Degree);
         const DmsAngle lat = SecondsToDms(south + (i / squares) * Degree);
@@ -213,7 +226,7 @@ std::optional<SheetLookup> openSeriesSheet(Reader &reader, const Failure &fail)
     int32_t south = band * 4 * Degree;
     int32_t height = 4 * Degree;
     int32_t width = 6 * Degree;
-    int scale = 1;
+    SheetSeries scale = Series1M;
     std::string normalised = bandLetter + std::to_string(zone);
 
     if (!reader.skipSeparator())
@@ -228,7 +241,7 @@ std::optional<SheetLookup> openSeriesSheet(Reader &reader, const Failure &fail)
         height = width = Degree;
         west += (square % 6) * Degree;
         south += (3 - square / 6) * Degree;
-        scale = 2;
+        scale = Series250K;
         normalised += letter;
         if (west < OpenSeriesWest || west >= OpenSeriesEast)
             return fail("square " + normalised + " lies outside 64\u00B0 to 100\u00B0 E");
@@ -243,7 +256,7 @@ std::optional<SheetLookup> openSeriesSheet(Reader &reader, const Failure &fail)
             height = width = 15 * 60;
             west += ((number - 1) / 4) * width;
             south += (3 - (number - 1) % 4) * height;
-            scale = 4;
+            scale = Series50K;
             normalised += std::to_string(number);
         }
     }

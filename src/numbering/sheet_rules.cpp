@@ -2,7 +2,6 @@
 #include "numbering/sheet_rules.h"
 
 #include <array>
-#include <cmath>
 
 namespace quadrivo {
 
@@ -14,12 +13,18 @@ std::string firstTwo(int64_t Number)
 }
 
 // A point on a 15' line belongs to the block north or east of it.
-char quarterLetter(int32_t Minutes, int32_t Seconds, char Upper, char Lower)
+bool upperHalf(int32_t Minutes, int32_t Seconds)
 {
     // Seconds past the southern (western) edge of the 15' block; a remainder gives the same
     // answer as repeated subtraction, even for negative values, without looping on wild input.
     const int32_t t = Base60Join(Minutes, Seconds) % 900;
-    return t >= 450 ? Upper : Lower;
+    return t >= 450;
+}
+
+// The label of the block in column `column` from the west and row `row` from the north.
+std::string labelAt(SheetSeries series, int32_t column, int32_t row)
+{
+    return BlockLabel(series, column * FactsOf(series)->DivisionsPerSide + row);
 }
 
 } // namespace
@@ -47,20 +52,51 @@ std::string BuildSheetNumber(const DmsAngle &Longitude, const DmsAngle &Latitude
     const DmsAngle lat = Latitude;
     if (!IsInCoverage(lon, lat))
         return "#";
-    switch (CurrentSeries) {
-    case 1:
-        return SheetText1M(lon, lat);
-    case 2:
-        return SheetText250K(lon, lat);
-    case 3:
-        return SheetText125K(lon, lat);
-    case 4:
-        return SheetText50K(lon, lat);
-    case 5:
-        return SheetText25K(lon, lat);
-    default:
-        return "";
+    const SeriesFacts *facts = FactsOf(CurrentSeries);
+    return facts ? facts->SheetText(lon, lat) : "";
+}
+
+const SeriesFacts *FactsOf(SheetSeries series)
+{
+    for (const SeriesFacts &facts : SeriesTable) {
+        if (facts.Series == series)
+            return &facts;
     }
+    return nullptr;
+}
+
+std::string BlockLabel(SheetSeries series, int32_t block)
+{
+    static const std::array<const char *, 4> quarters{"NW", "SW", "NE", "SE"};
+    const SeriesFacts *facts = FactsOf(series);
+    if (!facts || block < 0 || block >= facts->DivisionsPerSide * facts->DivisionsPerSide)
+        return "";
+    switch (facts->Label) {
+    case BlockLabelKind::Letter:
+        return std::string(1, static_cast<char>('A' + block));
+    case BlockLabelKind::Number:
+        return std::to_string(block + 1);
+    case BlockLabelKind::Quarter:
+        return facts->DivisionsPerSide == 2 ? quarters[size_t(block)] : "";
+    case BlockLabelKind::IndexNumber:
+        break;
+    }
+    return "";
+}
+
+int32_t BlockOfLabel(SheetSeries series, std::string_view label)
+{
+    const SeriesFacts *facts = FactsOf(series);
+    if (!facts)
+        return -1;
+    std::string upper(label);
+    for (char &c : upper)
+        c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    for (int32_t block = 0; block < facts->DivisionsPerSide * facts->DivisionsPerSide; ++block) {
+        if (BlockLabel(series, block) == upper)
+            return block;
+    }
+    return -1;
 }
 
 std::string SheetText1M(const DmsAngle &Longitude, const DmsAngle &Latitude)
@@ -75,21 +111,21 @@ std::string SheetText1M(const DmsAngle &Longitude, const DmsAngle &Latitude)
 
 std::string SheetText250K(const DmsAngle &Longitude, const DmsAngle &Latitude)
 {
-    const int32_t block = 4 * (Longitude.Degrees % 4) + (3 - Latitude.Degrees % 4);
-    return SheetText1M(Longitude, Latitude) + static_cast<char>('A' + block);
+    return SheetText1M(Longitude, Latitude) +
+           labelAt(Series250K, Longitude.Degrees % 4, 3 - Latitude.Degrees % 4);
 }
 
 std::string SheetText125K(const DmsAngle &Longitude, const DmsAngle &Latitude)
 {
-    std::string quarter;
-    quarter += Latitude.Minutes >= 30 ? 'N' : 'S';
-    quarter += Longitude.Minutes >= 30 ? 'E' : 'W';
-    return SheetText250K(Longitude, Latitude) + "/" + quarter;
+    const int32_t column = Longitude.Minutes >= 30 ? 1 : 0;
+    const int32_t row = Latitude.Minutes >= 30 ? 0 : 1;
+    return SheetText250K(Longitude, Latitude) + "/" + labelAt(Series125K, column, row);
 }
 
 std::string SheetText50K(const DmsAngle &Longitude, const DmsAngle &Latitude)
 {
-    // Wide arithmetic keeps wild minutes from overflowing; the fields never send them.
+    // Counted as BlockLabel counts, but in wide arithmetic so that wild minutes, which the
+    // fields never send, cannot overflow and still give text.
     const int64_t number =
         1 + (59 - int64_t{Latitude.Minutes}) / 15 + 4 * (int64_t{Longitude.Minutes} / 15);
     return SheetText250K(Longitude, Latitude) + "/" + firstTwo(number);
@@ -97,32 +133,15 @@ std::string SheetText50K(const DmsAngle &Longitude, const DmsAngle &Latitude)
 
 std::string SheetText25K(const DmsAngle &Longitude, const DmsAngle &Latitude)
 {
-    std::string quarter;
-    quarter += quarterLetter(Latitude.Minutes, Latitude.Seconds, 'N', 'S');
-    quarter += quarterLetter(Longitude.Minutes, Longitude.Seconds, 'E', 'W');
-    return SheetText50K(Longitude, Latitude) + "/" + quarter;
+    const int32_t column = upperHalf(Longitude.Minutes, Longitude.Seconds) ? 1 : 0;
+    const int32_t row = upperHalf(Latitude.Minutes, Latitude.Seconds) ? 0 : 1;
+    return SheetText50K(Longitude, Latitude) + "/" + labelAt(Series25K, column, row);
 }
 
 int32_t BlockSpanFor(uint8_t Series)
 {
-    int32_t divisor = 1;
-    switch (Series) {
-    case 2:
-        divisor = 4;
-        break;
-    case 3:
-        divisor = 8;
-        break;
-    case 4:
-        divisor = 16;
-        break;
-    case 5:
-        divisor = 32;
-        break;
-    default:
-        break;
-    }
-    return static_cast<int32_t>(std::nearbyint(14400.0 / divisor));
+    const SeriesFacts *facts = FactsOf(Series);
+    return facts ? facts->SpanSeconds : FactsOf(Series1M)->SpanSeconds;
 }
 
 void SetBlockSpan(uint8_t Series, int32_t &BlockSpanLong, int32_t &BlockSpanLat)
@@ -132,26 +151,10 @@ void SetBlockSpan(uint8_t Series, int32_t &BlockSpanLong, int32_t &BlockSpanLat)
     BlockSpanLat = span;
 }
 
-} // namespace quadrivo
-
-namespace quadrivo {
-
 std::string ScaleName(SheetSeries series)
 {
-    switch (series) {
-    case 1:
-        return "1:1,000,000";
-    case 2:
-        return "1:250,000";
-    case 3:
-        return "1:125,000";
-    case 4:
-        return "1:50,000";
-    case 5:
-        return "1:25,000";
-    default:
-        return "";
-    }
+    const SeriesFacts *facts = FactsOf(series);
+    return facts ? facts->ScaleName : "";
 }
 
 } // namespace quadrivo

@@ -10,6 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <random>
+#include <string>
+
 using namespace quadrivo;
 
 namespace {
@@ -73,8 +77,8 @@ TEST_F(PracticeWindowTest, ShowsTheSeededPointInTheProgramsNotation)
 
 TEST_F(PracticeWindowTest, ReturnChecksAndKeepsTheScore)
 {
-    chooseSeries(4);
-    const QString right = QString::fromStdString(expected(4)).toLower().replace("/", " / ");
+    chooseSeries(Series50K);
+    const QString right = QString::fromStdString(expected(Series50K)).toLower().replace("/", " / ");
     answerWith(right);
     EXPECT_TRUE(window.resultText().startsWith("Right"));
     EXPECT_EQ(window.scoreRight(), 1);
@@ -83,9 +87,10 @@ TEST_F(PracticeWindowTest, ReturnChecksAndKeepsTheScore)
 
     answerWith("1A/1");
     EXPECT_EQ(score->text(), "Score: 1 of 2");
-    const QString correct = QString::fromStdString(expected(4));
-    EXPECT_TRUE(window.resultText().startsWith("Not quite: the correct number is " + correct))
-        << window.resultText().toStdString();
+    const QString correct = QString::fromStdString(expected(Series50K));
+    const AnswerCheck check = CheckAnswer(window.currentPoint(), Series50K, "1A/1");
+    EXPECT_EQ(window.resultText(), QString::fromUtf8("Not quite: the correct number is %1 — %2.")
+                                       .arg(correct, PracticeWindow::explanation(check)));
     EXPECT_TRUE(window.resultText().contains("index number should be"));
 
     // Checking the same answer again does not count it twice; an empty one is not scored.
@@ -94,8 +99,8 @@ TEST_F(PracticeWindowTest, ReturnChecksAndKeepsTheScore)
     EXPECT_EQ(score->text(), "Score: 1 of 2");
 
     // Another scale of the same point is another question.
-    chooseSeries(1);
-    answerWith(QString::fromStdString(expected(1)));
+    chooseSeries(Series1M);
+    answerWith(QString::fromStdString(expected(Series1M)));
     EXPECT_EQ(score->text(), "Score: 2 of 3");
 }
 
@@ -104,7 +109,7 @@ TEST_F(PracticeWindowTest, NewPointDrawsTheNextSeededPointAndClearsTheAnswer)
     std::mt19937 rng(Seed);
     RandomCoveredPoint(rng);
     const PracticePoint second = RandomCoveredPoint(rng);
-    chooseSeries(2);
+    chooseSeries(Series250K);
     answerWith("zz");
     ASSERT_FALSE(window.resultText().isEmpty());
 
@@ -113,7 +118,7 @@ TEST_F(PracticeWindowTest, NewPointDrawsTheNextSeededPointAndClearsTheAnswer)
     EXPECT_TRUE(answer->text().isEmpty());
     EXPECT_TRUE(window.resultText().isEmpty());
     EXPECT_EQ(window.scoreTotal(), 1);
-    EXPECT_EQ(window.currentSeries(), 2);
+    EXPECT_EQ(window.currentSeries(), Series250K);
 }
 
 TEST_F(PracticeWindowTest, ShowMeSendsTheCurrentPoint)
@@ -125,4 +130,103 @@ TEST_F(PracticeWindowTest, ShowMeSendsTheCurrentPoint)
     ASSERT_EQ(spy.count(), 1);
     EXPECT_EQ(spy.at(0).at(0).value<DmsAngle>(), p.Latitude);
     EXPECT_EQ(spy.at(0).at(1).value<DmsAngle>(), p.Longitude);
+}
+
+namespace {
+
+const PracticePoint DefaultPoint = {{24, 25, 0}, {73, 25, 0}};
+
+const char *const IndexWrong = "the 1:1,000,000 index number should be 45: the point lies between "
+                               "24° and 28° N and 72° and 76° E";
+const char *const LetterWrong = "the 1:250,000 letter should be H: the point is in the second "
+                                "column and bottom row of sheet 45";
+const char *const NumberWrong = "the 1:50,000 number should be 7: the point is in the second "
+                                "column and third row of sheet 45H";
+const char *const QuarterWrong = "the 1:25,000 quarter should be NE: the point is in the "
+                                 "north-east quarter of sheet 45H/7";
+
+} // namespace
+
+// The words a learner reads for each fault, for the default point, whose numbers come from the
+// worked table of the numbering rules (45, 45H, 45H/SW, 45H/7, 45H/7/NE).
+TEST(PracticeWords, ExplanationsForTheDefaultPoint)
+{
+    struct Row {
+        const char *Name;
+        SheetSeries Series;
+        const char *Answer;
+        const char *Explanation;
+    };
+    const Row rows[] = {
+        {"Right", Series25K, "45H/7/NE", ""},
+        {"WrongIndex", Series1M, "46", IndexWrong},
+        {"WrongIndexComesFirst", Series50K, "44A/7", IndexWrong},
+        {"WrongLetter", Series250K, "45G", LetterWrong},
+        {"WrongLetterAt25K", Series25K, "45g/7/ne", LetterWrong},
+        {"WrongNumber", Series50K, "45H/6", NumberWrong},
+        {"WrongQuarter", Series25K, "45H/7/NW", QuarterWrong},
+        {"WrongQuarter125K", Series125K, "45H/NE",
+         "the 1:125,000 quarter should be SW: the point is in the south-west quarter of sheet 45H"},
+        {"MissingNumber", Series50K, "45H", "the answer should have three parts, like 45H/7"},
+        {"LetterAt1M", Series1M, "45H", "the answer should be the index number alone, like 45"},
+        {"TrailingSlash", Series250K, "45H/", "the answer should have two parts, like 45H"},
+        {"EmptyQuarter", Series25K, "45H/7/", "the answer should have four parts, like 45H/7/NE"},
+        {"UnknownSeries", 6, "45", "there is no sheet series 6"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.Name);
+        EXPECT_EQ(PracticeWindow::explanation(CheckAnswer(DefaultPoint, row.Series, row.Answer)),
+                  QString::fromUtf8(row.Explanation));
+    }
+    const PracticePoint refused = {{20, 30, 0}, {89, 0, 0}};
+    EXPECT_EQ(PracticeWindow::explanation(CheckAnswer(refused, Series250K, "79C")),
+              "the point lies outside the area the index map covers");
+}
+
+// Every column, row and quarter has its own words; random points reach them all. The places
+// are worked out again from the point's degrees and minutes, the way a learner draws the
+// diagrams.
+TEST(PracticeWords, PlacesOfRandomPoints)
+{
+    const std::array<const char *, 4> columns = {"first", "second", "third", "fourth"};
+    const std::array<const char *, 4> rows = {"top", "second", "third", "bottom"};
+    const auto words = [](const PracticePoint &p, SheetSeries series, const std::string &answer) {
+        return PracticeWindow::explanation(CheckAnswer(p, series, answer)).toStdString();
+    };
+    std::mt19937 rng(2024);
+    for (int i = 0; i < 300; ++i) {
+        const PracticePoint p = RandomCoveredPoint(rng);
+        const DmsAngle &lat = p.Latitude;
+        const DmsAngle &lon = p.Longitude;
+        SCOPED_TRACE(PracticeWindow::pointText(p).toStdString());
+        const std::string n1M = BuildSheetNumber(lon, lat, Series1M);
+        const std::string n250K = BuildSheetNumber(lon, lat, Series250K);
+        const std::string n50K = BuildSheetNumber(lon, lat, Series50K);
+        const std::string n25K = BuildSheetNumber(lon, lat, Series25K);
+
+        const int south = lat.Degrees - lat.Degrees % 4;
+        const int west = lon.Degrees - lon.Degrees % 4;
+        EXPECT_EQ(words(p, Series1M, "1"),
+                  "the 1:1,000,000 index number should be " + n1M + ": the point lies between " +
+                      std::to_string(south) + "° and " + std::to_string(south + 4) + "° N and " +
+                      std::to_string(west) + "° and " + std::to_string(west + 4) + "° E");
+
+        EXPECT_EQ(words(p, Series250K, n1M + "Z"),
+                  "the 1:250,000 letter should be " + n250K.substr(n1M.size()) +
+                      ": the point is in the " + columns[size_t(lon.Degrees % 4)] + " column and " +
+                      rows[size_t(3 - lat.Degrees % 4)] + " row of sheet " + n1M);
+
+        EXPECT_EQ(words(p, Series50K, n250K + "/99"),
+                  "the 1:50,000 number should be " + n50K.substr(n250K.size() + 1) +
+                      ": the point is in the " + columns[size_t(lon.Minutes / 15)] +
+                      " column and " + rows[size_t(3 - lat.Minutes / 15)] + " row of sheet " +
+                      n250K);
+
+        const bool north = (lat.Minutes * 60 + lat.Seconds) % 900 >= 450;
+        const bool east = (lon.Minutes * 60 + lon.Seconds) % 900 >= 450;
+        EXPECT_EQ(words(p, Series25K, n50K + "/XX"),
+                  "the 1:25,000 quarter should be " + n25K.substr(n50K.size() + 1) +
+                      ": the point is in the " + (north ? "north" : "south") + "-" +
+                      (east ? "east" : "west") + " quarter of sheet " + n50K);
+    }
 }

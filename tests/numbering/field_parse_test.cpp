@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
 
 using namespace quadrivo;
 
@@ -63,5 +64,61 @@ TEST(FieldParse, Table)
         ParseField(row.Text, value, row.Lowest, ok, row.Highest);
         EXPECT_EQ(ok, row.Ok);
         EXPECT_EQ(value, row.Value);
+    }
+}
+
+TEST(FieldParse, PointInFieldRangesAtEveryEdge)
+{
+    struct Row {
+        const char *Name;
+        DmsAngle Latitude;
+        DmsAngle Longitude;
+        bool Inside;
+    };
+    // The fields' ranges: 4°-37° N, 68°-97° E, minutes and seconds 0-59; one value at a time
+    // on either side of its edge.
+    const Row rows[] = {
+        {"DefaultPoint", {24, 25, 0}, {73, 25, 0}, true},
+        {"SouthEdge", {4, 0, 0}, {73, 25, 0}, true},
+        {"SouthOfIt", {3, 59, 59}, {73, 25, 0}, false},
+        {"NorthEdge", {37, 59, 59}, {73, 25, 0}, true},
+        {"NorthOfIt", {38, 0, 0}, {73, 25, 0}, false},
+        {"WestEdge", {24, 25, 0}, {68, 0, 0}, true},
+        {"WestOfIt", {24, 25, 0}, {67, 59, 59}, false},
+        {"EastEdge", {24, 25, 0}, {97, 59, 59}, true},
+        {"EastOfIt", {24, 25, 0}, {98, 0, 0}, false},
+        {"LatitudeMinutes60", {24, 60, 0}, {73, 25, 0}, false},
+        {"LatitudeSeconds60", {24, 25, 60}, {73, 25, 0}, false},
+        {"LongitudeMinutes60", {24, 25, 0}, {73, 60, 0}, false},
+        {"LongitudeSeconds60", {24, 25, 0}, {73, 25, 60}, false},
+        {"NegativeMinutes", {24, -1, 0}, {73, 25, 0}, false},
+        {"NegativeSeconds", {24, 25, 0}, {73, 25, -1}, false},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.Name);
+        EXPECT_EQ(PointInFieldRanges(row.Latitude, row.Longitude), row.Inside);
+    }
+}
+
+// Each field reads with the range the point check uses, so a field never accepts a value
+// that the check refuses.
+TEST(FieldParse, FieldsReadWithTheirRanges)
+{
+    for (const bool latitude : {true, false}) {
+        for (int part = 0; part < 3; ++part) {
+            SCOPED_TRACE(testing::Message() << (latitude ? "latitude " : "longitude ") << part);
+            const FieldRange range = FieldRangeOf(latitude, part);
+            for (const int32_t value :
+                 {range.Lowest - 1, range.Lowest, range.Highest, range.Highest + 1}) {
+                int32_t read = -1;
+                bool ok = false;
+                ParseField(std::to_string(value), read, range.Lowest, ok, range.Highest);
+                DmsAngle lat{24, 25, 0};
+                DmsAngle lon{73, 25, 0};
+                DmsAngle &angle = latitude ? lat : lon;
+                (part == 0 ? angle.Degrees : part == 1 ? angle.Minutes : angle.Seconds) = value;
+                EXPECT_EQ(ok, PointInFieldRanges(lat, lon)) << value;
+            }
+        }
     }
 }

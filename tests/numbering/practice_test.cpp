@@ -13,52 +13,49 @@ namespace {
 
 const PracticePoint DefaultPoint = {{24, 25, 0}, {73, 25, 0}};
 
-const char *const IndexWrong = "the 1:1,000,000 index number should be 45: the point lies between "
-                               "24° and 28° N and 72° and 76° E";
-const char *const LetterWrong = "the 1:250,000 letter should be H: the point is in the second "
-                                "column and bottom row of sheet 45";
-const char *const NumberWrong = "the 1:50,000 number should be 7: the point is in the second "
-                                "column and third row of sheet 45H";
-const char *const QuarterWrong = "the 1:25,000 quarter should be NE: the point is in the "
-                                 "north-east quarter of sheet 45H/7";
+// The default point's parts and places, from the worked table of the numbering rules
+// (45, 45H, 45H/SW, 45H/7, 45H/7/NE) and its block lettering: H is the second column and bottom
+// row of sheet 45, 7 the second column and third row of 45H.
+const WrongPart IndexWrong = {Series1M, "45", "", 0, -1, -1, 24, 28, 72, 76};
+const WrongPart LetterWrong = {Series250K, "H", "45", 4, 1, 3};
+const WrongPart NumberWrong = {Series50K, "7", "45H", 4, 1, 2};
+const WrongPart QuarterWrong = {Series25K, "NE", "45H/7", 2, 1, 0};
+const WrongPart Quarter125Wrong = {Series125K, "SW", "45H", 2, 0, 1};
 
 struct AnswerRow {
     const char *Name;
     SheetSeries Series;
     const char *Answer;
-    bool Correct;
-    const char *Explanation;
+    AnswerFault Fault;
+    WrongPart Part = {};   // WrongPart only
+    int32_t PartCount = 0; // WrongShape only
 };
 
-// Answers for the default point, whose numbers come from the worked table of the numbering
-// rules (45, 45H, 45H/SW, 45H/7, 45H/7/NE); the places follow from its block lettering.
 const AnswerRow AnswerRows[] = {
-    {"Right1M", 1, "45", true, ""},
-    {"Right1MBlanks", 1, " 4 5 ", true, ""},
-    {"Right250KLowerCase", 2, "45h", true, ""},
-    {"Right125K", 3, "45h/sw", true, ""},
-    {"Right50KBlanksAndCase", 4, "45 h/7", true, ""},
-    {"Right25KTabsAndBlanks", 5, "\t45H / 7 / ne ", true, ""},
-    {"WrongIndex", 1, "46", false, IndexWrong},
-    {"WrongIndexComesFirst", 4, "44A/7", false, IndexWrong},
-    {"WrongIndexRestRight", 5, "46H/7/NE", false, IndexWrong},
-    {"WrongLetter", 2, "45G", false, LetterWrong},
-    {"WrongLetterAt25K", 5, "45g/7/ne", false, LetterWrong},
-    {"WrongNumber", 4, "45H/6", false, NumberWrong},
-    {"NumberWithLeadingZero", 4, "45H/07", false, NumberWrong},
-    {"WrongQuarter", 5, "45H/7/NW", false, QuarterWrong},
-    {"WrongQuarter125K", 3, "45H/NE", false,
-     "the 1:125,000 quarter should be SW: the point is in the south-west quarter of sheet 45H"},
-    {"MissingNumber", 4, "45H", false, "the answer should have three parts, like 45H/7"},
-    {"MissingLetter", 4, "45/7", false, "the answer should have three parts, like 45H/7"},
-    {"MissingSlash", 4, "45H7", false, "the answer should have three parts, like 45H/7"},
-    {"ExtraQuarter", 4, "45H/7/NE", false, "the answer should have three parts, like 45H/7"},
-    {"Empty", 4, "  ", false, "the answer should have three parts, like 45H/7"},
-    {"LetterAt1M", 1, "45H", false, "the answer should be the index number alone, like 45"},
-    {"TrailingSlash", 2, "45H/", false, "the answer should have two parts, like 45H"},
-    {"EmptyQuarter", 5, "45H/7/", false, "the answer should have four parts, like 45H/7/NE"},
-    {"WrongShapeBeforeWrongParts", 5, "46A/7", false,
-     "the answer should have four parts, like 45H/7/NE"},
+    {"Right1M", Series1M, "45", AnswerFault::None},
+    {"Right1MBlanks", Series1M, " 4 5 ", AnswerFault::None},
+    {"Right250KLowerCase", Series250K, "45h", AnswerFault::None},
+    {"Right125K", Series125K, "45h/sw", AnswerFault::None},
+    {"Right50KBlanksAndCase", Series50K, "45 h/7", AnswerFault::None},
+    {"Right25KTabsAndBlanks", Series25K, "\t45H / 7 / ne ", AnswerFault::None},
+    {"WrongIndex", Series1M, "46", AnswerFault::WrongPart, IndexWrong},
+    {"WrongIndexComesFirst", Series50K, "44A/7", AnswerFault::WrongPart, IndexWrong},
+    {"WrongIndexRestRight", Series25K, "46H/7/NE", AnswerFault::WrongPart, IndexWrong},
+    {"WrongLetter", Series250K, "45G", AnswerFault::WrongPart, LetterWrong},
+    {"WrongLetterAt25K", Series25K, "45g/7/ne", AnswerFault::WrongPart, LetterWrong},
+    {"WrongNumber", Series50K, "45H/6", AnswerFault::WrongPart, NumberWrong},
+    {"NumberWithLeadingZero", Series50K, "45H/07", AnswerFault::WrongPart, NumberWrong},
+    {"WrongQuarter", Series25K, "45H/7/NW", AnswerFault::WrongPart, QuarterWrong},
+    {"WrongQuarter125K", Series125K, "45H/NE", AnswerFault::WrongPart, Quarter125Wrong},
+    {"MissingNumber", Series50K, "45H", AnswerFault::WrongShape, {}, 3},
+    {"MissingLetter", Series50K, "45/7", AnswerFault::WrongShape, {}, 3},
+    {"MissingSlash", Series50K, "45H7", AnswerFault::WrongShape, {}, 3},
+    {"ExtraQuarter", Series50K, "45H/7/NE", AnswerFault::WrongShape, {}, 3},
+    {"Empty", Series50K, "  ", AnswerFault::WrongShape, {}, 3},
+    {"LetterAt1M", Series1M, "45H", AnswerFault::WrongShape, {}, 1},
+    {"TrailingSlash", Series250K, "45H/", AnswerFault::WrongShape, {}, 2},
+    {"EmptyQuarter", Series25K, "45H/7/", AnswerFault::WrongShape, {}, 4},
+    {"WrongShapeBeforeWrongParts", Series25K, "46A/7", AnswerFault::WrongShape, {}, 4},
 };
 
 const std::array<const char *, 5> ExpectedNumbers = {"45", "45H", "45H/SW", "45H/7", "45H/7/NE"};
@@ -70,33 +67,39 @@ TEST(Practice, CheckAnswerForTheDefaultPoint)
     for (const AnswerRow &row : AnswerRows) {
         SCOPED_TRACE(row.Name);
         const AnswerCheck check = CheckAnswer(DefaultPoint, row.Series, row.Answer);
-        EXPECT_EQ(check.Correct, row.Correct);
-        EXPECT_EQ(check.Expected, ExpectedNumbers[row.Series - 1]);
-        EXPECT_EQ(check.Explanation, row.Explanation);
+        EXPECT_EQ(check.Correct, row.Fault == AnswerFault::None);
+        EXPECT_EQ(check.Fault, row.Fault);
+        EXPECT_EQ(check.Series, row.Series);
+        EXPECT_EQ(check.Expected, ExpectedNumbers[size_t(row.Series - 1)]);
+        EXPECT_EQ(check.Part, row.Part);
+        EXPECT_EQ(check.PartCount, row.PartCount);
+        EXPECT_EQ(check.Example, row.Fault == AnswerFault::WrongShape
+                                     ? ExpectedNumbers[size_t(row.Series - 1)]
+                                     : "");
     }
 }
 
 TEST(Practice, UncoveredPointOrUnknownSeriesIsNeverRight)
 {
     const PracticePoint refused = {{20, 30, 0}, {89, 0, 0}};
-    const AnswerCheck outside = CheckAnswer(refused, 2, "79C");
+    const AnswerCheck outside = CheckAnswer(refused, Series250K, "79C");
     EXPECT_FALSE(outside.Correct);
     EXPECT_EQ(outside.Expected, "#");
-    EXPECT_FALSE(outside.Explanation.empty());
+    EXPECT_EQ(outside.Fault, AnswerFault::OutsideCoverage);
 
     for (const SheetSeries series : {0, 6}) {
         const AnswerCheck none = CheckAnswer(DefaultPoint, series, "");
         EXPECT_FALSE(none.Correct);
         EXPECT_EQ(none.Expected, "");
+        EXPECT_EQ(none.Fault, AnswerFault::UnknownSeries);
+        EXPECT_EQ(none.Series, series);
     }
 }
 
-// The places in the explanations are read off the expected number; here they are worked out
-// again from the point's degrees and minutes, the way a learner draws the diagrams.
-TEST(Practice, ExplanationsPlaceRandomPointsAsTheDiagramsDo)
+// The places in the answers are read off the expected number; here they are worked out again
+// from the point's degrees and minutes, the way a learner draws the diagrams.
+TEST(Practice, PlacesOfRandomPointsAreWhereTheDiagramsPutThem)
 {
-    const std::array<const char *, 4> columns = {"first", "second", "third", "fourth"};
-    const std::array<const char *, 4> rows = {"top", "second", "third", "bottom"};
     std::mt19937 rng(2024);
     for (int i = 0; i < 500; ++i) {
         const PracticePoint p = RandomCoveredPoint(rng);
@@ -105,34 +108,29 @@ TEST(Practice, ExplanationsPlaceRandomPointsAsTheDiagramsDo)
         SCOPED_TRACE(testing::Message()
                      << lat.Degrees << " " << lat.Minutes << " " << lat.Seconds << " N "
                      << lon.Degrees << " " << lon.Minutes << " " << lon.Seconds << " E");
-        const std::string n1M = BuildSheetNumber(lon, lat, 1);
-        const std::string n250K = BuildSheetNumber(lon, lat, 2);
-        const std::string n50K = BuildSheetNumber(lon, lat, 4);
-        const std::string n25K = BuildSheetNumber(lon, lat, 5);
+        const std::string n1M = BuildSheetNumber(lon, lat, Series1M);
+        const std::string n250K = BuildSheetNumber(lon, lat, Series250K);
+        const std::string n50K = BuildSheetNumber(lon, lat, Series50K);
+        const std::string n25K = BuildSheetNumber(lon, lat, Series25K);
 
         const int south = lat.Degrees - lat.Degrees % 4;
         const int west = lon.Degrees - lon.Degrees % 4;
-        EXPECT_EQ(CheckAnswer(p, 1, "1").Explanation,
-                  "the 1:1,000,000 index number should be " + n1M + ": the point lies between " +
-                      std::to_string(south) + "° and " + std::to_string(south + 4) + "° N and " +
-                      std::to_string(west) + "° and " + std::to_string(west + 4) + "° E");
+        EXPECT_EQ(CheckAnswer(p, Series1M, "1").Part,
+                  (WrongPart{Series1M, n1M, "", 0, -1, -1, south, south + 4, west, west + 4}));
 
-        EXPECT_EQ(CheckAnswer(p, 2, n1M + "Z").Explanation,
-                  "the 1:250,000 letter should be " + n250K.substr(n1M.size()) +
-                      ": the point is in the " + columns[lon.Degrees % 4] + " column and " +
-                      rows[3 - lat.Degrees % 4] + " row of sheet " + n1M);
+        EXPECT_EQ(CheckAnswer(p, Series250K, n1M + "Z").Part,
+                  (WrongPart{Series250K, n250K.substr(n1M.size()), n1M, 4, lon.Degrees % 4,
+                             3 - lat.Degrees % 4}));
 
-        EXPECT_EQ(CheckAnswer(p, 4, n250K + "/99").Explanation,
-                  "the 1:50,000 number should be " + n50K.substr(n250K.size() + 1) +
-                      ": the point is in the " + columns[lon.Minutes / 15] + " column and " +
-                      rows[3 - lat.Minutes / 15] + " row of sheet " + n250K);
+        EXPECT_EQ(CheckAnswer(p, Series50K, n250K + "/99").Part,
+                  (WrongPart{Series50K, n50K.substr(n250K.size() + 1), n250K, 4, lon.Minutes / 15,
+                             3 - lat.Minutes / 15}));
 
         const bool north = (lat.Minutes * 60 + lat.Seconds) % 900 >= 450;
         const bool east = (lon.Minutes * 60 + lon.Seconds) % 900 >= 450;
-        EXPECT_EQ(CheckAnswer(p, 5, n50K + "/XX").Explanation,
-                  "the 1:25,000 quarter should be " + n25K.substr(n50K.size() + 1) +
-                      ": the point is in the " + (north ? "north" : "south") + "-" +
-                      (east ? "east" : "west") + " quarter of sheet " + n50K);
+        EXPECT_EQ(CheckAnswer(p, Series25K, n50K + "/XX").Part,
+                  (WrongPart{Series25K, n25K.substr(n50K.size() + 1), n50K, 2, east ? 1 : 0,
+                             north ? 0 : 1}));
     }
 }
 

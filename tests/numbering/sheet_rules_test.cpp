@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <set>
+#include <string>
 
 using namespace quadrivo;
 
@@ -89,5 +91,89 @@ TEST(SheetRules, BlockSpan)
         SetBlockSpan(series, spanLong, spanLat);
         EXPECT_EQ(spanLong, span);
         EXPECT_EQ(spanLat, span);
+    }
+}
+
+TEST(SeriesFacts, TableAgreesWithTheRules)
+{
+    struct Row {
+        SheetSeries Series;
+        const char *Scale;
+        int32_t Span;
+        int32_t Divisions;
+        BlockLabelKind Label;
+        SheetSeries Parent;
+    };
+    // The sheet sizes of the numbering rules: 4°, 1°, 30', 15', 7'30".
+    const Row rows[] = {
+        {Series1M, "1:1,000,000", 4 * 3600, 0, BlockLabelKind::IndexNumber, 0},
+        {Series250K, "1:250,000", 3600, 4, BlockLabelKind::Letter, Series1M},
+        {Series125K, "1:125,000", 30 * 60, 2, BlockLabelKind::Quarter, Series250K},
+        {Series50K, "1:50,000", 15 * 60, 4, BlockLabelKind::Number, Series250K},
+        {Series25K, "1:25,000", 7 * 60 + 30, 2, BlockLabelKind::Quarter, Series50K},
+    };
+    ASSERT_EQ(std::size(rows), SeriesTable.size());
+    const DmsAngle defaultLat{24, 25, 0};
+    const DmsAngle defaultLon{73, 25, 0};
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.Series);
+        const SeriesFacts *facts = FactsOf(row.Series);
+        ASSERT_NE(facts, nullptr);
+        EXPECT_EQ(facts->Series, row.Series);
+        EXPECT_STREQ(facts->ScaleName, row.Scale);
+        EXPECT_EQ(ScaleName(row.Series), row.Scale);
+        EXPECT_EQ(facts->SpanSeconds, row.Span);
+        EXPECT_EQ(BlockSpanFor(uint8_t(row.Series)), row.Span);
+        EXPECT_EQ(facts->DivisionsPerSide, row.Divisions);
+        EXPECT_EQ(facts->Label, row.Label);
+        EXPECT_EQ(facts->Parent, row.Parent);
+        if (row.Parent != 0) {
+            EXPECT_EQ(FactsOf(row.Parent)->SpanSeconds, row.Divisions * row.Span);
+        }
+        EXPECT_EQ(BuildSheetNumber(defaultLon, defaultLat, row.Series), facts->Example);
+    }
+    for (const SheetSeries unknown : {0, 6, -1}) {
+        EXPECT_EQ(FactsOf(unknown), nullptr);
+        EXPECT_EQ(BlockLabel(unknown, 0), "");
+        EXPECT_EQ(BlockOfLabel(unknown, "A"), -1);
+    }
+}
+
+// The rules, run at the middle of every block of a parent sheet, must name exactly the blocks
+// the table gives, each labelled as BlockLabel counts them (down each column from the top
+// left) and written after the parent's number.
+TEST(SeriesFacts, RulesNameTheBlocksTheTableCounts)
+{
+    // South-west corner of sheet 45 [seconds of arc]: 24° N, 72° E.
+    const int32_t south45 = 24 * 3600;
+    const int32_t west45 = 72 * 3600;
+    for (const SeriesFacts &facts : SeriesTable) {
+        if (facts.Parent == 0)
+            continue;
+        SCOPED_TRACE(facts.ScaleName);
+        const int32_t n = facts.DivisionsPerSide;
+        const int32_t span = facts.SpanSeconds;
+        // The parent sheet: the one at sheet 45's south-west corner.
+        const DmsAngle cornerLon = SecondsToDms(west45);
+        const DmsAngle cornerLat = SecondsToDms(south45);
+        const std::string parent = BuildSheetNumber(cornerLon, cornerLat, facts.Parent);
+        const std::string joint = facts.Label == BlockLabelKind::Letter ? "" : "/";
+        std::set<std::string> numbers;
+        for (int32_t column = 0; column < n; ++column) {
+            for (int32_t row = 0; row < n; ++row) {
+                const int32_t block = column * n + row;
+                const DmsAngle lon = SecondsToDms(west45 + column * span + span / 2);
+                const DmsAngle lat = SecondsToDms(south45 + (n - 1 - row) * span + span / 2);
+                const std::string number = BuildSheetNumber(lon, lat, facts.Series);
+                SCOPED_TRACE(number);
+                EXPECT_EQ(BuildSheetNumber(lon, lat, facts.Parent), parent);
+                EXPECT_EQ(number, parent + joint + BlockLabel(facts.Series, block));
+                EXPECT_EQ(BlockOfLabel(facts.Series, BlockLabel(facts.Series, block)), block);
+                numbers.insert(number);
+            }
+        }
+        EXPECT_EQ(numbers.size(), size_t(n * n));
+        EXPECT_EQ(BlockLabel(facts.Series, n * n), "");
+        EXPECT_EQ(BlockLabel(facts.Series, -1), "");
     }
 }

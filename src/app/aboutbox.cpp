@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/aboutbox.h"
 
+#include "platform/named_colours.h"
+
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -24,7 +26,7 @@ constexpr int Opaque = 255;
 constexpr int TicksPerSecond = 64;
 
 const char *const LabelFamily = "MS Sans Serif";
-const char *const CreditLine = "the Quadrivo developers";
+const char *const CreditLine = QT_TRANSLATE_NOOP("quadrivo::TAboutBox", "the Quadrivo developers");
 
 QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, int pointSize, bool bold,
                   QColor color)
@@ -69,22 +71,20 @@ TAboutBox::TAboutBox(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       Panel1(new QFrame(this)),
-      Label1(makeLabel(Panel1, "Label1", "Quadrivo", 18, false, QColor(0x80, 0x00, 0x00))),
-      Label2(makeLabel(Panel1, "Label2", QString(), 12, true, QColor(0x00, 0x00, 0x80))),
-      Label3(
-          makeLabel(Panel1, "Label3", "Software For Learning", 12, true, QColor(0x80, 0x00, 0x80))),
-      Label4(makeLabel(Panel1, "Label4", "Numbering System of Topographical Maps", 12, true,
-                       QColor(0x80, 0x00, 0x80))),
-      Label5(makeLabel(Panel1, "Label5", "Map outline: @svg-maps/india 2.0.0, CC BY 4.0", 8, false,
-                       QColor(0x80, 0x80, 0x80))),
-      Label6(makeLabel(Panel1, "Label6", "See README for licences", 10, true,
-                       QColor(0x00, 0x00, 0xFF))),
-      Label7(makeLabel(Panel1, "Label7", "Developed by", 14, false, QColor(0x00, 0x00, 0x80))),
-      Label9(makeLabel(Panel1, "Label9", "December 2026", 10, true, QColor(0x00, 0x80, 0x80))),
-      OKButton(new QPushButton("OK", this)), fadeTimer(new QTimer(this))
+      Label1(makeLabel(Panel1, "Label1", "Quadrivo", 18, false, clMaroon)),
+      Label2(makeLabel(Panel1, "Label2", QString(), 12, true, clNavy)),
+      Label3(makeLabel(Panel1, "Label3", tr("Software For Learning"), 12, true, clPurple)),
+      Label4(makeLabel(Panel1, "Label4", tr("Numbering System of Topographical Maps"), 12, true,
+                       clPurple)),
+      Label5(makeLabel(Panel1, "Label5", tr("Map outline: @svg-maps/india 2.0.0, CC BY 4.0"), 8,
+                       false, clGray)),
+      Label6(makeLabel(Panel1, "Label6", tr("See README for licences"), 10, true, clBlue)),
+      Label7(makeLabel(Panel1, "Label7", tr("Developed by"), 14, false, clNavy)),
+      Label9(makeLabel(Panel1, "Label9", tr("December 2026"), 10, true, clTeal)),
+      OKButton(new QPushButton(tr("OK"), this)), fadeTimer(new QTimer(this))
 {
     setObjectName("AboutBox");
-    setWindowTitle("About");
+    setWindowTitle(tr("About"));
     setFont(QFont(LabelFamily, 8));
     QPalette boxPalette = palette();
     boxPalette.setColor(QPalette::Window, boxPalette.color(QPalette::Button));
@@ -150,7 +150,7 @@ void TAboutBox::FormCreate()
 
 void TAboutBox::FormShow()
 {
-    Label2->setText(CreditLine);
+    Label2->setText(tr(CreditLine));
     placeLabel(Label2, 156, 143, 97, 20);
 }
 

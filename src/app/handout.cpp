@@ -3,8 +3,10 @@
 
 #include "numbering/open_series.h"
 #include "numbering/sheet_rules.h"
+#include "platform/named_colours.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -17,9 +19,10 @@ namespace {
 constexpr int kDotsPerInch = 300;
 constexpr double kMarginMm = 15.0;
 
-const char *const kScales[5] = {"1:1,000,000", "1:250,000", "1:125,000", "1:50,000", "1:25,000"};
-// Series of the walkthrough's four steps.
-constexpr int kStepSeries[4] = {1, 2, 4, 5};
+QString scaleName(SheetSeries series)
+{
+    return QString::fromStdString(ScaleName(series));
+}
 
 double mm(double millimetres)
 {
@@ -36,7 +39,7 @@ QFont font(double points, bool bold = false)
 
 QString pointText(const DmsAngle &lat, const DmsAngle &lon)
 {
-    return QString("%1 N, %2 E")
+    return QCoreApplication::translate("Handout", "%1 N, %2 E")
         .arg(QString::fromStdString(FormatDms(lat, true)),
              QString::fromStdString(FormatDms(lon, true)));
 }
@@ -54,7 +57,9 @@ double drawText(QPainter &painter, const QRectF &box, const QString &text, const
 void drawStep(QPainter &painter, const QRectF &cell, int index, const HandoutStep &step)
 {
     const double captionHeight =
-        drawText(painter, cell, QString("%1. %2").arg(index + 1).arg(step.caption), font(10, true));
+        drawText(painter, cell,
+                 QCoreApplication::translate("Handout", "%1. %2").arg(index + 1).arg(step.caption),
+                 font(10, true));
     const double numberHeight = QFontMetricsF(font(10), painter.device()).height();
     const QRectF box(cell.left(), cell.top() + captionHeight + mm(1.5), cell.width(),
                      cell.height() - captionHeight - numberHeight - mm(3));
@@ -64,14 +69,15 @@ void drawStep(QPainter &painter, const QRectF &cell, int index, const HandoutSte
         const QRectF target(box.left() + (box.width() - size.width()) / 2, box.top(), size.width(),
                             size.height());
         painter.drawImage(target, step.picture);
-        painter.setPen(QPen(QColor(0x80, 0x80, 0x80), mm(0.2)));
+        painter.setPen(QPen(clGray, mm(0.2)));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(target);
     }
     const QRectF numberBox(cell.left(), cell.bottom() - numberHeight, cell.width(), numberHeight);
-    painter.setPen(Qt::black);
+    painter.setPen(clBlack);
     drawText(painter, numberBox,
-             QString("Sheet number %1 (%2)").arg(step.sheetNumber, kScales[kStepSeries[index] - 1]),
+             QCoreApplication::translate("Handout", "Sheet number %1 (%2)")
+                 .arg(step.sheetNumber, scaleName(WalkthroughSeries[size_t(index)])),
              font(10), Qt::AlignHCenter | Qt::AlignTop);
 }
 
@@ -80,7 +86,8 @@ double drawNumberTable(QPainter &painter, const QRectF &area, const Handout &han
 {
     double y = area.top();
     y += drawText(painter, QRectF(area.left(), y, area.width(), mm(10)),
-                  "Sheet numbers of the point", font(11, true));
+                  QCoreApplication::translate("Handout", "Sheet numbers of the point"),
+                  font(11, true));
     y += mm(1);
     const double rowHeight = QFontMetricsF(font(10), painter.device()).height() * 1.25;
     const double columns[3] = {area.left(), area.left() + mm(40), area.left() + mm(85)};
@@ -90,15 +97,19 @@ double drawNumberTable(QPainter &painter, const QRectF &area, const Handout &han
             drawText(painter, QRectF(columns[i], y, mm(45), rowHeight), cells[i], font(10, bold));
         y += rowHeight;
     };
-    row("Scale", "Sheet", "Open Series", true);
-    painter.setPen(QPen(Qt::black, mm(0.2)));
+    row(QCoreApplication::translate("Handout", "Scale"),
+        QCoreApplication::translate("Handout", "Sheet"),
+        QCoreApplication::translate("Handout", "Open Series"), true);
+    painter.setPen(QPen(clBlack, mm(0.2)));
     painter.drawLine(QPointF(area.left(), y - mm(0.8)), QPointF(columns[2] + mm(35), y - mm(0.8)));
-    for (int series = 1; series <= 5; ++series) {
+    for (const SeriesFacts &facts : SeriesTable) {
+        const SheetSeries series = facts.Series;
+        // The Open Series has no sheets at these scales.
         const std::string open =
-            series == 3 || series == 5
+            series == Series125K || series == Series25K
                 ? std::string("\u2013")
                 : OpenSeriesNumber(handout.longitude, handout.latitude, series);
-        row(kScales[series - 1],
+        row(QString::fromLatin1(facts.ScaleName),
             QString::fromStdString(BuildSheetNumber(handout.longitude, handout.latitude, series)),
             open.empty() ? QString("#") : QString::fromStdString(open), false);
     }
@@ -119,16 +130,21 @@ QByteArray renderHandout(const Handout &handout)
                                          QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
                                          QPageLayout::Millimeter));
         const QString point = pointText(handout.latitude, handout.longitude);
-        writer.setTitle("Map sheet numbers of " + point);
-        writer.setCreator(QString("Quadrivo %1").arg(QUADRIVO_VERSION));
+        writer.setTitle(
+            QCoreApplication::translate("Handout", "Map sheet numbers of %1").arg(point));
+        writer.setCreator(
+            QCoreApplication::translate("Handout", "Quadrivo %1").arg(QUADRIVO_VERSION));
 
         QPainter painter(&writer);
         const QRectF page(0, 0, writer.width(), writer.height());
         double y = 0;
-        y += drawText(painter, QRectF(0, y, page.width(), mm(15)),
-                      "Finding the map sheet numbers of a point", font(18, true));
+        y += drawText(
+            painter, QRectF(0, y, page.width(), mm(15)),
+            QCoreApplication::translate("Handout", "Finding the map sheet numbers of a point"),
+            font(18, true));
         y += mm(1);
-        y += drawText(painter, QRectF(0, y, page.width(), mm(10)), "Point: " + point, font(12));
+        y += drawText(painter, QRectF(0, y, page.width(), mm(10)),
+                      QCoreApplication::translate("Handout", "Point: %1").arg(point), font(12));
         y += mm(5);
 
         // Two rows of two steps; the table and the footer take the rest of the page.
@@ -145,9 +161,9 @@ QByteArray renderHandout(const Handout &handout)
 
         const QFont small = font(8);
         const double lineHeight = QFontMetricsF(small, &writer).height();
-        painter.setPen(QColor(0x40, 0x40, 0x40));
+        painter.setPen(kHandoutFootnote);
         drawText(painter, QRectF(0, page.bottom() - 2 * lineHeight, page.width(), 2 * lineHeight),
-                 QString("%1\nMade with Quadrivo %2")
+                 QCoreApplication::translate("Handout", "%1\nMade with Quadrivo %2")
                      .arg(QString::fromLatin1(kOutlineAttribution), QUADRIVO_VERSION),
                  small);
     }

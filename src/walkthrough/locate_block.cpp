@@ -2,6 +2,7 @@
 #include "walkthrough/walkthrough.h"
 
 #include "numbering/angles.h"
+#include "platform/named_colours.h"
 
 #include <functional>
 #include <vector>
@@ -10,24 +11,17 @@ namespace quadrivo {
 
 namespace {
 
-// The point's offset into its block [seconds of arc] and the block's span, by the block series.
+// The point's offset into its block [seconds of arc] and the block's span. Blocks of every
+// series start on whole multiples of their span from the degree line, so the offset within the
+// degree, taken modulo the span, is the offset within the block.
 struct MarkerOffset {
     int32_t s = 0;
     double q = 1;
 };
 
-MarkerOffset markerOffset(int32_t series, const DmsAngle &angle, int32_t blockSpan)
+MarkerOffset markerOffset(const DmsAngle &angle, int32_t blockSpan)
 {
-    switch (series) {
-    case 4:
-        return {DmsToSeconds(0, angle.Minutes % 15, angle.Seconds), double(blockSpan)};
-    case 5: {
-        const int32_t quarter = DmsToSeconds(0, 7, 30);
-        return {DmsToSeconds(0, angle.Minutes, angle.Seconds) % quarter, double(quarter)};
-    }
-    default:
-        return {DmsToSeconds(0, angle.Minutes, angle.Seconds), double(blockSpan)};
-    }
+    return {DmsToSeconds(0, angle.Minutes, angle.Seconds) % blockSpan, double(blockSpan)};
 }
 
 } // namespace
@@ -86,7 +80,7 @@ bool Walkthrough::LocateColRow()
 
     c.setPenWidth(1);
     c.setFontSize(14);
-    c.setFontColor(kGreen);
+    c.setFontColor(clGreen);
     const size_t r = size_t(s.EdgeLabelCount - row); // the band's lower line, from the south
     const size_t col = size_t(column);
     HighlightltlnVal(int32_t(r), s.LeftLatLabels.at(r), s.RightLatLabels.at(r));
@@ -94,8 +88,8 @@ bool Walkthrough::LocateColRow()
     HighlightltlnVal(column, s.TopLongLabels.at(col), s.BottomLongLabels.at(col));
     HighlightltlnVal(column + 1, s.TopLongLabels.at(col + 1), s.BottomLongLabels.at(col + 1));
 
-    const MarkerOffset east = markerOffset(s.CurrentSeries, s.PointLongitude, s.BlockSpanLong);
-    const MarkerOffset north = markerOffset(s.CurrentSeries, s.PointLatitude, s.BlockSpanLat);
+    const MarkerOffset east = markerOffset(s.PointLongitude, s.BlockSpanLong);
+    const MarkerOffset north = markerOffset(s.PointLatitude, s.BlockSpanLat);
     const int32_t markerX = RoundHalfEven(view.Left + step / east.q * east.s);
     const int32_t markerY = RoundHalfEven(view.Bottom - step / north.q * north.s);
     // Red, copy mode and the transparent brush as the lines and values left them.
@@ -104,7 +98,7 @@ bool Walkthrough::LocateColRow()
     drawLine(QLine(markerX, T, markerX, T + S));
     drawLine(QLine(L, markerY, L + S, markerY));
 
-    c.setPenColor(kGreen);
+    c.setPenColor(clGreen);
     c.setPenMode(Canvas::PenMode::NotXor);
     c.setBrushStyle(Canvas::BrushStyle::Solid);
     c.setBrushColor(kPaleGreen);
@@ -126,7 +120,7 @@ int32_t Walkthrough::traverseBands(int32_t lines, int32_t first, int32_t span, i
     Canvas &c = canvas();
     c.setPenMode(Canvas::PenMode::NotXor);
     c.setPenWidth(9);
-    c.setPenColor(Qt::yellow);
+    c.setPenColor(clYellow);
     int32_t found = -1;
     std::vector<QLine> lit;
     for (int32_t k = 0; k < lines; ++k) {
@@ -163,7 +157,7 @@ void Walkthrough::HighlightLine(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, 
     Canvas &c = canvas();
     c.setPenMode(Canvas::PenMode::Copy);
     c.setPenWidth(3);
-    c.setPenColor(Qt::red);
+    c.setPenColor(clRed);
     drawLine(QLine(X1, Y1, X2, Y2));
     drawLine(QLine(X3, Y3, X4, Y4));
 }
@@ -173,7 +167,7 @@ void Walkthrough::HighlightltlnVal(int32_t Index, TxtInfo First, TxtInfo Second)
     Canvas &c = canvas();
     // The corner values were written bold; the same style makes the redraw cover them exactly.
     c.setFontBold(Index == 1 || Index == m_state.EdgeLabelCount);
-    for (const QColor &colour : {QColor(Qt::white), kGreen}) {
+    for (const QColor &colour : {clWhite, clGreen}) {
         c.setFontColor(colour);
         c.textOut(First.X, First.Y, First.Text);
         c.textOut(Second.X, Second.Y, Second.Text);

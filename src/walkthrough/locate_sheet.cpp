@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "walkthrough/walkthrough.h"
 
+#include "platform/named_colours.h"
+
 #include <algorithm>
 #include <array>
 
@@ -24,7 +26,7 @@ void Walkthrough::FindIndexNo()
     TraverseOnMap(data.Long4Lines, m_state.PointLongitude, west, east, 499, 'B');
 
     c.setPenWidth(1);
-    c.setPenColor(Qt::black);
+    c.setPenColor(clBlack);
     c.setPenStyle(Canvas::PenStyle::Dot);
     c.setBrushColor(kPaleGreen);
     // The pen ends dotted and in not-xor whether or not the cell is shaded.
@@ -69,7 +71,7 @@ void Walkthrough::FindIndexNo()
 
     m_state.CurrentBounds = SheetBounds{DmsAngle{west, 0, 0}, DmsAngle{east, 0, 0},
                                         DmsAngle{south, 0, 0}, DmsAngle{north, 0, 0}};
-    m_state.BoundsHistory[1] = m_state.CurrentBounds;
+    m_state.BoundsHistory[Series1M] = m_state.CurrentBounds;
 }
 
 void Walkthrough::TraverseOnMap(const std::vector<PolyLineData> &lines, const DmsAngle &point,
@@ -86,9 +88,9 @@ void Walkthrough::TraverseOnMap(const std::vector<PolyLineData> &lines, const Dm
     const int last = static_cast<int>(lines.size()) - 2;
     for (int i = 0; i <= last; ++i) {
         const PolyLineData &line = lines[size_t(i)];
-        m_map.WriteLatLongOnMap(line, labelSize, Qt::white, placement);
-        m_map.DrawLine(line, Qt::yellow);
-        m_map.WriteLatLongOnMap(line, 16, kGreen, placement);
+        m_map.WriteLatLongOnMap(line, labelSize, clWhite, placement);
+        m_map.DrawLine(line, clYellow);
+        m_map.WriteLatLongOnMap(line, 16, clGreen, placement);
         m_pacer.WaitPaced(0, ticks);
         if (line.LabelValue <= point.Degrees && point.Degrees < lines[size_t(i) + 1].LabelValue) {
             found = i;
@@ -97,7 +99,7 @@ void Walkthrough::TraverseOnMap(const std::vector<PolyLineData> &lines, const Dm
             upper = lines[size_t(i) + 1].LabelValue;
         }
         if (found == -1) {
-            m_map.DrawLine(line, Qt::yellow);
+            m_map.DrawLine(line, clYellow);
             restoreLabel(line, labelSize, placement);
         }
         if (i == next)
@@ -107,8 +109,8 @@ void Walkthrough::TraverseOnMap(const std::vector<PolyLineData> &lines, const Dm
     if (found >= 0) {
         m_pacer.WaitPaced(0, ticks);
         c.setPenWidth(2);
-        m_map.DrawLine(lines[size_t(found)], Qt::red);
-        m_map.DrawLine(lines[size_t(next)], Qt::red);
+        m_map.DrawLine(lines[size_t(found)], clRed);
+        m_map.DrawLine(lines[size_t(next)], clRed);
     }
 }
 
@@ -123,11 +125,11 @@ void Walkthrough::restoreLabel(const PolyLineData &line, int labelSize, char pla
     const std::array<QRect, 2> erased{m_map.labelBox(line, 16, placement),
                                       m_map.labelBox(line, labelSize, placement)};
     c.setBrushStyle(Canvas::BrushStyle::Solid);
-    c.setBrushColor(Qt::white);
-    m_map.WriteLatLongOnMap(line, 16, Qt::white, placement);
-    m_map.WriteLatLongOnMap(line, labelSize, Qt::white, placement);
+    c.setBrushColor(clWhite);
+    m_map.WriteLatLongOnMap(line, 16, clWhite, placement);
+    m_map.WriteLatLongOnMap(line, labelSize, clWhite, placement);
     c.setBrushStyle(Canvas::BrushStyle::Clear);
-    m_map.WriteLatLongOnMap(line, labelSize, Qt::black, placement);
+    m_map.WriteLatLongOnMap(line, labelSize, clBlack, placement);
 
     // Labels meet where the first parallel and the last meridian end: a neighbour the boxes
     // bit into is written again too. Black on a clear brush over its own glyphs changes
@@ -142,7 +144,7 @@ void Walkthrough::restoreLabel(const PolyLineData &line, int labelSize, char pla
                 continue;
             const QRect cell = m_map.labelBox(other, labelSize, where);
             if (cell.intersects(erased[0]) || cell.intersects(erased[1]))
-                m_map.WriteLatLongOnMap(other, labelSize, Qt::black, where);
+                m_map.WriteLatLongOnMap(other, labelSize, clBlack, where);
         }
     };
     rewriteNeighbours(data.Lat4Lines, data.Lat4Count, 'R');

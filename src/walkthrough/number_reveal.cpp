@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "walkthrough/walkthrough.h"
 
+#include "platform/named_colours.h"
+
 #include <algorithm>
 
 namespace quadrivo {
@@ -11,7 +13,7 @@ void Walkthrough::DisplayNumber(const QString &text)
     const int32_t side = m_state.DiagramSide;
     const int32_t cx = c.width() / 2;
     const int32_t cy = c.height() / 2;
-    const int32_t maxSize = m_state.CurrentSeries == 5 ? 100 : 140;
+    const int32_t maxSize = m_state.CurrentSeries == Series25K ? 100 : 140;
 
     m_map.ClearWindow();
     c.setFontBold(false);
@@ -34,14 +36,14 @@ void Walkthrough::DisplayNumber(const QString &text)
         m_pacer.WaitPaced(0, 1);
         if (size != maxSize) {
             // The dotted outline stays black; the next, larger box covers it.
-            c.setBrushColor(Qt::white);
+            c.setBrushColor(clWhite);
             c.rectangle(cx - half, cy - half, cx + half, cy + half);
-            c.setFontColor(Qt::white);
+            c.setFontColor(clWhite);
             c.textOut(cx - tw, cy - th, text);
         }
     }
-    c.setBrushColor(Qt::white);
-    c.setPenColor(Qt::white);
+    c.setBrushColor(clWhite);
+    c.setPenColor(clWhite);
     c.rectangle(cx - half, cy - half, cx + half, cy + half);
     c.setFontColor(kPaleGrey);
     c.textOut(cx - tw, cy - th, text);

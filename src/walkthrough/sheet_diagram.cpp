@@ -3,8 +3,7 @@
 
 #include "numbering/angles.h"
 #include "numbering/sheet_rules.h"
-
-#include <array>
+#include "platform/named_colours.h"
 
 namespace quadrivo {
 
@@ -13,6 +12,13 @@ namespace {
 QString formatAngle(const DmsAngle &angle, bool withSeconds)
 {
     return QString::fromStdString(FormatDms(angle, withSeconds));
+}
+
+// Values along the edges need seconds once a block's side is not whole minutes (7'30").
+bool valuesWithSeconds(SheetSeries series)
+{
+    const SeriesFacts *facts = FactsOf(series);
+    return facts && facts->SpanSeconds % 60 != 0;
 }
 
 } // namespace
@@ -26,12 +32,13 @@ bool Walkthrough::FindNumberAfterIndexNo(int32_t series)
     Canvas &c = canvas();
     DisplayNumber(QString::fromStdString(m_state.SheetNumberText));
     m_state.CurrentSeries = series;
-    m_state.EdgeLabelCount = series == 5 ? 3 : 5;
+    const SeriesFacts *facts = FactsOf(series);
+    m_state.EdgeLabelCount = facts ? facts->DivisionsPerSide + 1 : 0;
     SetBlockSpan(static_cast<uint8_t>(series), m_state.BlockSpanLong, m_state.BlockSpanLat);
 
     c.setBrushStyle(Canvas::BrushStyle::Clear);
     c.setPenWidth(3);
-    c.setPenColor(Qt::black);
+    c.setPenColor(clBlack);
     c.setFontSize(14);
 
     // Centred on the picture as it is now.
@@ -42,7 +49,7 @@ bool Walkthrough::FindNumberAfterIndexNo(int32_t series)
     m_state.DiagramTop = top;
 
     DrawOuterrect(left, top, 1);
-    c.setFontColor(Qt::black);
+    c.setFontColor(clBlack);
     WriteCornerVal(499);
     DrawDivisions(left, top);
     WriteTextinBox(left, top);
@@ -80,7 +87,7 @@ void Walkthrough::WriteCornerVal(int16_t ticks)
     Canvas &c = canvas();
     WalkthroughState &s = m_state;
     s.SavedBounds = s.CurrentBounds;
-    const bool withSeconds = s.CurrentSeries == 5;
+    const bool withSeconds = valuesWithSeconds(s.CurrentSeries);
     const int32_t L = s.DiagramLeft;
     const int32_t T = s.DiagramTop;
     const int32_t S = s.DiagramSide;
@@ -129,15 +136,15 @@ void Walkthrough::DrawDivisions(int32_t left, int32_t top)
 {
     Canvas &c = canvas();
     WalkthroughState &s = m_state;
-    c.setFontColor(kGray);
-    c.setPenColor(kGray);
+    c.setFontColor(clGray);
+    c.setPenColor(clGray);
     const int32_t S = s.DiagramSide;
     const int32_t n = s.EdgeLabelCount - 1;
     if (n <= 0)
         return;
     const int32_t pitch = S / n;
     const int32_t m = n - 1;
-    const bool withSeconds = s.CurrentSeries == 5;
+    const bool withSeconds = valuesWithSeconds(s.CurrentSeries);
 
     for (int32_t i = 1; i <= m; ++i) {
         const int32_t x = left + i * pitch;
@@ -171,27 +178,11 @@ void Walkthrough::DrawDivisions(int32_t left, int32_t top)
     }
 }
 
-QString Walkthrough::blockLabel(int32_t series, int32_t q)
-{
-    static const std::array<const char *, 4> quarters{"NW", "SW", "NE", "SE"};
-    switch (series) {
-    case 2:
-        return QString(QChar(u'A' + q));
-    case 4:
-        return QString::number(q + 1);
-    case 5:
-        return q >= 0 && q < int32_t(quarters.size()) ? QString::fromLatin1(quarters[size_t(q)])
-                                                      : QString();
-    default:
-        return QString();
-    }
-}
-
 void Walkthrough::WriteTextinBox(int32_t left, int32_t top)
 {
     Canvas &c = canvas();
     c.setFontSize(26);
-    c.setFontColor(Qt::blue);
+    c.setFontColor(clBlue);
     c.setBrushStyle(Canvas::BrushStyle::Clear);
     const int32_t n = m_state.EdgeLabelCount - 1;
     if (n <= 0)
@@ -200,7 +191,8 @@ void Walkthrough::WriteTextinBox(int32_t left, int32_t top)
     const int32_t half = pitch / 2;
     for (int32_t col = 0; col < n; ++col) {
         for (int32_t row = 0; row < n; ++row) {
-            const QString label = blockLabel(m_state.CurrentSeries, col * n + row);
+            const QString label =
+                QString::fromStdString(BlockLabel(m_state.CurrentSeries, col * n + row));
             const int32_t cx = left + half + col * pitch;
             const int32_t cy = top + half + row * pitch;
             c.textOut(cx - c.textWidth(label) / 2, cy - c.textHeight(label) / 2, label);

@@ -5,7 +5,6 @@
 #include "platform/pacing.h"
 #include "walkthrough/walkthrough_state.h"
 
-#include <QColor>
 #include <QLine>
 #include <QRect>
 #include <QString>
@@ -15,12 +14,6 @@
 #include <vector>
 
 namespace quadrivo {
-
-// The tint of a shaded sheet or block and of the box the sheet number grows in.
-inline const QColor kPaleGreen{0xD7, 0xFF, 0xEB};
-inline const QColor kGreen{0x00, 0x80, 0x00};
-// The colour the sheet number is left in behind the diagram.
-inline const QColor kPaleGrey{0xEE, 0xEE, 0xEE};
 
 // The animations of the four steps: locating the 1:1M sheet on the index map, the number
 // reveal, the sheet diagrams and locating the point in them. All drawing goes to the map's
@@ -68,8 +61,6 @@ private:
     // band red. Returns the band's index from the edge, or -1 when the point is not in the sheet.
     int32_t traverseBands(int32_t lines, int32_t first, int32_t span, int32_t point,
                           const std::function<QLine(int32_t)> &lineAt);
-    // The label of block q (0-based, down each column) in the diagram of the series.
-    static QString blockLabel(int32_t series, int32_t q);
 
     WalkthroughState &m_state;
     IndexMap &m_map;

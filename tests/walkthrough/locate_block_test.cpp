@@ -70,7 +70,7 @@ int greenIn(Harness &h, const TxtInfo &record, bool bold)
     h.canvas.setFontBold(bold);
     const QRect box(record.X, record.Y, h.canvas.textWidth(record.Text),
                     h.canvas.textHeight(record.Text));
-    return countColour(h.image, box, rgb(kGreen));
+    return countColour(h.image, box, rgb(clGreen));
 }
 
 TEST(LocateBlock, Step1DefaultPoint)
@@ -125,7 +125,7 @@ TEST(LocateBlock, Step1DefaultPoint)
     // Left as the tint left it, but in copy mode.
     EXPECT_EQ(h.canvas.penMode(), Canvas::PenMode::Copy);
     EXPECT_EQ(h.canvas.penStyle(), Canvas::PenStyle::Dot);
-    EXPECT_EQ(h.canvas.penColor(), kGreen);
+    EXPECT_EQ(h.canvas.penColor(), clGreen);
     EXPECT_EQ(h.canvas.brushStyle(), Canvas::BrushStyle::Solid);
 }
 
@@ -267,7 +267,7 @@ TEST_P(OffSheet, NothingMarkedAndBoundsKept)
     EXPECT_EQ(h.view.ViewRect, view);
     EXPECT_EQ(h.state.MarkPolygon, polygon);
     EXPECT_EQ(h.canvas.penMode(), Canvas::PenMode::Copy);
-    EXPECT_EQ(countColour(h.image, h.image.rect(), rgb(kGreen)), 0);
+    EXPECT_EQ(countColour(h.image, h.image.rect(), rgb(clGreen)), 0);
     EXPECT_EQ(countColour(h.image, h.image.rect(), rgb(kPaleGreen)), 0);
     if (c.oneWayFound) {
         // That band's lines are red and still lit.

@@ -43,7 +43,7 @@ int greenLabel(const Harness &h, const std::vector<PolyLineData> &lines, int cou
 {
     for (int i = 0; i < count; ++i)
         if (lines[size_t(i)].LabelValue == value)
-            return countColour(h.image, labelBox(h, lines[size_t(i)], 16, placement), rgb(kGreen));
+            return countColour(h.image, labelBox(h, lines[size_t(i)], 16, placement), rgb(clGreen));
     ADD_FAILURE() << "no line " << value;
     return 0;
 }
@@ -133,13 +133,13 @@ TEST(Step0, LinesPassedOverAreRestoredAndTheirLabelsRewritten)
 
     // Their labels are back in black at the map's size; the green of the lit label is gone.
     const QRect label12(east.x, east.y - 14, 40, 28);
-    EXPECT_EQ(countColour(h.image, label12, rgb(kGreen)), 0);
+    EXPECT_EQ(countColour(h.image, label12, rgb(clGreen)), 0);
     EXPECT_GT(countColour(h.image, label12, rgb(Qt::black)), 0);
     // The labels of the lines found stay green, on the outline fill left in the brush.
     const PixelPoint east24 = h.screen(24, 100);
     const QRect label24(east24.x, east24.y - 14, 40, 28);
-    EXPECT_GT(countColour(h.image, label24, rgb(kGreen)), 0);
-    EXPECT_GT(countColour(h.image, label24, rgb(kOutlineFill)), 0);
+    EXPECT_GT(countColour(h.image, label24, rgb(clGreen)), 0);
+    EXPECT_GT(countColour(h.image, label24, rgb(kMapOutlineFill)), 0);
 }
 
 // Every label passed over looks as a fresh drawing of the map writes it: the boxes the lit
@@ -249,7 +249,7 @@ TEST(Step0, PointOffTheGraticuleKeepsTheBounds)
     EXPECT_EQ(h.state.BoundsHistory[1], SheetBounds{});
     // Every parallel was put out again; only the meridians found are red.
     const PixelPoint p = h.screen(12, 90);
-    EXPECT_EQ(h.pixel(p.x, p.y), rgb(kGray));
+    EXPECT_EQ(h.pixel(p.x, p.y), rgb(kMapGraticule));
 }
 
 TEST(Step0, FindTickPointLeavesPositionWhenNoIntersection)

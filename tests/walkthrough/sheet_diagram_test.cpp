@@ -29,10 +29,10 @@ TEST(SheetDiagram, GeometryFromThePictureSize)
         EXPECT_EQ(h.pixel(p.x(), p.y()), rgb(Qt::black)) << p.x() - L << "," << p.y() - T;
     EXPECT_EQ(h.pixel(L + 50, T - 3), rgb(Qt::white));
     // Division lines, grey.
-    EXPECT_EQ(h.pixel(L + 100, T + 50), rgb(kGray));
-    EXPECT_EQ(h.pixel(L + 200, T + 250), rgb(kGray));
-    EXPECT_EQ(h.pixel(L + 50, T + 100), rgb(kGray));
-    EXPECT_EQ(h.pixel(L + 250, T + 201), rgb(kGray));
+    EXPECT_EQ(h.pixel(L + 100, T + 50), rgb(clGray));
+    EXPECT_EQ(h.pixel(L + 200, T + 250), rgb(clGray));
+    EXPECT_EQ(h.pixel(L + 50, T + 100), rgb(clGray));
+    EXPECT_EQ(h.pixel(L + 250, T + 201), rgb(clGray));
 }
 
 // Expected texts: the worked example of the 1:1M sheet 45 (72-76 E, 24-28 N), and of the
@@ -99,7 +99,7 @@ TEST(SheetDiagram, RecordRedrawnInWhiteErasesItsText)
         c.setFontBold(bold);
         const QRect box(record.X, record.Y, c.textWidth(record.Text), c.textHeight(record.Text));
         // Corner values are black, division values grey.
-        ASSERT_GT(countColour(h.image, box, rgb(bold ? QColor(Qt::black) : kGray)), 20);
+        ASSERT_GT(countColour(h.image, box, rgb(bold ? QColor(Qt::black) : clGray)), 20);
         c.setBrushStyle(Canvas::BrushStyle::Clear);
         c.setFontColor(Qt::white);
         c.textOut(record.X, record.Y, record.Text);

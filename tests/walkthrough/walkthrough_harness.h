@@ -3,6 +3,7 @@
 
 #include "map/index_map.h"
 #include "platform/canvas.h"
+#include "platform/named_colours.h"
 #include "platform/pacing.h"
 #include "walkthrough/walkthrough.h"
 

@@ -8,65 +8,85 @@
 #include "numbering/sheet_rules.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QLocale>
+#include <QTranslator>
 
 namespace quadrivo {
 
 namespace {
 
+// The command line's words, translated in their own context.
+struct CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+
 struct Options {
-    QCommandLineOption sheet{"sheet", "Print the sheet numbers of the point LAT LON at every "
-                                      "scale, old series and Open Series."};
+    QCommandLineOption sheet{"sheet", CommandLine::tr("Print the sheet numbers of the point LAT "
+                                                      "LON at every scale, old series and Open "
+                                                      "Series.")};
     QCommandLineOption bounds{"bounds",
-                              "Print the edges and scale of the sheet NUMBER (45H/7/NE, G43X12, "
-                              "…).",
+                              CommandLine::tr("Print the edges and scale of the sheet NUMBER "
+                                              "(45H/7/NE, G43X12, …)."),
                               "NUMBER"};
     QCommandLineOption walkthrough{"walkthrough",
-                                   "Run the four steps for LAT LON without a window; needs "
-                                   "--out, --pdf or both."};
-    QCommandLineOption out{"out", "Folder for the pictures of --walkthrough (step0.png …).", "DIR"};
-    QCommandLineOption pdf{"pdf", "One-page A4 handout of --walkthrough.", "FILE"};
-    QCommandLineOption size{
-        "size", "Client area of the window for --walkthrough (default and smallest 969x746).",
-        "WxH", "969x746"};
+                                   CommandLine::tr("Run the four steps for LAT LON without a "
+                                                   "window; needs --out, --pdf or both.")};
+    QCommandLineOption out{
+        "out", CommandLine::tr("Folder for the pictures of --walkthrough (step0.png …)."), "DIR"};
+    QCommandLineOption pdf{"pdf", CommandLine::tr("One-page A4 handout of --walkthrough."), "FILE"};
+    QCommandLineOption size{"size",
+                            CommandLine::tr("Client area of the window for --walkthrough "
+                                            "(default and smallest 969x746)."),
+                            "WxH", "969x746"};
     QCommandLineOption speed{
-        "speed", "Speed of --walkthrough: slow, normal or fast (default fast).", "SPEED", "fast"};
-    QCommandLineOption help{{"h", "help"}, "Show this help."};
-    QCommandLineOption version{{"v", "version"}, "Show the version."};
+        "speed", CommandLine::tr("Speed of --walkthrough: slow, normal or fast (default fast)."),
+        "SPEED", "fast"};
+    QCommandLineOption help{{"h", "help"}, CommandLine::tr("Show this help.")};
+    QCommandLineOption version{{"v", "version"}, CommandLine::tr("Show the version.")};
 };
 
 void setUp(QCommandLineParser &parser, const Options &o)
 {
-    parser.setApplicationDescription(
+    parser.setApplicationDescription(CommandLine::tr(
         "Quadrivo shows, step by step, how the number of the topographical map sheet that holds "
         "a point is found.\nLAT and LON are written 24:25:0, 24°25'0\" or 24.4167 (degrees north "
-        "and east).");
+        "and east)."));
     parser.addOptions(
         {o.sheet, o.bounds, o.walkthrough, o.out, o.pdf, o.size, o.speed, o.help, o.version});
-    parser.addPositionalArgument("LAT LON", "The point, for --sheet and --walkthrough.");
+    parser.addPositionalArgument("LAT LON",
+                                 CommandLine::tr("The point, for --sheet and --walkthrough."));
 }
 
 // Reads LAT and LON; on failure writes one line to err.
 bool readPoint(const QStringList &positional, DmsAngle &lat, DmsAngle &lon, QTextStream &err)
 {
     if (positional.size() != 2) {
-        err << "quadrivo: expected two values, LAT and LON, but got " << positional.size()
+        err << "quadrivo: "
+            << CommandLine::tr("expected two values, LAT and LON, but got %1")
+                   .arg(positional.size())
             << Qt::endl;
         return false;
     }
     std::string error;
     const auto latitude = ParseCoordinate(positional[0].toStdString(), error);
     if (!latitude) {
-        err << "quadrivo: latitude: " << QString::fromStdString(error) << Qt::endl;
+        err << "quadrivo: " << CommandLine::tr("latitude: %1").arg(QString::fromStdString(error))
+            << Qt::endl;
         return false;
     }
     const auto longitude = ParseCoordinate(positional[1].toStdString(), error);
     if (!longitude) {
-        err << "quadrivo: longitude: " << QString::fromStdString(error) << Qt::endl;
+        err << "quadrivo: " << CommandLine::tr("longitude: %1").arg(QString::fromStdString(error))
+            << Qt::endl;
         return false;
     }
     if (!IsInIndexArea(*latitude, *longitude)) {
-        err << "quadrivo: the point " << positional[0] << " " << positional[1]
-            << " lies outside the index map (4° to 40° N, 64° to 100° E)" << Qt::endl;
+        err << "quadrivo: "
+            << CommandLine::tr("the point %1 %2 lies outside the index map (4° to 40° N, 64° to "
+                               "100° E)")
+                   .arg(positional[0], positional[1])
+            << Qt::endl;
         return false;
     }
     lat = *latitude;
@@ -114,14 +134,16 @@ bool readWalkthroughOptions(const QCommandLineParser &parser, const Options &o,
                             HeadlessOptions &options, QTextStream &err)
 {
     if (!parser.isSet(o.out) && !parser.isSet(o.pdf)) {
-        err << "quadrivo: --walkthrough needs --out DIR, --pdf FILE or both" << Qt::endl;
+        err << "quadrivo: " << CommandLine::tr("--walkthrough needs --out DIR, --pdf FILE or both")
+            << Qt::endl;
         return false;
     }
     options.outDir = parser.value(o.out);
     options.pdfPath = parser.value(o.pdf);
     if ((parser.isSet(o.out) && options.outDir.isEmpty()) ||
         (parser.isSet(o.pdf) && options.pdfPath.isEmpty())) {
-        err << "quadrivo: --out and --pdf need a name, not an empty one" << Qt::endl;
+        err << "quadrivo: " << CommandLine::tr("--out and --pdf need a name, not an empty one")
+            << Qt::endl;
         return false;
     }
     const QStringList size = parser.value(o.size).toLower().split('x');
@@ -132,15 +154,21 @@ bool readWalkthroughOptions(const QCommandLineParser &parser, const Options &o,
         options.clientHeight = size[1].toInt(&hOk);
     }
     if (!wOk || !hOk || options.clientWidth > 8000 || options.clientHeight > 8000) {
-        err << "quadrivo: --size must be WIDTHxHEIGHT up to 8000x8000, not \""
-            << parser.value(o.size) << "\"" << Qt::endl;
+        err << "quadrivo: "
+            << CommandLine::tr("--size must be WIDTHxHEIGHT up to 8000x8000, not \"%1\"")
+                   .arg(parser.value(o.size))
+            << Qt::endl;
         return false;
     }
     // A smaller window would not shrink the picture but cut it or grow past the size asked for.
     if (options.clientWidth < kDesignClientWidth || options.clientHeight < kDesignClientHeight) {
-        err << "quadrivo: --size " << parser.value(o.size)
-            << " cannot hold the picture; the smallest size that works is " << kDesignClientWidth
-            << "x" << kDesignClientHeight << Qt::endl;
+        err << "quadrivo: "
+            << CommandLine::tr("--size %1 cannot hold the picture; the smallest size that works "
+                               "is %2x%3")
+                   .arg(parser.value(o.size))
+                   .arg(kDesignClientWidth)
+                   .arg(kDesignClientHeight)
+            << Qt::endl;
         return false;
     }
     const QString speed = parser.value(o.speed).toLower();
@@ -151,8 +179,10 @@ bool readWalkthroughOptions(const QCommandLineParser &parser, const Options &o,
     else if (speed == "fast")
         options.animationSpeed = 0;
     else {
-        err << "quadrivo: --speed must be slow, normal or fast, not \"" << parser.value(o.speed)
-            << "\"" << Qt::endl;
+        err << "quadrivo: "
+            << CommandLine::tr("--speed must be slow, normal or fast, not \"%1\"")
+                   .arg(parser.value(o.speed))
+            << Qt::endl;
         return false;
     }
     return true;
@@ -185,6 +215,16 @@ bool isQtWindowOption(QString argument, bool &takesValue)
 }
 
 } // namespace
+
+void installTranslation(QCoreApplication &application)
+{
+    // The application owns it from here; the source texts are English.
+    auto *translator = new QTranslator(&application);
+    if (translator->load(QLocale(), "quadrivo", "_", ":/i18n"))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
 
 CommandKind classifyArguments(const QStringList &arguments)
 {
@@ -222,13 +262,16 @@ int runCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &
     const int commands =
         int(parser.isSet(o.sheet)) + int(parser.isSet(o.bounds)) + int(parser.isSet(o.walkthrough));
     if (commands > 1) {
-        err << "quadrivo: give only one of --sheet, --bounds and --walkthrough" << Qt::endl;
+        err << "quadrivo: "
+            << CommandLine::tr("give only one of --sheet, --bounds and --walkthrough") << Qt::endl;
         return 2;
     }
     if (!parser.isSet(o.walkthrough)) {
         for (const QCommandLineOption *option : {&o.out, &o.pdf, &o.size, &o.speed}) {
             if (parser.isSet(*option)) {
-                err << "quadrivo: --" << option->names().constFirst() << " goes with --walkthrough"
+                err << "quadrivo: "
+                    << CommandLine::tr("--%1 goes with --walkthrough")
+                           .arg(option->names().constFirst())
                     << Qt::endl;
                 return 2;
             }
@@ -258,7 +301,7 @@ int runCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &
             return 2;
         return runHeadlessWalkthrough(options, out, err);
     }
-    err << "quadrivo: nothing to do; see quadrivo --help" << Qt::endl;
+    err << "quadrivo: " << CommandLine::tr("nothing to do; see quadrivo --help") << Qt::endl;
     return 2;
 }
 

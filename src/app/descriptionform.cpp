@@ -25,7 +25,7 @@ TForm1::TForm1(QWidget *parent)
       RichEdit1(new QTextEdit(this))
 {
     setObjectName("Form1");
-    setWindowTitle("Numbering System of Topographical Maps");
+    setWindowTitle(tr("Numbering System of Topographical Maps"));
 
     RichEdit1->setObjectName("RichEdit1");
     RichEdit1->setReadOnly(true);

@@ -2,24 +2,27 @@
 #include "app/headless_walkthrough.h"
 
 #include "app/handout.h"
-#include "app/mainform.h"
-#include "platform/picturebox.h"
+#include "map/map_data.h"
+#include "numbering/field_parse.h"
+#include "walkthrough/step_controller.h"
 
-#include <QApplication>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLabel>
-#include <QRadioButton>
 #include <QSaveFile>
-#include <QTimer>
 
 #include <memory>
 
 namespace quadrivo {
 
 namespace {
+
+// The headless run's words, translated in their own context.
+struct Headless {
+    Q_DECLARE_TR_FUNCTIONS(Headless)
+};
 
 QString dms(const DmsAngle &a)
 {
@@ -44,13 +47,13 @@ public:
             info = QFileInfo(info.absolutePath());
         }
         if (!info.isDir()) {
-            error = QString("cannot make the folder %1: %2 is not a folder")
+            error = Headless::tr("cannot make the folder %1: %2 is not a folder")
                         .arg(quoted(path), quoted(info.filePath()));
             return false;
         }
         for (const QString &folder : missing) {
             if (!QDir().mkdir(folder)) {
-                error = QString("cannot make the folder %1").arg(quoted(folder));
+                error = Headless::tr("cannot make the folder %1").arg(quoted(folder));
                 return false;
             }
             m_made << folder;
@@ -78,7 +81,7 @@ public:
     {
         auto file = std::make_unique<QSaveFile>(path);
         if (!file->open(QIODevice::WriteOnly) || file->write(data) != data.size()) {
-            error = QString("cannot write %1: %2").arg(quoted(path), file->errorString());
+            error = Headless::tr("cannot write %1: %2").arg(quoted(path), file->errorString());
             return false;
         }
         m_files.push_back(std::move(file));
@@ -90,7 +93,7 @@ public:
     {
         for (size_t i = 0; i < m_files.size(); ++i) {
             if (!m_files[i]->commit()) {
-                error = QString("cannot write %1: %2")
+                error = Headless::tr("cannot write %1: %2")
                             .arg(quoted(m_files[i]->fileName()), m_files[i]->errorString());
                 for (size_t j = 0; j < i; ++j)
                     QFile::remove(m_files[j]->fileName());
@@ -159,48 +162,45 @@ bool writeOutputs(const HeadlessOptions &options, const std::vector<StepRecord> 
 WalkthroughRecording recordWalkthrough(const HeadlessOptions &options)
 {
     WalkthroughRecording recording;
-    TMainForm form;
-    form.setAttribute(Qt::WA_DontShowOnScreen, true);
-    form.resize(options.clientWidth, options.clientHeight);
-    form.show();
-    form.Image1->ensureImageSize();
+    // The fields take fewer degrees than the command line.
+    if (!PointInFieldRanges(options.latitude, options.longitude)) {
+        recording.inputRefused = true;
+        recording.error = Headless::tr("the walkthrough refuses the point %1 (\"Invalid Input\"); "
+                                       "its fields take latitudes %2° to %3° N and longitudes "
+                                       "%4° to %5° E")
+                              .arg(pointText(options.latitude, options.longitude))
+                              .arg(LatitudeDegreesRange.Lowest)
+                              .arg(LatitudeDegreesRange.Highest)
+                              .arg(LongitudeDegreesRange.Lowest)
+                              .arg(LongitudeDegreesRange.Highest);
+        return recording;
+    }
 
-    form.setPointFields(options.latitude, options.longitude);
-    const int item = options.animationSpeed == 2 ? 0 : options.animationSpeed == 1 ? 1 : 2;
-    form.SpeedItems[size_t(item)]->setChecked(true);
-    form.RadioGroup2Click(item);
+    // The picture and the box the map is fitted to, as the window lays them out at this size.
+    const QSize scrollBox(options.clientWidth, options.clientHeight - kToolBarHeight);
+    const QSize picture(scrollBox.width() - 2 * kScrollBoxFrame - kPanelWidth,
+                        scrollBox.height() - 2 * kScrollBoxFrame);
+    QImage image = makeCanvasImage(picture.width(), picture.height());
+    Canvas canvas(&image);
+    MapData data;
+    ReadSpatialData(data);
+    MapView view;
+    view.ZoomStep = 0.03125;
+    Pacer pacer;
+    pacer.AnimationSpeed = options.animationSpeed;
+    IndexMap map(data, view, canvas, pacer);
+    map.setScrollBoxSize([scrollBox] { return scrollBox; });
+    WalkthroughState state;
+    state.PointLatitude = options.latitude;
+    state.PointLongitude = options.longitude;
+    Walkthrough walkthrough(state, map, pacer);
+    StepController controller(state, map, walkthrough);
 
-    // The fields take fewer degrees than the command line; nobody is there to close the
-    // "Invalid Input" box, so close it here and say so.
-    QTimer modalWatch;
-    modalWatch.setInterval(20);
-    QObject::connect(&modalWatch, &QTimer::timeout, [&recording] {
-        if (QWidget *modal = QApplication::activeModalWidget()) {
-            recording.inputRefused = true;
-            modal->close();
-        }
-    });
-    modalWatch.start();
-
-    for (int step = 0; step < 4; ++step) {
-        form.NextBtnClick();
-        if (recording.inputRefused) {
-            recording.error = QString("the walkthrough refuses the point %1 (\"Invalid Input\"); "
-                                      "its fields take latitudes 4° to 37° N and longitudes 68° "
-                                      "to 97° E")
-                                  .arg(pointText(options.latitude, options.longitude));
-            recording.steps.clear();
-            return recording;
-        }
-        if (form.state().StepIndex != step) {
-            recording.error = QString("step %1 of the walkthrough did not run").arg(step);
-            recording.steps.clear();
-            return recording;
-        }
-        const QImage &picture = form.Image1->picture();
-        recording.steps.push_back({form.StepLabels[size_t(step)]->text(), form.sheetNumberShown(),
-                                   form.state().CurrentBounds, png(picture),
-                                   options.pdfPath.isEmpty() ? QImage() : picture.copy()});
+    for (int step = 0; step < controller.stepCount(); ++step) {
+        const StepView shown = controller.PerformAction(controller.prepareNext());
+        recording.steps.push_back({shown.captions[step], shown.number, state.CurrentBounds,
+                                   png(image),
+                                   options.pdfPath.isEmpty() ? QImage() : image.copy()});
     }
     return recording;
 }

@@ -19,6 +19,7 @@ int main(int argc, char **argv)
     if (kind == CommandKind::Console) {
         QCoreApplication app(argc, argv);
         QCoreApplication::setApplicationName("Quadrivo");
+        installTranslation(app);
         return runCommandLine(QCoreApplication::arguments(), out, err);
     }
     if (kind == CommandKind::Headless) {
@@ -30,12 +31,16 @@ int main(int argc, char **argv)
                 return;
             std::fprintf(stderr, "%s\n", qPrintable(msg));
         });
+        // Pictures and fonts, no widgets.
+        QGuiApplication app(argc, argv);
+        QGuiApplication::setApplicationName("Quadrivo");
+        installTranslation(app);
+        return runCommandLine(QGuiApplication::arguments(), out, err);
     }
 
     QApplication app(argc, argv);
     QApplication::setApplicationName("Quadrivo");
-    if (kind == CommandKind::Headless)
-        return runCommandLine(QApplication::arguments(), out, err);
+    installTranslation(app);
 
     // The close box lets a running step finish first; the window says when to end.
     QApplication::setQuitOnLastWindowClosed(false);

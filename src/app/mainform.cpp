@@ -12,6 +12,7 @@
 #include "numbering/sheet_rules.h"
 #include "platform/beep.h"
 #include "platform/fonts.h"
+#include "platform/named_colours.h"
 #include "platform/picturebox.h"
 
 #include <QApplication>
@@ -41,30 +42,7 @@
 
 namespace quadrivo {
 
-const char *const kIdleLine1 =
-    "Enter the Latitude and Longitude of Point of Interest and Press Start Button.";
-const char *const kIdleLine2 =
-    "The programme will guide and show you how to find out the number of Topographical Maps.";
-
-const char *const kOutsideCoverageLine =
-    "Your point lies outside the area covered by this series of maps, so its sheets have no "
-    "number (#).";
-const char *const kOutsideSheetLine =
-    "Your point now lies outside this sheet, so no block holds it. Press Clear to start again.";
-
 namespace {
-
-const QColor clRed(0xFF, 0x00, 0x00);
-const QColor clCream(0xFF, 0xFB, 0xF0);
-const QColor clGray(0x80, 0x80, 0x80);
-const QColor clBlack(0x00, 0x00, 0x00);
-const QColor clBlue(0x00, 0x00, 0xFF);
-const QColor clMaroon(0x80, 0x00, 0x00);
-const QColor clNavy(0x00, 0x00, 0x80);
-const QColor clPurple(0x80, 0x00, 0x80);
-const QColor clOlive(0x80, 0x80, 0x00);
-const QColor clFuchsia(0xFF, 0x00, 0xFF);
-const QColor clGreen(0x00, 0x80, 0x00);
 
 constexpr int kToolButtonCount = 7;
 // How long a window manager may take to maximise the window before the window does it [ms].
@@ -72,60 +50,18 @@ constexpr int kMaximiseWaitMs = 500;
 // Room a title bar takes besides its text: icon, close box and margins [pixels].
 constexpr int kTitleBarButtonsWidth = 120;
 
-const char *const kStepCaptions[4] = {
-    "Find 1:1M Sheet Number",
-    "Calculate 1:250,000 Sheet Number",
-    "Calculate 1:50,000 Sheet Number",
-    "Calculate 1:25,000 Sheet Number",
-};
-
-const std::vector<const char *> kStepLines[4] = {
-    {"Locate your point using Latitude and Longitude value on Index Map of India and read the "
-     "Index number"},
-    {"Draw a rectangle representing 1:1M sheet and write corner Lat. Long.from Index map of "
-     "India.",
-     "Divide the rectangle of 1:1M sheet into 16 parts by drawing 4 vertical and 4 horozontal "
-     "lines at equall interval and write the lat. long. value for divisions.",
-     "Write alphabets from A to P in all 16 bloacks starting from left top in downward "
-     "direction.",
-     "Now locate input point i.e. lat. long. on the drawing and read the alphabet of the block. "
-     "The sheet number for 1:250K scale will be index number and alphabet as given below"},
-    {"Draw a rectangle representing 1:250K sheet and write corner Lat. Long.",
-     "Divide the rectangle into 16 parts by drawing 4 vertical and 4 horozontal lines at equall "
-     "interval and write the lat. long. value for divisions.",
-     "Write numbers from 1 to 16 in all 16 bloacks starting from left top in downward "
-     "direction.",
-     "Now locate input point i.e. lat. long. on the drawing and read the number of the block. "
-     "The sheet number for 1:50K scale will be 1:250K sheet number and block number (1..16) as "
-     "shown below"},
-    {"Draw a rectangle representing 1:50K sheet and write corner Lat.Long.",
-     "Divide the rectangle into 4 parts by dividing it into 2 equall vertical and horozontal "
-     "divisions",
-     "Write the lat. long. for divisions",
-     "Write NW, NE, SW and SE in the top left, top right, bottom left and bottom right blocks.",
-     "Now locate input point i.e. lat. long. on the drawing and read the directional letters "
-     "from the block. The sheet number for 1:25K scale will be 1:50K sheet number and "
-     "directional alphabet in block as shown below"},
-};
-
-// Series of the sheet each step divides, and the block series it draws.
-constexpr SheetSeries kParentSeries[4] = {0, 1, 2, 4};
-constexpr SheetSeries kBlockSeries[4] = {1, 2, 4, 5};
-
 struct InputField {
     const char *startText;
-    int lowest;
-    int highest;
     bool latitude;
     int part; // 0 degrees, 1 minutes, 2 seconds
     QPoint pos;
     int tabPosition;
+    FieldRange range() const { return FieldRangeOf(latitude, part); }
 };
 
 const InputField kFields[6] = {
-    {"24", 4, 37, true, 0, {86, 30}, 0},   {"25", 0, 59, true, 1, {145, 32}, 2},
-    {"0", 0, 59, true, 2, {211, 32}, 4},   {"73", 68, 97, false, 0, {86, 64}, 1},
-    {"25", 0, 59, false, 1, {145, 64}, 3}, {"0", 0, 59, false, 2, {211, 64}, 5},
+    {"24", true, 0, {86, 30}, 0},  {"25", true, 1, {145, 32}, 2},  {"0", true, 2, {211, 32}, 4},
+    {"73", false, 0, {86, 64}, 1}, {"25", false, 1, {145, 64}, 3}, {"0", false, 2, {211, 64}, 5},
 };
 
 QFont makeFont(const QString &family, int points, bool bold = false)
@@ -256,7 +192,7 @@ void TMainForm::buildControls()
     ScrollBox1 = new QScrollArea(this);
     ScrollBox1->setObjectName("ScrollBox1");
     ScrollBox1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    ScrollBox1->setLineWidth(2);
+    ScrollBox1->setLineWidth(kScrollBoxFrame);
     ScrollBox1->setWidgetResizable(true);
     // A click on the picture or the panel must not take the focus from a field being edited,
     // and Tab must not stop on a control nobody sees.
@@ -264,7 +200,7 @@ void TMainForm::buildControls()
     outer->addWidget(ScrollBox1, 1);
 
     auto *inner = new QWidget;
-    inner->setMinimumSize(321 + 200, 696);
+    inner->setMinimumSize(kPanelWidth + 200, 696);
     auto *row = new QHBoxLayout(inner);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
@@ -272,27 +208,27 @@ void TMainForm::buildControls()
 
     Panel1 = new QWidget(inner);
     Panel1->setObjectName("Panel1");
-    Panel1->setFixedWidth(321);
+    Panel1->setFixedWidth(kPanelWidth);
     row->addWidget(Panel1);
 
     Image1 = new PictureBox(inner);
     Image1->setObjectName("Image1");
     row->addWidget(Image1, 1);
 
-    GroupBox1 = new DesignGroupBox("Input", Panel1);
+    GroupBox1 = new DesignGroupBox(tr("Input"), Panel1);
     GroupBox1->setGeometry(11, 5, 302, 99);
     GroupBox1->setFont(makeFont("Tahoma", 11, true));
     setTextColour(GroupBox1, clRed);
     Label3 =
-        makeLabel(GroupBox1, "Degrees", {70, 11, 62, 18}, makeFont("Tahoma", 11, true), clGray);
+        makeLabel(GroupBox1, tr("Degrees"), {70, 11, 62, 18}, makeFont("Tahoma", 11, true), clGray);
     Label5 =
-        makeLabel(GroupBox1, "Minuts", {139, 11, 52, 18}, makeFont("Tahoma", 11, true), clGray);
-    Label7 =
-        makeLabel(GroupBox1, "Seconds", {200, 11, 63, 18}, makeFont("Tahoma", 11, true), clGray);
-    Label1 = makeLabel(GroupBox1, "Latitude", {16, 30, 56, 16}, makeFont("MS Sans Serif", 10, true),
-                       clBlack);
-    Label2 = makeLabel(GroupBox1, "Longitude", {3, 65, 69, 16}, makeFont("MS Sans Serif", 10, true),
-                       clBlack);
+        makeLabel(GroupBox1, tr("Minuts"), {139, 11, 52, 18}, makeFont("Tahoma", 11, true), clGray);
+    Label7 = makeLabel(GroupBox1, tr("Seconds"), {200, 11, 63, 18}, makeFont("Tahoma", 11, true),
+                       clGray);
+    Label1 = makeLabel(GroupBox1, tr("Latitude"), {16, 30, 56, 16},
+                       makeFont("MS Sans Serif", 10, true), clBlack);
+    Label2 = makeLabel(GroupBox1, tr("Longitude"), {3, 65, 69, 16},
+                       makeFont("MS Sans Serif", 10, true), clBlack);
     // Substituted faces may run wider than the designed ones: never cut a heading.
     for (QLabel *heading : {Label1, Label2, Label3, Label5, Label7})
         heading->resize(qMax(heading->width(), heading->sizeHint().width()), heading->height());
@@ -306,19 +242,19 @@ void TMainForm::buildControls()
         Edits[size_t(i)] = edit;
     }
 
-    GroupBox2 = new DesignGroupBox("Steps for Calculation", Panel1);
+    GroupBox2 = new DesignGroupBox(tr("Steps for Calculation"), Panel1);
     GroupBox2->setGeometry(11, 108, 302, 132);
     GroupBox2->setFont(makeFont("Tahoma", 10, true));
     setTextColour(GroupBox2, clBlue);
 
-    RadioGroup2 = new DesignGroupBox("Speed", Panel1);
+    RadioGroup2 = new DesignGroupBox(tr("Speed"), Panel1);
     RadioGroup2->setGeometry(11, 241, 302, 42);
     RadioGroup2->setFont(makeFont("Tahoma", 10, true));
     setTextColour(RadioGroup2, clMaroon);
     {
         auto *speedRow = new QHBoxLayout(RadioGroup2);
         speedRow->setContentsMargins(8, 2, 8, 2);
-        const char *items[3] = {"Slow", "Normal", "Fast"};
+        const QString items[3] = {tr("Slow"), tr("Normal"), tr("Fast")};
         auto *group = new QButtonGroup(RadioGroup2);
         for (int i = 0; i < 3; ++i) {
             SpeedItems[size_t(i)] = new QRadioButton(items[i], RadioGroup2);
@@ -348,7 +284,7 @@ void TMainForm::buildControls()
     Memo1->setFont(makeFont("Arial", 18));
     setTextColour(Memo1, clNavy);
 
-    Label8 = makeLabel(Panel1, "Sheet Number", {88, 603, 136, 23}, makeFont("Tahoma", 14, true),
+    Label8 = makeLabel(Panel1, tr("Sheet Number"), {88, 603, 136, 23}, makeFont("Tahoma", 14, true),
                        clOlive);
     Label8->setAlignment(Qt::AlignCenter);
     Label8->hide();
@@ -372,10 +308,10 @@ void TMainForm::buildControls()
 
     ToolBar1 = new GradientBar(this);
     ToolBar1->setObjectName("ToolBar1");
-    ToolBar1->setFixedHeight(46);
+    ToolBar1->setFixedHeight(kToolBarHeight);
     ToolBar1->setFont(makeFont("Tahoma", 12, true));
     outer->addWidget(ToolBar1);
-    auto makeButton = [this](const char *name, const char *caption) {
+    auto makeButton = [this](const char *name, const QString &caption) {
         auto *b = new QToolButton(ToolBar1);
         b->setObjectName(name);
         b->setText(caption);
@@ -385,13 +321,13 @@ void TMainForm::buildControls()
         setCaptionColour(b, clOlive);
         return b;
     };
-    PrevBtn = makeButton("PrevBtn", "Previous");
-    NextBtn = makeButton("NextBtn", "START");
-    RepBtn = makeButton("RepBtn", "Repeat");
-    ClearBtn = makeButton("ClearBtn", "Clear");
-    DescBtn = makeButton("DescBtn", "Description");
-    exitbtn = makeButton("exitbtn", "Exit");
-    Aboutbtn = makeButton("Aboutbtn", "About");
+    PrevBtn = makeButton("PrevBtn", tr("Previous"));
+    NextBtn = makeButton("NextBtn", tr("START"));
+    RepBtn = makeButton("RepBtn", tr("Repeat"));
+    ClearBtn = makeButton("ClearBtn", tr("Clear"));
+    DescBtn = makeButton("DescBtn", tr("Description"));
+    exitbtn = makeButton("exitbtn", tr("Exit"));
+    Aboutbtn = makeButton("Aboutbtn", tr("About"));
     PrevBtn->setEnabled(false);
     RepBtn->setEnabled(false);
     connect(PrevBtn, &QToolButton::clicked, this, &TMainForm::PrevBtnClick);
@@ -468,6 +404,8 @@ void TMainForm::FormCreate()
     m_indexMap = std::make_unique<IndexMap>(m_mapData, m_view, Image1->canvas(), m_pacer);
     m_indexMap->setScrollBoxSize([this] { return ScrollBox1->size(); });
     m_walkthrough = std::make_unique<Walkthrough>(m_state, *m_indexMap, m_pacer);
+    m_controller = std::make_unique<StepController>(m_state, *m_indexMap, *m_walkthrough);
+    m_controller->setOnStepStarted([this](const StepView &view) { applyView(view); });
     m_view.ZoomStep = 0.03125;
     m_view.ZoomFactor = 0;
     m_pacer.AnimationSpeed = 1;
@@ -486,13 +424,8 @@ void TMainForm::FormCreate()
         label->move(8, 20 + 28 * i);
         StepLabels[size_t(i)] = label;
     }
-    for (int i = 0; i < 4; ++i) {
-        StepLabels[size_t(i)]->setText(kStepCaptions[i]);
-        StepLabels[size_t(i)]->adjustSize();
-    }
     m_state.DiagramSide = 400;
-    setMemoFont(16, clPurple);
-    setMemoLines({kIdleLine1, kIdleLine2});
+    applyView(m_controller->view());
     Timer2->start();
     Form1 = new TForm1(nullptr);
 }
@@ -503,25 +436,68 @@ void TMainForm::setMemoFont(int points, const QColor &colour)
     setMemoColour(colour);
 }
 
-void TMainForm::setMemoLines(const std::vector<const char *> &lines)
+void TMainForm::setMemoLines(const QStringList &lines)
 {
+    if (lines == m_memoLines)
+        return;
+    m_memoLines = lines;
     Memo1->clear();
-    for (const char *line : lines)
+    for (const QString &line : lines)
         Memo1->appendPlainText(line);
-    showMemoFromTop();
-}
-
-void TMainForm::addMemoLine(const char *line)
-{
-    Memo1->appendPlainText(line);
-    showMemoFromTop();
-}
-
-void TMainForm::showMemoFromTop()
-{
     // Appending scrolls to the end; the learner reads from the first instruction.
     Memo1->moveCursor(QTextCursor::Start);
     Memo1->ensureCursorVisible();
+}
+
+void TMainForm::applyView(const StepView &view)
+{
+    for (size_t i = 0; i < view.labels.size() && i < StepLabels.size(); ++i) {
+        if (StepLabels[i]->text() != view.captions[qsizetype(i)]) {
+            StepLabels[i]->setText(view.captions[qsizetype(i)]);
+            StepLabels[i]->adjustSize();
+        }
+        switch (view.labels[i]) {
+        case StepView::Label::Plain:
+            setStepLabelStyle(int(i), clBlack, false);
+            break;
+        case StepView::Label::Running:
+            setStepLabelStyle(int(i), clFuchsia, true);
+            break;
+        case StepView::Label::Done:
+            setStepLabelStyle(int(i), clGreen, true);
+            break;
+        }
+    }
+    if (view.running) {
+        m_state.Timer1Ticks = 1;
+        Timer2->stop();
+        setTextColour(Label9, clGray);
+        Timer1->start();
+    }
+    // The idle memo is large and purple and blinks; a step's is blue and smaller.
+    if (view.idle)
+        setMemoFont(16, clPurple);
+    else if (m_memoIdle)
+        setMemoFont(12, clBlue);
+    m_memoIdle = view.idle;
+    setMemoLines(view.memo);
+    Label8->setVisible(view.numberShown);
+    Label9->setVisible(view.numberShown);
+    if (view.numberShown && !view.running)
+        setLabel9Text(view.number);
+    OpenSeriesLabel->setText(view.openSeriesNumber.isEmpty() || !view.numberShown
+                                 ? QString()
+                                 : tr("Open Series: %1").arg(view.openSeriesNumber));
+    PrevBtn->setEnabled(view.previous);
+    NextBtn->setEnabled(view.next);
+    RepBtn->setEnabled(view.repeat);
+    ClearBtn->setEnabled(view.clear);
+    NextBtn->setText(view.nextIsStart ? tr("START") : tr("Next"));
+    if (!view.running && !view.idle) {
+        Timer1->stop();
+        Timer2->start();
+        m_state.Timer2Ticks = 1;
+    }
 }
 
 void TMainForm::setMemoColour(const QColor &colour)
@@ -627,8 +603,7 @@ bool TMainForm::pickPointOnMap(QPoint pos)
     const DmsAngle latitude = toDm(lat);
     const DmsAngle longitude = toDm(lon);
     // The fields accept degrees 4-37 north and 68-97 east only.
-    if (latitude.Degrees < kFields[0].lowest || latitude.Degrees > kFields[0].highest ||
-        longitude.Degrees < kFields[3].lowest || longitude.Degrees > kFields[3].highest) {
+    if (!PointInFieldRanges(latitude, longitude)) {
         Beep();
         return false;
     }
@@ -699,17 +674,29 @@ void TMainForm::addShortcuts()
     const Binding bindings[] = {
         {NextBtn,
          {"Alt+S", "Alt+N"},
-         "Start or next step",
-         "Start the walkthrough, or go on to the next step (Alt+S, Alt+N)"},
-        {PrevBtn, {"Alt+P", nullptr}, "Previous step", "Show the previous step again (Alt+P)"},
-        {RepBtn, {"Alt+R", nullptr}, "Repeat step", "Show this step again (Alt+R)"},
-        {ClearBtn, {"Alt+C", nullptr}, "Clear", "Start over with the index map (Alt+C)"},
-        {DescBtn, {nullptr, nullptr}, "Description", "Read how the map sheets are numbered"},
-        {exitbtn, {nullptr, nullptr}, "Exit", "End the program"},
-        {Aboutbtn, {nullptr, nullptr}, "About", "About this program"},
+         QT_TR_NOOP("Start or next step"),
+         QT_TR_NOOP("Start the walkthrough, or go on to the next step (Alt+S, Alt+N)")},
+        {PrevBtn,
+         {"Alt+P", nullptr},
+         QT_TR_NOOP("Previous step"),
+         QT_TR_NOOP("Show the previous step again (Alt+P)")},
+        {RepBtn,
+         {"Alt+R", nullptr},
+         QT_TR_NOOP("Repeat step"),
+         QT_TR_NOOP("Show this step again (Alt+R)")},
+        {ClearBtn,
+         {"Alt+C", nullptr},
+         QT_TR_NOOP("Clear"),
+         QT_TR_NOOP("Start over with the index map (Alt+C)")},
+        {DescBtn,
+         {nullptr, nullptr},
+         QT_TR_NOOP("Description"),
+         QT_TR_NOOP("Read how the map sheets are numbered")},
+        {exitbtn, {nullptr, nullptr}, QT_TR_NOOP("Exit"), QT_TR_NOOP("End the program")},
+        {Aboutbtn, {nullptr, nullptr}, QT_TR_NOOP("About"), QT_TR_NOOP("About this program")},
     };
     for (const Binding &b : bindings) {
-        b.button->setAccessibleName(b.name);
+        b.button->setAccessibleName(tr(b.name));
         b.button->setToolTip(tr(b.tip));
         for (const char *keys : b.keys) {
             if (!keys)
@@ -730,19 +717,11 @@ void TMainForm::addShortcuts()
                                                         : tr("seconds"));
         Edits[size_t(i)]->setAccessibleName(name);
         // "Invalid Input" says nothing of the ranges; the fields do.
-        Edits[size_t(i)]->setToolTip(
-            tr("%1, %2–%3").arg(name).arg(kFields[i].lowest).arg(kFields[i].highest));
+        Edits[size_t(i)]->setToolTip(tr("%1, %2–%3")
+                                         .arg(name)
+                                         .arg(kFields[i].range().Lowest)
+                                         .arg(kFields[i].range().Highest));
     }
-}
-
-void TMainForm::showOpenSeries()
-{
-    const SheetSeries series = m_state.CurrentSeries;
-    std::string number;
-    if (series == 1 || series == 2 || series == 4)
-        number = OpenSeriesNumber(m_state.PointLongitude, m_state.PointLatitude, series);
-    OpenSeriesLabel->setText(
-        number.empty() ? QString() : tr("Open Series: %1").arg(QString::fromStdString(number)));
 }
 
 bool TMainForm::savePicture(const QString &fileName)
@@ -764,7 +743,8 @@ void TMainForm::EditExit(int field)
     int32_t value = 0;
     bool ok = false;
     const InputField &input = kFields[field];
-    ParseField(Edits[size_t(field)]->text().toStdString(), value, input.lowest, ok, input.highest);
+    ParseField(Edits[size_t(field)]->text().toStdString(), value, input.range().Lowest, ok,
+               input.range().Highest);
     fieldPart(fieldTarget(m_state, field), input.part) = value;
     if (!ok) {
         Beep();
@@ -779,14 +759,14 @@ bool TMainForm::IsInputOK()
         int32_t value = 0;
         bool ok = false;
         const InputField &input = kFields[field];
-        ParseField(Edits[size_t(field)]->text().toStdString(), value, input.lowest, ok,
-                   input.highest);
+        ParseField(Edits[size_t(field)]->text().toStdString(), value, input.range().Lowest, ok,
+                   input.range().Highest);
         fieldPart(fieldTarget(m_state, field), input.part) = value;
         all = all && ok;
     }
     if (!all) {
-        QMessageBox box(QMessageBox::Information, QApplication::applicationName(), "Invalid Input",
-                        QMessageBox::Ok, this);
+        QMessageBox box(QMessageBox::Information, QApplication::applicationName(),
+                        tr("Invalid Input"), QMessageBox::Ok, this);
         // The box sizes itself to its short text, which would cut the title bar's "Quadrivo".
         auto *grid = qobject_cast<QGridLayout *>(box.layout());
         QFont titleFont = QApplication::font();
@@ -821,58 +801,7 @@ void TMainForm::RadioGroup2Click(int itemIndex)
 void TMainForm::PerformAction(int Index)
 {
     ++m_stepDepth;
-    setStepLabelStyle(Index, clFuchsia, true);
-    m_state.Timer1Ticks = 1;
-    Timer2->stop();
-    setTextColour(Label9, clGray);
-    Timer1->start();
-    PrevBtn->setEnabled(false);
-    NextBtn->setEnabled(false);
-    RepBtn->setEnabled(false);
-    ClearBtn->setEnabled(false);
-    Image1->canvas().setPenMode(Canvas::PenMode::Copy);
-
-    setMemoLines(kStepLines[Index]);
-    if (Index == 1)
-        m_indexMap->DisAppear();
-
-    bool located = true;
-    if (Index == 0) {
-        m_indexMap->Appear();
-        m_state.CurrentSeries = 1;
-        m_walkthrough->FindIndexNo();
-        // A field left with a bad value holds 0, off the index map: no sheet to divide next.
-        located = m_state.PointLocated;
-        NextBtn->setText("Next");
-    } else {
-        m_state.CurrentSeries = kParentSeries[Index];
-        m_state.SheetNumberText =
-            BuildSheetNumber(m_state.PointLongitude, m_state.PointLatitude, m_state.CurrentSeries);
-        m_state.CurrentSeries = kBlockSeries[Index];
-        located = m_walkthrough->FindNumberAfterIndexNo(kBlockSeries[Index]);
-        m_view.ZoomFactor = 1.0;
-    }
-
-    const std::string number =
-        BuildSheetNumber(m_state.PointLongitude, m_state.PointLatitude, m_state.CurrentSeries);
-    if (Index == 0 && number == "#")
-        addMemoLine(kOutsideCoverageLine);
-    // The point was moved off the sheet after the last step: no block holds it, and the next
-    // diagram would divide a sheet that was never located.
-    if (!located && Index > 0)
-        addMemoLine(kOutsideSheetLine);
-    Label8->show();
-    Label9->show();
-    setLabel9Text(QString::fromStdString(number));
-    showOpenSeries();
-    Timer1->stop();
-    PrevBtn->setEnabled(Index > 0);
-    NextBtn->setEnabled(Index < 3 && located);
-    RepBtn->setEnabled(true);
-    ClearBtn->setEnabled(true);
-    Timer2->start();
-    m_state.Timer2Ticks = 1;
-    setStepLabelStyle(Index, clGreen, true);
+    applyView(m_controller->PerformAction(Index));
     finishStep();
 }
 
@@ -912,9 +841,7 @@ void TMainForm::NextBtnClick()
         readFieldBeingEdited();
     }
     setMemoFont(12, clBlue);
-    if (m_state.StepIndex <= 2)
-        ++m_state.StepIndex;
-    PerformAction(m_state.StepIndex);
+    PerformAction(m_controller->prepareNext());
 }
 
 void TMainForm::PrevBtnClick()
@@ -922,15 +849,9 @@ void TMainForm::PrevBtnClick()
     if (stepRunning() || m_state.StepIndex <= 0)
         return;
     readFieldBeingEdited();
-    if (m_state.CurrentSeries == 4)
-        m_state.CurrentBounds = m_state.BoundsHistory[1];
-    else if (m_state.CurrentSeries == 5)
-        m_state.CurrentBounds = m_state.BoundsHistory[2];
-    // Bounds from the history were located; step 0 locates its own.
-    m_state.PointLocated = true;
-    --m_state.StepIndex;
+    const int previous = m_controller->preparePrevious();
     PrevBtn->setEnabled(false);
-    PerformAction(m_state.StepIndex);
+    PerformAction(previous);
 }
 
 void TMainForm::RepBtnClick()
@@ -938,9 +859,7 @@ void TMainForm::RepBtnClick()
     if (stepRunning() || m_state.StepIndex < 0)
         return;
     readFieldBeingEdited();
-    m_state.CurrentBounds = m_state.SavedBounds;
-    m_state.PointLocated = true; // the sheet on show was located by the step before
-    PerformAction(m_state.StepIndex);
+    PerformAction(m_controller->prepareRepeat());
 }
 
 void TMainForm::ClearBtnClick()
@@ -948,21 +867,9 @@ void TMainForm::ClearBtnClick()
     if (stepRunning())
         return;
     ++m_stepDepth;
-    m_view.ZoomFactor = 0;
-    m_indexMap->Appear();
+    const StepView idle = m_controller->clear();
     --m_stepDepth;
-    m_state.StepIndex = -1;
-    Label8->hide();
-    Label9->hide();
-    OpenSeriesLabel->clear();
-    NextBtn->setEnabled(true);
-    NextBtn->setText("START");
-    PrevBtn->setEnabled(false);
-    RepBtn->setEnabled(false);
-    for (int i = 0; i < 4; ++i)
-        setStepLabelStyle(i, clBlack, false);
-    setMemoFont(16, clPurple);
-    setMemoLines({kIdleLine1, kIdleLine2});
+    applyView(idle);
     quitIfIdle();
 }
 

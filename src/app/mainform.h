@@ -5,6 +5,7 @@
 #include "map/map_types.h"
 #include "map/map_view.h"
 #include "platform/pacing.h"
+#include "walkthrough/step_controller.h"
 #include "walkthrough/walkthrough.h"
 #include "walkthrough/walkthrough_state.h"
 
@@ -29,6 +30,11 @@ namespace quadrivo {
 // The window's client area as designed [pixels]: the picture then has its designed 644 × 696.
 constexpr int kDesignClientWidth = 969;
 constexpr int kDesignClientHeight = 746;
+// The layout the picture's size follows from [pixels]: the input panel left of the picture, the
+// tool bar below, the scroll box's frame around both.
+constexpr int kPanelWidth = 321;
+constexpr int kToolBarHeight = 46;
+constexpr int kScrollBoxFrame = 2;
 
 class DigitEdit;
 class PictureBox;
@@ -85,6 +91,7 @@ public:
     Pacer &pacer() { return m_pacer; }
     IndexMap &indexMap() { return *m_indexMap; }
     Walkthrough &walkthrough() { return *m_walkthrough; }
+    StepController &controller() { return *m_controller; }
     bool stepRunning() const { return m_stepDepth > 0; }
 
     // Controls under the names of the window's design.
@@ -139,16 +146,15 @@ private:
     void layoutToolBar();
     void setMemoFont(int points, const QColor &colour);
     void setMemoColour(const QColor &colour);
-    void setMemoLines(const std::vector<const char *> &lines);
-    void addMemoLine(const char *line);
-    void showMemoFromTop();
+    void setMemoLines(const QStringList &lines);
+    // Shows what the step controller says the window must show.
+    void applyView(const StepView &view);
     void setLabel9Text(const QString &text);
     void setStepLabelStyle(int index, const QColor &colour, bool bold);
     void finishStep();
     void readFieldBeingEdited();
     void quitIfIdle();
     void addShortcuts();
-    void showOpenSeries();
 
     MapData m_mapData;
     MapView m_view;
@@ -156,6 +162,9 @@ private:
     WalkthroughState m_state;
     std::unique_ptr<IndexMap> m_indexMap;
     std::unique_ptr<Walkthrough> m_walkthrough;
+    std::unique_ptr<StepController> m_controller;
+    QStringList m_memoLines;
+    bool m_memoIdle = true;
     int m_stepDepth = 0;
     bool m_quitWhenStepEnds = false;
     bool m_quitEmitted = false;
@@ -164,12 +173,5 @@ private:
     const QEvent *m_lastWheel = nullptr;
     quint64 m_lastWheelTime = 0;
 };
-
-// The idle lines of the memo.
-extern const char *const kIdleLine1;
-extern const char *const kIdleLine2;
-// Said at step 0 for a point no sheet numbers, and after a step whose sheet no longer holds it.
-extern const char *const kOutsideCoverageLine;
-extern const char *const kOutsideSheetLine;
 
 } // namespace quadrivo

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -841,4 +842,31 @@ TEST_F(MainFormTest, FieldLeftBadDuringStepZeroStopsTheWalkthroughThere)
     EXPECT_EQ(form->sheetNumberShown(), "#");
     expectButtons(false, false, true, true);
     setBeepHook(nullptr);
+}
+
+TEST(HeadlessWalkthrough, DrawsWithoutAWidgetWhatTheWindowDraws)
+{
+    // The program's own headless run: its application has no widgets at all, so a widget made
+    // on the way would abort it.
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    QProcess program;
+    program.start(QUADRIVO_PROGRAM, {"--walkthrough", "24:25:0", "73:25:0", "--out", tmp.path()});
+    ASSERT_TRUE(program.waitForFinished(60000));
+    ASSERT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+
+    // The same steps in the window, at its designed size.
+    TMainForm form;
+    form.resize(kDesignClientWidth, kDesignClientHeight);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.SpeedItems[2]->click();
+    QApplication::processEvents();
+    for (int step = 0; step < 4; ++step) {
+        SCOPED_TRACE(step);
+        QTest::mouseClick(form.NextBtn, Qt::LeftButton);
+        const QImage headless(QDir(tmp.path()).filePath(QString("step%1.png").arg(step)));
+        EXPECT_EQ(headless.convertToFormat(QImage::Format_RGB32),
+                  form.Image1->picture().convertToFormat(QImage::Format_RGB32));
+    }
 }

@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: MIT
+#include "walkthrough/step_controller.h"
+
+#include "numbering/open_series.h"
+
+namespace quadrivo {
+
+StepController::StepController(WalkthroughState &state, IndexMap &map, Walkthrough &walkthrough,
+                               const std::vector<PlannedStep> &plan)
+    : m_state(state), m_map(map), m_walkthrough(walkthrough), m_plan(plan),
+      m_labels(plan.size(), StepView::Label::Plain)
+{
+    m_view = idleView();
+}
+
+StepView StepController::idleView() const
+{
+    StepView view;
+    view.labels = m_labels;
+    for (const PlannedStep &step : m_plan)
+        view.captions << words(step.caption);
+    view.memo = {words(kIdleLine1), words(kIdleLine2)};
+    return view;
+}
+
+QStringList StepController::memoOf(int index) const
+{
+    QStringList lines;
+    for (const char *line : m_plan[size_t(index)].memoLines)
+        lines << words(line);
+    return lines;
+}
+
+int StepController::prepareNext()
+{
+    if (m_state.StepIndex < stepCount() - 1)
+        ++m_state.StepIndex;
+    return m_state.StepIndex;
+}
+
+int StepController::preparePrevious()
+{
+    // The previous step divides the sheet its own parent step located; the index map's step
+    // finds its sheet anew.
+    const int previous = m_state.StepIndex - 1;
+    const SheetSeries divided = m_plan[size_t(previous)].dividedSeries;
+    if (divided > 0)
+        m_state.CurrentBounds = m_state.BoundsHistory.at(size_t(divided));
+    m_state.PointLocated = true;
+    m_state.StepIndex = previous;
+    return previous;
+}
+
+int StepController::prepareRepeat()
+{
+    // The locating replaced the bounds with the block found; the saved copy is the sheet the
+    // step's diagram shows.
+    m_state.CurrentBounds = m_state.SavedBounds;
+    m_state.PointLocated = true;
+    return m_state.StepIndex;
+}
+
+StepView StepController::PerformAction(int Index)
+{
+    const PlannedStep &step = m_plan[size_t(Index)];
+    m_labels[size_t(Index)] = StepView::Label::Running;
+
+    StepView view = m_view;
+    view.labels = m_labels;
+    view.idle = false;
+    view.running = true;
+    view.memo = memoOf(Index);
+    view.previous = view.next = view.repeat = view.clear = false;
+    m_view = view;
+    m_map.canvas().setPenMode(Canvas::PenMode::Copy);
+    if (m_onStepStarted)
+        m_onStepStarted(view);
+
+    bool located = true;
+    if (step.dividedSeries == 0) {
+        m_map.Appear();
+        m_state.CurrentSeries = step.locatedSeries;
+        m_walkthrough.FindIndexNo();
+        // A field left with a bad value holds 0, off the index map: no sheet to divide next.
+        located = m_state.PointLocated;
+        view.nextIsStart = false;
+    } else {
+        // The first diagram follows the index map, which zooms away under the new memo.
+        if (m_plan[size_t(Index) - 1].dividedSeries == 0)
+            m_map.DisAppear();
+        m_state.CurrentSeries = step.dividedSeries;
+        m_state.SheetNumberText =
+            BuildSheetNumber(m_state.PointLongitude, m_state.PointLatitude, m_state.CurrentSeries);
+        m_state.CurrentSeries = step.locatedSeries;
+        located = m_walkthrough.FindNumberAfterIndexNo(step.locatedSeries);
+        // Not 0: a repaint must not start the map's zoom-in over the diagram.
+        m_map.view().ZoomFactor = 1.0;
+    }
+
+    const std::string number =
+        BuildSheetNumber(m_state.PointLongitude, m_state.PointLatitude, m_state.CurrentSeries);
+    if (step.dividedSeries == 0 && number == "#")
+        view.memo << words(kOutsideCoverageLine);
+    // The point was moved off the sheet since the last step: no block holds it, and the next
+    // diagram would divide a sheet that was never located.
+    if (!located && step.dividedSeries > 0)
+        view.memo << words(kOutsideSheetLine);
+    view.numberShown = true;
+    view.number = QString::fromStdString(number);
+    view.openSeriesNumber = QString::fromStdString(
+        OpenSeriesNumber(m_state.PointLongitude, m_state.PointLatitude, m_state.CurrentSeries));
+    m_labels[size_t(Index)] = StepView::Label::Done;
+    view.labels = m_labels;
+    view.running = false;
+    view.previous = Index > 0;
+    view.next = Index < stepCount() - 1 && located;
+    view.repeat = true;
+    view.clear = true;
+    m_view = view;
+    return view;
+}
+
+StepView StepController::clear()
+{
+    m_map.view().ZoomFactor = 0;
+    m_map.Appear();
+    m_state.StepIndex = -1;
+    std::fill(m_labels.begin(), m_labels.end(), StepView::Label::Plain);
+    m_view = idleView();
+    return m_view;
+}
+
+} // namespace quadrivo

@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: MIT
+#include "walkthrough/step_plan.h"
+
+#include <QCoreApplication>
+
+namespace quadrivo {
+
+const char *const kIdleLine1 = QT_TRANSLATE_NOOP(
+    "StepPlan", "Enter the Latitude and Longitude of Point of Interest and Press Start Button.");
+const char *const kIdleLine2 =
+    QT_TRANSLATE_NOOP("StepPlan", "The programme will guide and show you how to find out the "
+                                  "number of Topographical Maps.");
+const char *const kOutsideCoverageLine =
+    QT_TRANSLATE_NOOP("StepPlan", "Your point lies outside the area covered by this series of "
+                                  "maps, so its sheets have no number (#).");
+const char *const kOutsideSheetLine =
+    QT_TRANSLATE_NOOP("StepPlan", "Your point now lies outside this sheet, so no block holds it. "
+                                  "Press Clear to start again.");
+
+const std::vector<PlannedStep> &OldSeriesStepPlan()
+{
+    static const std::vector<PlannedStep> plan = {
+        {QT_TRANSLATE_NOOP("StepPlan", "Find 1:1M Sheet Number"),
+         {QT_TRANSLATE_NOOP("StepPlan", "Locate your point using Latitude and Longitude value on "
+                                        "Index Map of India and read the Index number")},
+         0,
+         Series1M},
+        {QT_TRANSLATE_NOOP("StepPlan", "Calculate 1:250,000 Sheet Number"),
+         {QT_TRANSLATE_NOOP("StepPlan", "Draw a rectangle representing 1:1M sheet and write corner "
+                                        "Lat. Long.from Index map of India."),
+          QT_TRANSLATE_NOOP("StepPlan",
+                            "Divide the rectangle of 1:1M sheet into 16 parts by drawing 4 "
+                            "vertical and 4 horozontal lines at equall interval and write the "
+                            "lat. long. value for divisions."),
+          QT_TRANSLATE_NOOP("StepPlan", "Write alphabets from A to P in all 16 bloacks starting "
+                                        "from left top in downward direction."),
+          QT_TRANSLATE_NOOP("StepPlan",
+                            "Now locate input point i.e. lat. long. on the drawing and read the "
+                            "alphabet of the block. The sheet number for 1:250K scale will be "
+                            "index number and alphabet as given below")},
+         Series1M,
+         Series250K},
+        {QT_TRANSLATE_NOOP("StepPlan", "Calculate 1:50,000 Sheet Number"),
+         {QT_TRANSLATE_NOOP("StepPlan", "Draw a rectangle representing 1:250K sheet and write "
+                                        "corner Lat. Long."),
+          QT_TRANSLATE_NOOP("StepPlan", "Divide the rectangle into 16 parts by drawing 4 vertical "
+                                        "and 4 horozontal lines at equall interval and write the "
+                                        "lat. long. value for divisions."),
+          QT_TRANSLATE_NOOP("StepPlan", "Write numbers from 1 to 16 in all 16 bloacks starting "
+                                        "from left top in downward direction."),
+          QT_TRANSLATE_NOOP("StepPlan",
+                            "Now locate input point i.e. lat. long. on the drawing and read the "
+                            "number of the block. The sheet number for 1:50K scale will be 1:250K "
+                            "sheet number and block number (1..16) as shown below")},
+         Series250K,
+         Series50K},
+        {QT_TRANSLATE_NOOP("StepPlan", "Calculate 1:25,000 Sheet Number"),
+         {QT_TRANSLATE_NOOP("StepPlan",
+                            "Draw a rectangle representing 1:50K sheet and write corner Lat.Long."),
+          QT_TRANSLATE_NOOP("StepPlan", "Divide the rectangle into 4 parts by dividing it into 2 "
+                                        "equall vertical and horozontal divisions"),
+          QT_TRANSLATE_NOOP("StepPlan", "Write the lat. long. for divisions"),
+          QT_TRANSLATE_NOOP("StepPlan", "Write NW, NE, SW and SE in the top left, top right, "
+                                        "bottom left and bottom right blocks."),
+          QT_TRANSLATE_NOOP("StepPlan",
+                            "Now locate input point i.e. lat. long. on the drawing and read the "
+                            "directional letters from the block. The sheet number for 1:25K "
+                            "scale will be 1:50K sheet number and directional alphabet in block "
+                            "as shown below")},
+         Series50K,
+         Series25K},
+    };
+    return plan;
+}
+
+QString words(const char *text)
+{
+    return QCoreApplication::translate("StepPlan", text);
+}
+
+} // namespace quadrivo

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "numbering/sheet_rules.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace quadrivo {
+
+// One step of a walkthrough: what the step list calls it, what the memo says while it runs,
+// the series of the sheet it divides (0 for the index map) and the series of the blocks it
+// locates, whose number it shows. Texts are the English source; words() translates them.
+struct PlannedStep {
+    const char *caption;
+    std::vector<const char *> memoLines;
+    SheetSeries dividedSeries;
+    SheetSeries locatedSeries;
+};
+
+// The walkthrough of the old series, step 0 to 3. A second numbering system is a second plan.
+const std::vector<PlannedStep> &OldSeriesStepPlan();
+
+// Texts the walkthrough says besides its steps, English source.
+extern const char *const kIdleLine1;
+extern const char *const kIdleLine2;
+// At step 0, for a point no sheet of the series numbers.
+extern const char *const kOutsideCoverageLine;
+// After a step whose sheet no longer holds the point (a field changed since the last step).
+extern const char *const kOutsideSheetLine;
+
+// The text in the user's language; the plan's texts are translated in the "StepPlan" context.
+QString words(const char *text);
+
+} // namespace quadrivo

@@ -1,0 +1,660 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Print the sheet numbers of the point LAT LON at every scale, old series and Open Series.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the edges and scale of the sheet NUMBER (45H/7/NE, G43X12, …).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run the four steps for LAT LON without a window; needs --out, --pdf or both.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder for the pictures of --walkthrough (step0.png …).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One-page A4 handout of --walkthrough.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Client area of the window for --walkthrough (default and smallest 969x746).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed of --walkthrough: slow, normal or fast (default fast).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show this help.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quadrivo shows, step by step, how the number of the topographical map sheet that holds a point is found.
+LAT and LON are written 24:25:0, 24°25&apos;0&quot; or 24.4167 (degrees north and east).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The point, for --sheet and --walkthrough.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expected two values, LAT and LON, but got %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>latitude: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>longitude: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the point %1 %2 lies outside the index map (4° to 40° N, 64° to 100° E)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--walkthrough needs --out DIR, --pdf FILE or both</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--out and --pdf need a name, not an empty one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--size must be WIDTHxHEIGHT up to 8000x8000, not &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--size %1 cannot hold the picture; the smallest size that works is %2x%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--speed must be slow, normal or fast, not &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give only one of --sheet, --bounds and --walkthrough</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 goes with --walkthrough</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing to do; see quadrivo --help</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Handout</name>
+    <message>
+        <source>%1 N, %2 E</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sheet number %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sheet numbers of the point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Map sheet numbers of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quadrivo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finding the map sheet numbers of a point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Point: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+Made with Quadrivo %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Headless</name>
+    <message>
+        <source>cannot make the folder %1: %2 is not a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the walkthrough refuses the point %1 (&quot;Invalid Input&quot;); its fields take latitudes %2° to %3° N and longitudes %4° to %5° E</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StepPlan</name>
+    <message>
+        <source>Enter the Latitude and Longitude of Point of Interest and Press Start Button.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The programme will guide and show you how to find out the number of Topographical Maps.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your point lies outside the area covered by this series of maps, so its sheets have no number (#).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your point now lies outside this sheet, so no block holds it. Press Clear to start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find 1:1M Sheet Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Locate your point using Latitude and Longitude value on Index Map of India and read the Index number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculate 1:250,000 Sheet Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw a rectangle representing 1:1M sheet and write corner Lat. Long.from Index map of India.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Divide the rectangle of 1:1M sheet into 16 parts by drawing 4 vertical and 4 horozontal lines at equall interval and write the lat. long. value for divisions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write alphabets from A to P in all 16 bloacks starting from left top in downward direction.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Now locate input point i.e. lat. long. on the drawing and read the alphabet of the block. The sheet number for 1:250K scale will be index number and alphabet as given below</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculate 1:50,000 Sheet Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw a rectangle representing 1:250K sheet and write corner Lat. Long.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Divide the rectangle into 16 parts by drawing 4 vertical and 4 horozontal lines at equall interval and write the lat. long. value for divisions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write numbers from 1 to 16 in all 16 bloacks starting from left top in downward direction.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Now locate input point i.e. lat. long. on the drawing and read the number of the block. The sheet number for 1:50K scale will be 1:250K sheet number and block number (1..16) as shown below</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculate 1:25,000 Sheet Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw a rectangle representing 1:50K sheet and write corner Lat.Long.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Divide the rectangle into 4 parts by dividing it into 2 equall vertical and horozontal divisions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write the lat. long. for divisions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write NW, NE, SW and SE in the top left, top right, bottom left and bottom right blocks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Now locate input point i.e. lat. long. on the drawing and read the directional letters from the block. The sheet number for 1:25K scale will be 1:50K sheet number and directional alphabet in block as shown below</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quadrivo::PracticeWindow</name>
+    <message>
+        <source>%1° %2&apos; %3&quot;</source>
+        <comment>degrees, minutes and seconds</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>first</source>
+        <comment>column</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>second</source>
+        <comment>column</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>third</source>
+        <comment>column</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <comment>column</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>top</source>
+        <comment>row</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <comment>row</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>second</source>
+        <comment>row</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>third</source>
+        <comment>row</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the point is in the %1 column and %2 row of sheet %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the point is in the north-east quarter of sheet %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the point is in the north-west quarter of sheet %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the point is in the south-east quarter of sheet %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the point is in the south-west quarter of sheet %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the %1 index number should be %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the point lies between %1° and %2° N and %3° and %4° E</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the %1 letter should be %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the %1 number should be %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the %1 quarter should be %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>what is wrong: where to look</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the answer should be the index number alone, like %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the answer should have two parts, like %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the answer should have three parts, like %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the answer should have four parts, like %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the answer should have %1 parts, like %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show &amp;me</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Practice — Quadrivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run the walkthrough for this point in the main window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Point:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Scale:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Answer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latitude %1 N, Longitude %2 E</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no sheet series %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the point lies outside the area the index map covers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the number should be written %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the sheet number first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not quite: the correct number is %1 — %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A step is running in the main window: press Show me again when it has finished.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score: %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>like %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quadrivo::TAboutBox</name>
+    <message>
+        <source>the Quadrivo developers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software For Learning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numbering System of Topographical Maps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Map outline: @svg-maps/india 2.0.0, CC BY 4.0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>See README for licences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Developed by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>December 2026</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quadrivo::TForm1</name>
+    <message>
+        <source>Numbering System of Topographical Maps</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quadrivo::TMainForm</name>
+    <message>
+        <source>Input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Degrees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Steps for Calculation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sheet Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The number of the same sheet in the Open Series Maps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pr&amp;actice...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Practise finding sheet numbers of random points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Series: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start or next step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start the walkthrough, or go on to the next step (Alt+S, Alt+N)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the previous step again (Alt+P)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeat step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show this step again (Alt+R)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start over with the index map (Alt+C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read how the map sheets are numbered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End the program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About this program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>degrees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2–%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the picture could not be encoded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid Input</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>

@@ -3,64 +3,208 @@
 
 #include "platform/fonts.h"
 
-#include <QFontMetrics>
-#include <QPainter>
 #include <QPolygon>
+
+#include <algorithm>
+#include <cmath>
 
 namespace quadrivo {
 
 namespace {
 constexpr int kDotsPerMeter96Dpi = 3780;
 const char *const kCanvasFamily = "Arial";
+
+// Pixels of the image for a length of design pixels; never fewer than the design's.
+int devicePixels(int designPixels, qreal ratio)
+{
+    return std::max(1, static_cast<int>(std::ceil(designPixels * ratio - 1e-9)));
+}
 } // namespace
 
-QImage makeCanvasImage(int width, int height)
+QImage makeCanvasImage(int width, int height, qreal pixelRatio)
 {
-    QImage image(qMax(1, width), qMax(1, height), QImage::Format_RGB32);
+    const qreal ratio = pixelRatio > 0 ? pixelRatio : 1.0;
+    QImage image(devicePixels(qMax(1, width), ratio), devicePixels(qMax(1, height), ratio),
+                 QImage::Format_RGB32);
+    // The dots per metre stay at 96 dpi whatever the ratio: fonts are sized in design pixels.
     image.setDotsPerMeterX(kDotsPerMeter96Dpi);
     image.setDotsPerMeterY(kDotsPerMeter96Dpi);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     return image;
 }
 
 Canvas::Canvas(QImage *image) : m_image(image) {}
 
+Canvas::~Canvas()
+{
+    flush();
+}
+
 void Canvas::setImage(QImage *image)
 {
+    flush();
     m_image = image;
+    m_faces.clear();
+    m_face = nullptr;
+}
+
+int Canvas::width() const
+{
+    return m_image ? static_cast<int>(std::floor(m_image->width() / pixelRatio() + 1e-9)) : 0;
+}
+
+int Canvas::height() const
+{
+    return m_image ? static_cast<int>(std::floor(m_image->height() / pixelRatio() + 1e-9)) : 0;
+}
+
+void Canvas::flush() const
+{
+    if (m_painter.isActive())
+        m_painter.end();
+}
+
+QImage Canvas::designImage() const
+{
+    flush();
+    if (!m_image)
+        return QImage();
+    if (m_image->devicePixelRatio() == 1.0)
+        return *m_image;
+    QImage scaled =
+        m_image->scaled(width(), height(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(1.0);
+    return scaled;
 }
 
 QFont Canvas::font() const
 {
-    static const QString family = designFamily(kCanvasFamily);
-    QFont f(family);
-    f.setStyleHint(QFont::SansSerif);
-    if (m_fontSize > 0)
-        f.setPointSize(m_fontSize);
-    f.setBold(m_fontBold);
-    // Aliased glyphs, so a text written again in the background colour erases it exactly.
-    f.setStyleStrategy(QFont::NoAntialias);
-    return f;
+    return face().font;
 }
 
-void Canvas::configurePen(QPainter &painter) const
+Canvas::Face &Canvas::face() const
 {
+    if (m_face && m_faceSize == m_fontSize && m_faceBold == m_fontBold)
+        return *m_face;
+    // Sizes follow the zoom; a long run of wheel zooming should not keep every one.
+    if (m_faces.size() > 64)
+        m_faces.clear();
+    const std::pair<int, bool> key(m_fontSize, m_fontBold);
+    auto it = m_faces.find(key);
+    if (it == m_faces.end()) {
+        static const QString family = designFamily(kCanvasFamily);
+        QFont f(family);
+        f.setStyleHint(QFont::SansSerif);
+        if (m_fontSize > 0)
+            f.setPointSize(m_fontSize);
+        f.setBold(m_fontBold);
+        // Aliased glyphs, so a text written again in the background colour erases it exactly.
+        f.setStyleStrategy(QFont::NoAntialias);
+        // Measured against the image, at its 96 dpi, so widths are design pixels at any ratio.
+        it = m_faces.emplace(key, Face{f, QFontMetrics(f, m_image), {}}).first;
+    }
+    m_face = &it->second;
+    m_faceSize = m_fontSize;
+    m_faceBold = m_fontBold;
+    return *m_face;
+}
+
+int Canvas::advance(const QString &text) const
+{
+    Face &f = face();
+    auto it = f.widths.constFind(text);
+    if (it == f.widths.constEnd())
+        it = f.widths.insert(text, f.metrics.horizontalAdvance(text));
+    return *it;
+}
+
+QPainter &Canvas::painter()
+{
+    if (!m_painter.isActive()) {
+        m_painter.begin(m_image);
+        m_painter.setRenderHint(QPainter::Antialiasing, false);
+        m_painter.setRenderHint(QPainter::TextAntialiasing, false);
+        m_setup = Setup::None;
+    }
+    return m_painter;
+}
+
+void Canvas::preparePen(bool withBrush)
+{
+    QPainter &p = painter();
     QPen pen(m_penColor);
     pen.setWidth(qMax(1, m_penWidth));
     // Flat caps leave the end point out, so joined segments never paint a pixel twice.
     pen.setCapStyle(Qt::FlatCap);
     pen.setJoinStyle(Qt::MiterJoin);
     pen.setStyle(m_penStyle == PenStyle::Dot ? Qt::DotLine : Qt::SolidLine);
-    painter.setPen(pen);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    if (m_penMode == PenMode::NotXor)
-        painter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
+    const QBrush brush =
+        withBrush && m_brushStyle == BrushStyle::Solid ? QBrush(m_brushColor) : QBrush();
+    const bool notXor = m_penMode == PenMode::NotXor;
+    if (m_setup != Setup::Shape || pen != m_painterPen) {
+        p.setPen(pen);
+        m_painterPen = pen;
+    }
+    if (m_setup != Setup::Shape || brush != m_painterBrush) {
+        p.setBrush(brush);
+        m_painterBrush = brush;
+    }
+    if (m_setup != Setup::Shape || notXor != m_painterNotXor) {
+        p.setCompositionMode(notXor ? QPainter::RasterOp_NotSourceXorDestination
+                                    : QPainter::CompositionMode_SourceOver);
+        m_painterNotXor = notXor;
+    }
+    m_setup = Setup::Shape;
 }
 
-void Canvas::changed()
+void Canvas::prepareText()
+{
+    QPainter &p = painter();
+    if (m_setup != Setup::Text) {
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        p.setBrush(Qt::NoBrush);
+        m_painterFontSize = 0;
+    }
+    if (m_setup != Setup::Text || m_painterFontSize != m_fontSize ||
+        m_painterFontBold != m_fontBold) {
+        p.setFont(face().font);
+        m_painterFontSize = m_fontSize;
+        m_painterFontBold = m_fontBold;
+    }
+    // The pen is only the text's colour here; the shapes' pen is set again when they come.
+    if (m_setup != Setup::Text || p.pen().color() != m_fontColor)
+        p.setPen(m_fontColor);
+    m_setup = Setup::Text;
+}
+
+QPointF Canvas::strokeShift() const
+{
+    // At ratio 1 the raster engine puts an odd-width aliased stroke on the pixels right and
+    // below the coordinate; scaled, it centres the stroke on the coordinate itself. Half a
+    // design pixel puts it back on the pixels the design means.
+    if (pixelRatio() == 1.0 || qMax(1, m_penWidth) % 2 == 0)
+        return QPointF();
+    return QPointF(0.5, 0.5);
+}
+
+QRect Canvas::penBounds(const QRect &rect) const
+{
+    const int reach = qMax(1, m_penWidth) / 2 + 1;
+    return rect.adjusted(-reach, -reach, reach, reach);
+}
+
+QRect Canvas::joinBounds(const QRect &rect) const
+{
+    // Mitred corners reach out up to the pen width (the miter limit is 2 half-widths).
+    const int reach = qMax(1, m_penWidth) + 1;
+    return rect.adjusted(-reach, -reach, reach, reach);
+}
+
+void Canvas::changed(const QRect &rect)
 {
     if (m_changed)
-        m_changed();
+        m_changed(rect);
 }
 
 void Canvas::lineTo(int x, int y)
@@ -69,11 +213,18 @@ void Canvas::lineTo(int x, int y)
     m_penPos = QPoint(x, y);
     if (!m_image || from == m_penPos)
         return;
-    QPainter painter(m_image);
-    configurePen(painter);
-    painter.drawLine(from, m_penPos);
-    painter.end();
-    changed();
+    preparePen(false);
+    const QPointF shift = strokeShift();
+    if (shift.isNull()) {
+        m_painter.drawLine(from, m_penPos);
+    } else {
+        // Across the line only, so its ends stay where the design puts them.
+        const QPointF across(from.x() == x ? shift.x() : 0, from.y() == y ? shift.y() : 0);
+        const QPointF offset = across.isNull() ? shift : across;
+        m_painter.drawLine(QPointF(from) + offset, QPointF(m_penPos) + offset);
+    }
+    if (m_changed)
+        changed(penBounds(QRect(from, m_penPos).normalized()));
 }
 
 void Canvas::rectangle(int x1, int y1, int x2, int y2)
@@ -81,36 +232,54 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2)
     if (!m_image)
         return;
     const QRect r = QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)).normalized();
-    QPainter painter(m_image);
-    configurePen(painter);
+    preparePen(false);
     if (m_brushStyle == BrushStyle::Solid)
-        painter.fillRect(r, m_brushColor);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(r);
-    painter.end();
-    changed();
+        m_painter.fillRect(r, m_brushColor);
+    const QPointF shift = strokeShift();
+    if (shift.isNull())
+        m_painter.drawRect(r);
+    else
+        m_painter.drawRect(QRectF(r).translated(shift));
+    if (m_changed)
+        changed(joinBounds(r));
 }
 
 void Canvas::polygon(std::span<const QPoint> points)
 {
     if (!m_image || points.empty())
         return;
-    QPolygon poly(static_cast<int>(points.size()));
-    for (int i = 0; i < poly.size(); ++i)
-        poly[i] = points[static_cast<size_t>(i)];
-    QPainter painter(m_image);
-    configurePen(painter);
+    const int count = static_cast<int>(points.size());
+    preparePen(false);
     if (m_brushStyle == BrushStyle::Solid) {
-        painter.save();
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(m_brushColor);
-        painter.drawPolygon(poly);
-        painter.restore();
+        // Filled without the pen, then outlined: the same pixels at any pen width.
+        m_painter.setPen(Qt::NoPen);
+        m_painter.setBrush(m_brushColor);
+        m_painter.drawPolygon(points.data(), count);
+        m_painter.setPen(m_painterPen);
+        m_painter.setBrush(Qt::NoBrush);
     }
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPolygon(poly);
-    painter.end();
-    changed();
+    const QPointF shift = strokeShift();
+    if (shift.isNull()) {
+        m_painter.drawPolygon(points.data(), count);
+    } else {
+        QPolygonF shifted(count);
+        for (int i = 0; i < count; ++i)
+            shifted[i] = QPointF(points[size_t(i)]) + shift;
+        m_painter.drawPolygon(shifted);
+    }
+    if (m_changed) {
+        int left = points[0].x();
+        int right = left;
+        int top = points[0].y();
+        int bottom = top;
+        for (const QPoint &p : points) {
+            left = std::min(left, p.x());
+            right = std::max(right, p.x());
+            top = std::min(top, p.y());
+            bottom = std::max(bottom, p.y());
+        }
+        changed(joinBounds(QRect(QPoint(left, top), QPoint(right, bottom))));
+    }
 }
 
 void Canvas::ellipse(int x1, int y1, int x2, int y2)
@@ -119,44 +288,54 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2)
         return;
     // A one-pixel outline covers x1 .. x2 - 1, as the box's right and bottom edges are excluded.
     const QRect r = QRect(QPoint(x1, y1), QPoint(x2 - 2, y2 - 2)).normalized();
-    QPainter painter(m_image);
-    configurePen(painter);
-    painter.setBrush(m_brushStyle == BrushStyle::Solid ? QBrush(m_brushColor) : QBrush());
-    painter.drawEllipse(r);
-    painter.end();
-    changed();
+    const QPointF shift = strokeShift();
+    if (shift.isNull()) {
+        preparePen(true);
+        m_painter.drawEllipse(r);
+    } else {
+        // The fill where the design puts it, the outline shifted like every other one.
+        if (m_brushStyle == BrushStyle::Solid) {
+            preparePen(true);
+            m_painter.setPen(Qt::NoPen);
+            m_painter.drawEllipse(r);
+        }
+        preparePen(false);
+        m_painter.drawEllipse(QRectF(r).translated(shift));
+    }
+    if (m_changed)
+        changed(joinBounds(r));
 }
 
 void Canvas::textOut(int x, int y, const QString &text)
 {
     if (!m_image || m_fontSize <= 0 || text.isEmpty())
         return;
-    QPainter painter(m_image);
-    painter.setRenderHint(QPainter::TextAntialiasing, false);
-    const QFont f = font();
-    painter.setFont(f);
-    const QFontMetrics metrics(f, m_image);
-    const QRect cell(x, y, metrics.horizontalAdvance(text), metrics.height());
+    const QFontMetrics &fm = face().metrics;
+    const QRect cell(x, y, advance(text), fm.height());
+    prepareText();
     if (m_brushStyle == BrushStyle::Solid)
-        painter.fillRect(cell, m_brushColor);
-    painter.setPen(m_fontColor);
-    painter.drawText(x, y + metrics.ascent(), text);
-    painter.end();
-    changed();
+        m_painter.fillRect(cell, m_brushColor);
+    m_painter.drawText(x, y + fm.ascent(), text);
+    if (m_changed) {
+        // Glyphs may reach past their advance by the font's bearings.
+        const int left = std::min(0, fm.minLeftBearing());
+        const int right = std::min(0, fm.minRightBearing());
+        changed(cell.adjusted(left - 1, -1, 1 - right, 1));
+    }
 }
 
 int Canvas::textWidth(const QString &text) const
 {
     if (m_fontSize <= 0)
         return 0;
-    return QFontMetrics(font(), m_image).horizontalAdvance(text);
+    return advance(text);
 }
 
 int Canvas::textHeight(const QString &) const
 {
     if (m_fontSize <= 0)
         return 0;
-    return QFontMetrics(font(), m_image).height();
+    return face().metrics.height();
 }
 
 } // namespace quadrivo

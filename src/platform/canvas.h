@@ -3,17 +3,30 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
+#include <QHash>
 #include <QImage>
+#include <QPainter>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include <functional>
+#include <map>
 #include <span>
+#include <utility>
 
 namespace quadrivo {
 
 // The drawing state the program's routines rely on, over a QImage. Settings persist between
 // calls: a routine sets what it needs and leaves the rest as the previous one left it.
+//
+// Every coordinate and size is in design pixels. An image with a device pixel ratio (see
+// makeCanvasImage) holds ratio x as many pixels each way and is drawn at that resolution.
+//
+// One painter stays open over the image from the first drawing until flush(): reading the
+// image's pixels meanwhile is fine, but replacing, resizing or destroying the image is not, so
+// whoever does that flushes first (setImage and the destructor do).
 class Canvas {
 public:
     enum class PenStyle { Solid, Dot };
@@ -21,14 +34,34 @@ public:
     enum class BrushStyle { Solid, Clear };
 
     explicit Canvas(QImage *image = nullptr);
+    ~Canvas();
+    Canvas(const Canvas &) = delete;
+    Canvas &operator=(const Canvas &) = delete;
 
     void setImage(QImage *image);
-    QImage *image() const { return m_image; }
-    int width() const { return m_image ? m_image->width() : 0; }
-    int height() const { return m_image ? m_image->height() : 0; }
+    // The image with every drawing so far in it.
+    QImage *image() const
+    {
+        flush();
+        return m_image;
+    }
+    int width() const; // [design pixels]
+    int height() const;
+    qreal pixelRatio() const { return m_image ? m_image->devicePixelRatio() : 1.0; }
 
-    // Called after every drawing operation, so a widget can schedule a repaint.
-    void setChangedCallback(std::function<void()> callback) { m_changed = std::move(callback); }
+    // Ends the open painter, so the image may be replaced, resized or handed on.
+    void flush() const;
+
+    // The picture at design size: at ratio 1 the image itself; at other ratios the image scaled
+    // down by area averaging, which is what the screen shows, not a drawing made at ratio 1.
+    QImage designImage() const;
+
+    // Called after every drawing operation with the rectangle it may have changed [design
+    // pixels], pen width and text cell included, so a widget repaints only that.
+    void setChangedCallback(std::function<void(const QRect &)> callback)
+    {
+        m_changed = std::move(callback);
+    }
 
     QColor penColor() const { return m_penColor; }
     void setPenColor(const QColor &c) { m_penColor = c; }
@@ -62,17 +95,48 @@ public:
     // Text with its top-left corner at (x, y); on a cell of the brush colour while the brush is
     // solid. The pen mode never applies to text. A font size of 0 or less draws nothing.
     void textOut(int x, int y, const QString &text);
-    int textWidth(const QString &text) const;
+    int textWidth(const QString &text) const; // [design pixels]
     int textHeight(const QString &text) const;
 
     QFont font() const;
 
 private:
-    void configurePen(class QPainter &painter) const;
-    void changed();
+    // What the open painter is set up for, so consecutive calls alike set nothing again.
+    enum class Setup { None, Shape, Text };
+
+    QPainter &painter();
+    void preparePen(bool withBrush);
+    void prepareText();
+    void changed(const QRect &rect);
+    QPointF strokeShift() const;
+    QRect penBounds(const QRect &rect) const;
+    QRect joinBounds(const QRect &rect) const;
 
     QImage *m_image = nullptr;
-    std::function<void()> m_changed;
+    mutable QPainter m_painter;
+    Setup m_setup = Setup::None;
+    QPen m_painterPen;
+    QBrush m_painterBrush;
+    bool m_painterNotXor = false;
+    int m_painterFontSize = 0;
+    bool m_painterFontBold = false;
+
+    // A face in use: its font, metrics and the widths measured with it. Kept per size and weight,
+    // since building fonts and shaping text again cost far more than drawing them.
+    struct Face {
+        QFont font;
+        QFontMetrics metrics;
+        QHash<QString, int> widths;
+    };
+    Face &face() const;
+    int advance(const QString &text) const;
+
+    mutable std::map<std::pair<int, bool>, Face> m_faces;
+    mutable Face *m_face = nullptr;
+    mutable int m_faceSize = 0;
+    mutable bool m_faceBold = false;
+
+    std::function<void(const QRect &)> m_changed;
     QColor m_penColor = Qt::black;
     int m_penWidth = 1;
     PenStyle m_penStyle = PenStyle::Solid;
@@ -85,7 +149,9 @@ private:
     QPoint m_penPos;
 };
 
-// A picture surface at 96 dpi, in a format the not-xor raster operation works on.
-QImage makeCanvasImage(int width, int height);
+// A picture surface of width x height design pixels at 96 dpi, in a format the not-xor raster
+// operation works on. At a pixel ratio other than 1 it holds ceil(width x ratio) x
+// ceil(height x ratio) pixels and carries the ratio, so a Canvas over it draws at full resolution.
+QImage makeCanvasImage(int width, int height, qreal pixelRatio = 1.0);
 
 } // namespace quadrivo

@@ -2,8 +2,11 @@
 #include "platform/picturebox.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
+
+#include <cmath>
 
 namespace quadrivo {
 
@@ -11,20 +14,35 @@ PictureBox::PictureBox(QWidget *parent) : QWidget(parent), m_image(makeCanvasIma
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_canvas.setImage(&m_image);
-    m_canvas.setChangedCallback([this] { update(); });
+    m_canvas.setChangedCallback([this](const QRect &rect) {
+        // A pixel more each way: at a fractional ratio a design pixel straddles screen pixels.
+        update(rect.translated(imageOrigin()).adjusted(-1, -1, 1, 1));
+    });
 }
 
 void PictureBox::ensureImageSize()
 {
-    if (m_image.size() == size() || width() <= 0 || height() <= 0)
+    const qreal ratio = devicePixelRatioF();
+    if ((imageSize() == size() && m_image.devicePixelRatio() == ratio) || width() <= 0 ||
+        height() <= 0)
         return;
-    QImage grown = makeCanvasImage(width(), height());
+    QImage grown = makeCanvasImage(width(), height(), ratio);
+    m_canvas.flush();
     {
         QPainter painter(&grown);
         painter.drawImage(0, 0, m_image);
     }
     m_image = std::move(grown);
     m_canvas.setImage(&m_image);
+    update();
+}
+
+bool PictureBox::event(QEvent *event)
+{
+    // A move to a screen of another pixel ratio: the image follows it.
+    if (event->type() == QEvent::ScreenChangeInternal)
+        ensureImageSize();
+    return QWidget::event(event);
 }
 
 void PictureBox::resizeEvent(QResizeEvent *event)
@@ -35,14 +53,26 @@ void PictureBox::resizeEvent(QResizeEvent *event)
 
 QPoint PictureBox::imageOrigin() const
 {
-    return QPoint((width() - m_image.width()) / 2, (height() - m_image.height()) / 2);
+    const QSize image = imageSize();
+    return QPoint((width() - image.width()) / 2, (height() - image.height()) / 2);
 }
 
-void PictureBox::paintEvent(QPaintEvent *)
+void PictureBox::paintEvent(QPaintEvent *event)
 {
+    m_canvas.flush();
     QPainter painter(this);
-    painter.fillRect(rect(), palette().window());
-    painter.drawImage(imageOrigin(), m_image);
+    const QRect picture(imageOrigin(), imageSize());
+    for (const QRect &exposed : event->region()) {
+        if (!picture.contains(exposed))
+            painter.fillRect(exposed, palette().window());
+        const QRect part = exposed & picture;
+        if (part.isEmpty())
+            continue;
+        const qreal ratio = m_image.devicePixelRatio();
+        const QRectF source(QPointF(part.topLeft() - picture.topLeft()) * ratio,
+                            QSizeF(part.size()) * ratio);
+        painter.drawImage(QRectF(part), m_image, source);
+    }
     if (!m_paintQueued) {
         m_paintQueued = true;
         QTimer::singleShot(0, this, [this] {
@@ -54,7 +84,8 @@ void PictureBox::paintEvent(QPaintEvent *)
 
 void PictureBox::mousePressEvent(QMouseEvent *event)
 {
-    emit mousePressed(event->button(), event->modifiers(), event->position().toPoint() - imageOrigin());
+    emit mousePressed(event->button(), event->modifiers(),
+                      event->position().toPoint() - imageOrigin());
     QWidget::mousePressEvent(event);
 }
 

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
+#include <vector>
 
 using namespace quadrivo;
 
@@ -168,4 +170,193 @@ TEST(Canvas, RectangleFillsInsideItsCorners)
     EXPECT_EQ(image.pixel(20, 20), QColor(Qt::green).rgb());
     EXPECT_EQ(image.pixel(10, 20), qRgb(0, 0, 0));
     EXPECT_EQ(image.pixel(31, 20), qRgb(255, 255, 255));
+}
+
+TEST(Canvas, ReportsOnlyTheRectangleAnOperationTouched)
+{
+    QImage image = makeCanvasImage(200, 150);
+    Canvas canvas(&image);
+    std::vector<QRect> reported;
+    canvas.setChangedCallback([&](const QRect &r) { reported.push_back(r); });
+    canvas.moveTo(50, 40);
+    canvas.lineTo(51, 40);
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_TRUE(reported[0].contains(QPoint(50, 40)));
+    EXPECT_LE(reported[0].width() * reported[0].height(), 16) << "a one-pixel line";
+
+    // Every pixel an operation changes lies inside what it reports, pen and text cell included.
+    struct Row {
+        const char *name;
+        std::function<void()> draw;
+    } rows[] = {
+        {"wide line",
+         [&] {
+             canvas.setPenWidth(9);
+             canvas.moveTo(20, 20);
+             canvas.lineTo(120, 70);
+         }},
+        {"filled polygon",
+         [&] {
+             canvas.setPenWidth(5);
+             const std::array<QPoint, 3> tri = {QPoint(30, 100), QPoint(90, 20), QPoint(150, 130)};
+             canvas.polygon(tri);
+         }},
+        {"ellipse",
+         [&] {
+             canvas.setPenWidth(3);
+             canvas.ellipse(60, 30, 140, 110);
+         }},
+        {"text on a cell", [&] {
+             canvas.setFontSize(20);
+             canvas.setFontBold(true);
+             canvas.textOut(40, 50, "45H/7");
+         }}};
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        image.fill(Qt::white);
+        canvas.setBrushColor(Qt::green);
+        canvas.setPenColor(Qt::red);
+        reported.clear();
+        row.draw();
+        ASSERT_EQ(reported.size(), 1u);
+        int outside = 0;
+        int changed = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != qRgb(255, 255, 255)) {
+                    ++changed;
+                    outside += !reported[0].contains(x, y);
+                }
+        EXPECT_GT(changed, 0);
+        EXPECT_EQ(outside, 0);
+    }
+}
+
+TEST(Canvas, DrawingIsInTheImageBeforeAndAfterFlushAndSurvivesANewImage)
+{
+    QImage first = makeCanvasImage(30, 30);
+    Canvas canvas(&first);
+    canvas.setPenColor(Qt::blue);
+    canvas.moveTo(0, 3);
+    canvas.lineTo(30, 3);
+    const QImage copied = first; // taken while the painter is still open
+    EXPECT_EQ(copied.pixel(10, 3), QColor(Qt::blue).rgb());
+    canvas.moveTo(0, 10);
+    canvas.lineTo(30, 10);
+    EXPECT_EQ(copied.pixel(5, 10), qRgb(255, 255, 255)) << "a copy does not follow later drawing";
+    EXPECT_EQ(first.pixel(5, 10), QColor(Qt::blue).rgb());
+
+    QImage second = makeCanvasImage(40, 40);
+    canvas.setImage(&second);
+    first = makeCanvasImage(10, 10); // the old image is free to go once another is set
+    canvas.moveTo(0, 5);
+    canvas.lineTo(40, 5);
+    canvas.flush();
+    second = second.copy(0, 0, 20, 20);
+    EXPECT_EQ(second.pixel(10, 5), QColor(Qt::blue).rgb());
+}
+
+namespace {
+
+// The busy picture at a pixel ratio: a pattern per device pixel, so not-xor acts everywhere.
+QImage busyImage(qreal ratio)
+{
+    QImage image = makeCanvasImage(60, 50, ratio);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb((x * 7) & 0xFF, (y * 11) & 0xFF, ((x + y) * 5) & 0xFF));
+    return image;
+}
+
+} // namespace
+
+TEST(Canvas, NotXorRestoresEveryPixelAtEveryPixelRatio)
+{
+    const std::array<QPoint, 5> star = {QPoint(5, 5), QPoint(55, 12), QPoint(10, 45), QPoint(30, 2),
+                                        QPoint(50, 44)};
+    struct Figure {
+        const char *name;
+        std::function<void(Canvas &)> draw;
+    } figures[] = {
+        {"line",
+         [](Canvas &c) {
+             c.moveTo(3, 40);
+             c.lineTo(31, 7);
+             c.lineTo(57, 33);
+         }},
+        {"filled polygon", [&](Canvas &c) { c.polygon(star); }},
+        {"filled ellipse", [](Canvas &c) { c.ellipse(7, 9, 50, 41); }},
+    };
+    for (const qreal ratio : {1.0, 1.5, 2.0})
+        for (const int width : {1, 3, 5, 9})
+            for (const Figure &figure : figures) {
+                SCOPED_TRACE(testing::Message()
+                             << "ratio " << ratio << ", width " << width << ", " << figure.name);
+                const QImage original = busyImage(ratio);
+                QImage image = original;
+                Canvas canvas(&image);
+                canvas.setPenMode(Canvas::PenMode::NotXor);
+                canvas.setPenWidth(width);
+                canvas.setPenColor(QColor(0x20, 0xC0, 0x70));
+                canvas.setBrushColor(QColor(0xD7, 0xFF, 0xEB));
+                figure.draw(canvas);
+                EXPECT_GT(countDiffering(*canvas.image(), original), 20);
+                figure.draw(canvas);
+                EXPECT_EQ(countDiffering(*canvas.image(), original), 0);
+            }
+}
+
+TEST(Canvas, AtPixelRatioTwoDrawsAtFullResolutionInDesignCoordinates)
+{
+    QImage plain = makeCanvasImage(80, 40);
+    QImage sharp = makeCanvasImage(80, 40, 2.0);
+    EXPECT_EQ(sharp.size(), QSize(160, 80));
+    Canvas one(&plain);
+    Canvas two(&sharp);
+    EXPECT_EQ(two.width(), 80);
+    EXPECT_EQ(two.height(), 40);
+    for (Canvas *c : {&one, &two}) {
+        c->setFontSize(14);
+        c->moveTo(2, 35);
+        c->lineTo(30, 3); // a slope, so steps finer than a design pixel show
+        c->textOut(40, 5, "45H");
+    }
+    EXPECT_EQ(two.textWidth("45H"), one.textWidth("45H")) << "metrics stay in design pixels";
+    EXPECT_EQ(two.textHeight("45H"), one.textHeight("45H"));
+    // The same place in design pixels; not the ratio-1 picture blown up.
+    EXPECT_EQ(sharp.pixel(2 * 16 + 1, 2 * 19 + 1), qRgb(0, 0, 0)) << "on the line";
+    const QImage blownUp = one.designImage().scaled(sharp.size());
+    EXPECT_GT(countDiffering(sharp, blownUp), 40);
+
+    const QImage design = two.designImage();
+    EXPECT_EQ(design.size(), QSize(80, 40));
+    EXPECT_EQ(design.devicePixelRatio(), 1.0);
+    EXPECT_EQ(one.designImage(), plain) << "at ratio 1 the picture itself";
+
+    QImage odd = makeCanvasImage(645, 3, 1.5);
+    EXPECT_EQ(odd.size(), QSize(968, 5));
+    EXPECT_EQ(Canvas(&odd).width(), 645);
+}
+
+TEST(Canvas, AtPixelRatioTwoStraightLinesAndFillsCoverTheDesignPixels)
+{
+    // Lines along the axes, rectangles and their fills land on the same design pixels as at
+    // ratio 1, each as its 2 x 2 block of image pixels.
+    for (const int width : {1, 2, 3, 5}) {
+        SCOPED_TRACE(testing::Message() << "width " << width);
+        QImage plain = makeCanvasImage(40, 30);
+        QImage sharp = makeCanvasImage(40, 30, 2.0);
+        for (QImage *image : {&plain, &sharp}) {
+            Canvas c(image);
+            c.setPenWidth(width);
+            c.setPenColor(Qt::red);
+            c.moveTo(2, 25);
+            c.lineTo(30, 25);
+            c.moveTo(35, 3);
+            c.lineTo(35, 28);
+            c.setBrushColor(Qt::green);
+            c.rectangle(6, 5, 20, 18);
+        }
+        EXPECT_EQ(countDiffering(sharp, plain.scaled(sharp.size())), 0);
+    }
 }

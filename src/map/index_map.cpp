@@ -21,6 +21,37 @@ PixelPoint IndexMap::MapToScreen(const MapPoint &point) const
     return quadrivo::MapToScreen(m_view, m_data.WorldExtent, point);
 }
 
+MapPoint IndexMap::ScreenToMap(const PixelPoint &pixel) const
+{
+    return quadrivo::ScreenToMap(m_view, m_data.WorldExtent, pixel);
+}
+
+std::optional<LatLon> IndexMap::pointAt(QPoint pixel) const
+{
+    if (m_view.MapScale <= 0)
+        return std::nullopt;
+    LatLon point;
+    if (!MapToLatLon(ScreenToMap(PixelPoint{pixel.x(), pixel.y()}), point.Latitude,
+                     point.Longitude) ||
+        point.Latitude < kParallelSouth || point.Latitude >= kParallelNorth ||
+        point.Longitude < kMeridianWest || point.Longitude >= kMeridianEast)
+        return std::nullopt;
+    return point;
+}
+
+void IndexMap::drawPickMark(QPoint pixel)
+{
+    m_canvas.setPenMode(Canvas::PenMode::Copy);
+    m_canvas.setPenStyle(Canvas::PenStyle::Solid);
+    m_canvas.setPenWidth(2);
+    m_canvas.setPenColor(QColor(0xFF, 0x00, 0x00));
+    m_canvas.moveTo(pixel.x() - 6, pixel.y());
+    m_canvas.lineTo(pixel.x() + 7, pixel.y());
+    m_canvas.moveTo(pixel.x(), pixel.y() - 6);
+    m_canvas.lineTo(pixel.x(), pixel.y() + 7);
+    m_canvas.setPenWidth(1);
+}
+
 void IndexMap::Appear()
 {
     m_canvas.setPenStyle(Canvas::PenStyle::Solid);
@@ -125,10 +156,21 @@ void IndexMap::DrawPolygon(const PolygonShpInfo &shape, const QColor &pen, const
         int last = 0;
         if (!partRange(shape, i, first, last))
             continue;
-        m_PolygonScreenPoints.resize(size_t(last - first + 1));
+        // Vertices that land on the pixel of the one before add nothing to the outline or the
+        // fill but cost the stroker a join each; a part that shrinks to one pixel keeps them all.
+        m_PolygonScreenPoints.clear();
         for (int k = first; k <= last; ++k) {
             const PixelPoint p = MapToScreen(shape.Points[size_t(k)]);
-            m_PolygonScreenPoints[size_t(k - first)] = QPoint(p.x, p.y);
+            const QPoint q(p.x, p.y);
+            if (m_PolygonScreenPoints.empty() || m_PolygonScreenPoints.back() != q)
+                m_PolygonScreenPoints.push_back(q);
+        }
+        if (m_PolygonScreenPoints.size() <= 2 && last > first + 1) {
+            m_PolygonScreenPoints.clear();
+            for (int k = first; k <= last; ++k) {
+                const PixelPoint p = MapToScreen(shape.Points[size_t(k)]);
+                m_PolygonScreenPoints.emplace_back(p.x, p.y);
+            }
         }
         m_canvas.polygon(m_PolygonScreenPoints);
     }

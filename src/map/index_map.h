@@ -3,14 +3,17 @@
 
 #include "map/map_types.h"
 #include "map/map_view.h"
+#include "map/projection.h"
 #include "platform/canvas.h"
 #include "platform/pacing.h"
 
 #include <QColor>
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace quadrivo {
@@ -29,6 +32,15 @@ public:
 
     void CalculateSF();
     PixelPoint MapToScreen(const MapPoint &point) const;
+    MapPoint ScreenToMap(const PixelPoint &pixel) const;
+
+    // The point under the picture's pixel; none while the map is not drawn, or off the
+    // graticule (south of kParallelSouth .. north of kParallelNorth, west of kMeridianWest ..
+    // east of kMeridianEast; the north and east lines themselves are off it).
+    std::optional<LatLon> pointAt(QPoint pixel) const;
+    // The small red cross that marks a picked point until the map is drawn again; leaves the pen
+    // solid, in copy mode, red and one pixel wide.
+    void drawPickMark(QPoint pixel);
 
     void Appear();
     void DisAppear();

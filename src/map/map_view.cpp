@@ -39,4 +39,11 @@ PixelPoint MapToScreen(const MapView &view, const MapBox &world, const MapPoint 
     return p;
 }
 
+MapPoint ScreenToMap(const MapView &view, const MapBox &world, const PixelPoint &pixel)
+{
+    return MapPoint{(pixel.x - view.MapOffsetX) / view.MapScale + world.Xmin,
+                    (view.ViewRect.Bottom - pixel.y - view.MapOffsetY) / view.MapScale +
+                        world.Ymin};
+}
+
 } // namespace quadrivo

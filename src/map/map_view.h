@@ -43,4 +43,8 @@ void CalculateSF(MapView &view, const MapBox &world, int32_t scrollBoxWidth,
 
 PixelPoint MapToScreen(const MapView &view, const MapBox &world, const MapPoint &point);
 
+// The inverse of MapToScreen: the map point that falls on the pixel, so that MapToScreen gives
+// the pixel back. Needs a view with MapScale > 0.
+MapPoint ScreenToMap(const MapView &view, const MapBox &world, const PixelPoint &pixel);
+
 } // namespace quadrivo

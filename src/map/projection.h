@@ -19,6 +19,12 @@ inline constexpr int kMeridianEast = 100;
 // Angles [degrees north / east]. The map generator and the program share this one definition.
 MapPoint ProjectToMap(double latDeg, double lonDeg);
 
+// A point on the earth [degrees north, degrees east].
+struct LatLon {
+    double Latitude = 0;
+    double Longitude = 0;
+};
+
 // The inverse of ProjectToMap; false for a point that has none (not finite, or the cone's apex).
 bool MapToLatLon(MapPoint p, double &latDeg, double &lonDeg);
 

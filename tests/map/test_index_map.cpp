@@ -265,3 +265,86 @@ TEST_F(MapFixture, TwoPartPolygonDrawsTwoSeparatePolygons)
     EXPECT_EQ(centre(w.Xmin + 0.425, w.Ymin + 0.125), QColor(Qt::blue).rgb());
     EXPECT_EQ(centre(w.Xmin + 0.275, w.Ymin + 0.125), qRgb(255, 255, 255)) << "nothing between";
 }
+
+TEST(MapView, ScreenToMapUndoesMapToScreen)
+{
+    struct Row {
+        const char *name;
+        double zoom;
+        int imageWidth, imageHeight;
+    } rows[] = {
+        // The design picture, the opening zoom's first frame, zoomed in by the wheel, and a
+        // picture wider than it is tall.
+        {"full size", 1.0, 644, 696},
+        {"first frame", 0.03125, 644, 696},
+        {"zoomed in", 1.5, 644, 696},
+        {"wide", 1.0, 1200, 500},
+    };
+    const MapBox &w = kWorldExtent;
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        MapView view;
+        view.ZoomFactor = row.zoom;
+        CalculateSF(view, w, 969, 700, row.imageWidth, row.imageHeight);
+        for (int y = -20; y < row.imageHeight + 20; y += 7)
+            for (int x = -20; x < row.imageWidth + 20; x += 13) {
+                const PixelPoint pixel{x, y};
+                ASSERT_EQ(MapToScreen(view, w, ScreenToMap(view, w, pixel)), pixel);
+            }
+        // A map point comes back within half a pixel.
+        for (const MapPoint &m :
+             {MapPoint{0.3, 0.4}, MapPoint{w.Xmin, w.Ymax}, MapPoint{0.9, 0.1}}) {
+            const MapPoint back = ScreenToMap(view, w, MapToScreen(view, w, m));
+            EXPECT_LE(std::abs(back.X - m.X) * view.MapScale, 0.5);
+            EXPECT_LE(std::abs(back.Y - m.Y) * view.MapScale, 0.5);
+        }
+    }
+}
+
+TEST_F(MapFixture, PointAtFindsThePointUnderAPixelOnTheGraticuleOnly)
+{
+    EXPECT_FALSE(map->pointAt(QPoint(300, 300))) << "no map drawn yet";
+    view.ZoomFactor = 1;
+    map->CalculateSF();
+    struct Row {
+        const char *name;
+        double lat, lon; // [degrees]
+        bool onMap;
+    } rows[] = {
+        {"Udaipur", 24.42, 73.42, true},         {"south-west corner", 4.1, 68.1, true},
+        {"north-east corner", 39.9, 99.9, true}, {"south of 4 N", 3.5, 80, false},
+        {"west of 68 E", 20, 67.5, false},       {"east of 100 E", 20, 100.5, false},
+        {"north of 40 N", 40.5, 80, false},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const PixelPoint p = map->MapToScreen(ProjectToMap(row.lat, row.lon));
+        const std::optional<LatLon> found = map->pointAt(QPoint(p.x, p.y));
+        ASSERT_EQ(found.has_value(), row.onMap);
+        if (found) {
+            // A pixel is about 2.5' across at full size.
+            EXPECT_NEAR(found->Latitude, row.lat, 0.05);
+            EXPECT_NEAR(found->Longitude, row.lon, 0.05);
+        }
+    }
+    EXPECT_FALSE(map->pointAt(QPoint(2, 2))) << "the picture's corner";
+}
+
+TEST_F(MapFixture, PickMarkIsASmallRedCross)
+{
+    view.ZoomFactor = 1;
+    map->CalculateSF();
+    map->DrawMap();
+    const QPoint at(300, 320);
+    map->drawPickMark(at);
+    const QRgb red = qRgb(255, 0, 0);
+    for (int d = -6; d <= 6; ++d) {
+        EXPECT_EQ(image.pixel(at.x() + d, at.y()), red) << d;
+        EXPECT_EQ(image.pixel(at.x(), at.y() + d), red) << d;
+    }
+    EXPECT_NE(image.pixel(at.x() + 8, at.y()), red);
+    EXPECT_NE(image.pixel(at.x() - 8, at.y()), red);
+    EXPECT_NE(image.pixel(at.x() + 5, at.y() + 5), red);
+    EXPECT_EQ(canvas.penWidth(), 1);
+    EXPECT_EQ(canvas.penMode(), Canvas::PenMode::Copy);
+}

@@ -37,8 +37,11 @@ void BM_DrawMapFrame(benchmark::State &state)
 {
     TMainForm &f = form();
     f.ClearBtnClick();
-    for (auto _ : state)
+    // A frame is done when the painter has let go of the image, as before it reaches the screen.
+    for (auto _ : state) {
         f.indexMap().DrawMap();
+        f.Image1->canvas().flush();
+    }
     const QSize size = f.Image1->picture().size();
     state.SetLabel(QString("%1x%2").arg(size.width()).arg(size.height()).toStdString());
 }

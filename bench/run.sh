@@ -25,3 +25,9 @@ echo "== separate processes"
 # The offscreen platform's remarks go to a log, not between the figures.
 build/bench/bench/startup_probe measure build/bench/src/app/quadrivo "${REPEATS:-10}" \
     2> build/bench/probe_stderr.txt
+echo "== real window under X"
+if command -v Xvfb >/dev/null && command -v openbox >/dev/null && command -v xdotool >/dev/null; then
+    bench/window_cpu.sh build/bench/src/app/quadrivo
+else
+    echo "skipped: needs xvfb, openbox and xdotool"
+fi

@@ -183,6 +183,8 @@ int runCpuWait(int argc, char **argv)
 
 struct ChildResult {
     double secondsToLine = 0; // from before the spawn to the first output line
+    double wallSeconds = 0;   // from before the spawn to the child's end
+    double cpuSeconds = 0;    // the child's user and system time
     long maxRssKb = 0;
     std::string firstLine;
     int status = -1;
@@ -226,6 +228,9 @@ ChildResult runChild(const std::vector<std::string> &args)
     int status = 0;
     rusage usage{};
     wait4(pid, &status, 0, &usage);
+    result.wallSeconds = wallSeconds() - start;
+    const auto seconds = [](const timeval &t) { return double(t.tv_sec) + t.tv_usec / 1e6; };
+    result.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
     result.status = status;
     result.maxRssKb = usage.ru_maxrss;
     if (!lineSeen)
@@ -256,9 +261,9 @@ int measure(const std::string &self, const std::string &quadrivo, int repeats)
     const double b = median(bare);
     const double t = median(bareText);
     std::printf("start-up to first map frame   %8.1f ms (median of %d)\n", f * 1000, repeats);
-    std::printf("bare Qt window to first paint %8.1f ms (median of %d)\n", b * 1000, repeats);
-    std::printf("start-up ratio                %8.2f (goal <= 1.5)\n", f / b);
-    std::printf("bare window with one label    %8.1f ms; ratio to it %.2f\n", t * 1000, f / t);
+    std::printf("bare window with one label    %8.1f ms (median of %d)\n", t * 1000, repeats);
+    std::printf("start-up ratio                %8.2f (goal <= 1.3)\n", f / t);
+    std::printf("bare window, no text          %8.1f ms; ratio to it %.2f\n", b * 1000, f / b);
     std::printf("%s\n", runChild({self, "form-phases"}).firstLine.c_str());
 
     QTemporaryDir out;
@@ -272,13 +277,24 @@ int measure(const std::string &self, const std::string &quadrivo, int repeats)
             return 1;
         }
         walkRss.push_back(double(walk.maxRssKb));
-        bareRss.push_back(double(runChild({self, "bare"}).maxRssKb));
+        bareRss.push_back(double(runChild({self, "bare-text"}).maxRssKb));
     }
     const double w = median(walkRss);
     const double r = median(bareRss);
     std::printf("peak memory, headless walkthrough %8.1f MiB\n", w / 1024);
-    std::printf("peak memory, bare Qt window       %8.1f MiB\n", r / 1024);
-    std::printf("peak memory ratio                 %8.2f (goal <= 1.3)\n", w / r);
+    std::printf("peak memory, window with a label  %8.1f MiB\n", r / 1024);
+    std::printf("peak memory ratio                 %8.2f (goal <= 1.1)\n", w / r);
+
+    // The headless run at Normal speed: its pauses are real, so it should sleep through them.
+    const ChildResult normal = runChild({quadrivo, "--walkthrough", "24:25:0", "73:25:0", "--out",
+                                         out.path().toStdString(), "--speed", "normal"});
+    if (!WIFEXITED(normal.status) || WEXITSTATUS(normal.status) != 0) {
+        std::printf("headless walkthrough at Normal failed (status %d)\n", normal.status);
+        return 1;
+    }
+    std::printf("headless walkthrough at Normal: wall %.2f s cpu %.3f s ratio %.4f (goal <= "
+                "0.01)\n",
+                normal.wallSeconds, normal.cpuSeconds, normal.cpuSeconds / normal.wallSeconds);
 
     for (const char *mode : {"cpu-step", "cpu-wait"}) {
         const ChildResult cpu = runChild({self, mode});

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "walkthrough_harness.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 
 namespace quadrivo::test {
@@ -91,8 +93,8 @@ void removeTick(MapData &data, int32_t latitude, int32_t longitude)
 
 Harness::Harness(MapData mapData)
     : image(makeCanvasImage(644, 696)), canvas(&image), data(std::move(mapData)),
-      clock(std::make_shared<CountingClock>()), pacer(clock), map(data, view, canvas, pacer),
-      walk(state, map, pacer)
+      clock(std::make_shared<VirtualClock>()), pacer(clock), map(data, view, canvas, pacer),
+      walk(state, map, pacer), steps(state, map, walk)
 {
     pacer.AnimationSpeed = 0;
     view.ZoomFactor = 1;
@@ -117,19 +119,32 @@ void Harness::setPoint(DmsAngle latitude, DmsAngle longitude)
     state.PointLongitude = longitude;
 }
 
-bool Harness::runDiagram(int32_t series, const SheetBounds &sheet, const std::string &number)
+bool Harness::runDiagram(SheetSeries series, const SheetBounds &sheet)
 {
     state.CurrentBounds = sheet;
     state.PointLocated = true;
-    return nextDiagram(series, number);
+    return nextDiagram(series);
 }
 
-bool Harness::nextDiagram(int32_t series, const std::string &number)
+bool Harness::nextDiagram(SheetSeries series)
 {
-    state.SheetNumberText = number;
-    state.CurrentSeries = series;
-    canvas.setPenMode(Canvas::PenMode::Copy);
-    return walk.FindNumberAfterIndexNo(series);
+    const std::vector<PlannedStep> &plan = steps.plan();
+    const auto step = std::find_if(plan.begin(), plan.end(), [&](const PlannedStep &s) {
+        return s.dividedSeries > 0 && s.locatedSeries == series;
+    });
+    if (step == plan.end()) {
+        ADD_FAILURE() << "no diagram step locates series " << int(series);
+        return false;
+    }
+    state.StepIndex = int32_t(step - plan.begin()) - 1;
+    const StepView shown = steps.PerformAction(steps.prepareNext());
+    return !shown.memo.contains(words(kOutsideSheetLine));
+}
+
+bool Harness::repeatDiagram()
+{
+    const StepView shown = steps.PerformAction(steps.prepareRepeat());
+    return !shown.memo.contains(words(kOutsideSheetLine));
 }
 
 QRect labelBox(const Harness &h, const PolyLineData &line, int fontSize, char placement)

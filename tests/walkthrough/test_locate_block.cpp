@@ -77,7 +77,7 @@ TEST(LocateBlock, Step1DefaultPoint)
 {
     Harness h;
     h.setPoint({24, 25, 0}, {73, 25, 0});
-    EXPECT_TRUE(h.runDiagram(2, kSheet45, "45"));
+    EXPECT_TRUE(h.runDiagram(2, kSheet45));
     const WalkthroughState &s = h.state;
 
     EXPECT_TRUE(s.PointLocated);
@@ -133,7 +133,7 @@ TEST(LocateBlock, Step2DefaultPoint)
 {
     Harness h;
     h.setPoint({24, 25, 0}, {73, 25, 0});
-    h.runDiagram(4, kSheet45H, "45H");
+    h.runDiagram(4, kSheet45H);
     EXPECT_EQ(h.state.CurrentBounds, kSheet45H7);
     EXPECT_EQ(h.state.BoundsHistory[4], kSheet45H7);
     // Block 7: second column, third row from the top.
@@ -148,7 +148,7 @@ TEST(LocateBlock, Step3DefaultPoint)
 {
     Harness h;
     h.setPoint({24, 25, 0}, {73, 25, 0});
-    h.runDiagram(5, kSheet45H7, "45H/7");
+    h.runDiagram(5, kSheet45H7);
     // NE: the upper row and the right column.
     EXPECT_EQ(h.state.CurrentBounds, bounds({73, 22, 30}, {73, 30, 0}, {24, 22, 30}, {24, 30, 0}));
     EXPECT_EQ(h.state.BoundsHistory[5], h.state.CurrentBounds);
@@ -165,7 +165,7 @@ TEST(LocateBlock, PointOnInnerGridLinesGoesNorthAndEast)
 {
     Harness h;
     h.setPoint({25, 0, 0}, {73, 0, 0});
-    h.runDiagram(2, kSheet45, "45");
+    h.runDiagram(2, kSheet45);
     EXPECT_EQ(h.state.CurrentBounds, bounds({73, 0, 0}, {74, 0, 0}, {25, 0, 0}, {26, 0, 0}));
     // Three lines stay lit each way: 24, 25, 26 N and 72, 73, 74 E; 27 N and 75 E do not.
     for (const int y : {T + 400, T + 300, T + 200})
@@ -186,7 +186,7 @@ TEST(LocateBlock, PointOnSouthWestCorner)
     Harness h;
     h.pacer.AnimationSpeed = 1;
     h.setPoint({24, 0, 0}, {72, 0, 0});
-    h.runDiagram(2, kSheet45, "45");
+    h.runDiagram(2, kSheet45);
     EXPECT_EQ(h.state.CurrentBounds, bounds({72, 0, 0}, {73, 0, 0}, {24, 0, 0}, {25, 0, 0}));
     EXPECT_EQ(h.view.ViewRect, (PixelRect{L + 3, T + 303, L + 97, T + 397}));
     // Two lines each way, one pause each.
@@ -201,12 +201,12 @@ TEST(LocateBlock, LinesPassedOverLeaveThePictureAsItWas)
     Harness h;
     h.pacer.AnimationSpeed = 1;
     QImage diagram;
-    h.clock->onSleep = [&](qint64 us) {
+    h.clock->onWait = [&](qint64 us) {
         if (us == 453125) // the pause after each block label; the last precedes the locating
             diagram = h.image.copy();
     };
     h.setPoint({26, 30, 0}, {75, 30, 0});
-    h.runDiagram(2, kSheet45, "45");
+    h.runDiagram(2, kSheet45);
     EXPECT_EQ(h.state.CurrentBounds, bounds({75, 0, 0}, {76, 0, 0}, {26, 0, 0}, {27, 0, 0}));
     // Rows 24 and 25 N and columns 72, 73 and 74 E were lit and put out again.
     for (const QRect &area : {QRect(L + 10, T + 394, 280, 13), QRect(L + 10, T + 294, 280, 13),
@@ -250,7 +250,7 @@ TEST_P(OffSheet, NothingMarkedAndBoundsKept)
     Harness h;
     h.pacer.AnimationSpeed = 1;
     QImage diagram;
-    h.clock->onSleep = [&](qint64 us) {
+    h.clock->onWait = [&](qint64 us) {
         if (us == 453125)
             diagram = h.image.copy();
     };
@@ -259,7 +259,7 @@ TEST_P(OffSheet, NothingMarkedAndBoundsKept)
     const PixelRect view = h.view.ViewRect;
     const std::array<QPoint, 5> polygon = h.state.MarkPolygon;
     h.setPoint(c.latitude, c.longitude);
-    EXPECT_FALSE(h.runDiagram(c.series, c.sheet, "45"));
+    EXPECT_FALSE(h.runDiagram(c.series, c.sheet));
 
     EXPECT_FALSE(h.state.PointLocated);
     EXPECT_EQ(h.state.CurrentBounds, c.sheet);
@@ -315,14 +315,14 @@ TEST_P(PointMovedAway, ReportedAndNoDiagramFromBoundsNotLocated)
         h.drawMapAtZoom(1);
         h.walk.FindIndexNo();
     } else {
-        h.runDiagram(c.locatedBy, kSheet45, "45");
+        h.runDiagram(c.locatedBy, kSheet45);
     }
     ASSERT_TRUE(h.state.PointLocated);
     ASSERT_EQ(h.state.CurrentBounds, c.located);
     const auto history = h.state.BoundsHistory;
 
     h.setPoint({30, 0, 0}, {80, 0, 0});
-    EXPECT_FALSE(h.nextDiagram(c.next, "45"));
+    EXPECT_FALSE(h.nextDiagram(c.next));
     EXPECT_FALSE(h.state.PointLocated);
     EXPECT_EQ(h.state.CurrentBounds, c.located);
     EXPECT_EQ(h.state.BoundsHistory, history);
@@ -332,14 +332,14 @@ TEST_P(PointMovedAway, ReportedAndNoDiagramFromBoundsNotLocated)
     h.pacer.AnimationSpeed = 1;
     h.clock->reset();
     const QImage shown = h.image.copy();
-    EXPECT_FALSE(h.nextDiagram(c.following, "45H"));
+    EXPECT_FALSE(h.nextDiagram(c.following));
     EXPECT_EQ(h.image, shown) << "no diagram drawn";
     EXPECT_EQ(h.clock->totalWaits(), 0);
     EXPECT_EQ(h.state.CurrentBounds, c.located);
     EXPECT_EQ(h.state.SavedBounds, c.located);
 
     h.setPoint({24, 25, 0}, {73, 25, 0});
-    EXPECT_TRUE(h.runDiagram(c.next, h.state.SavedBounds, "45"));
+    EXPECT_TRUE(h.runDiagram(c.next, h.state.SavedBounds));
     EXPECT_TRUE(h.state.PointLocated);
     EXPECT_EQ(h.state.CurrentBounds, c.block);
 }

@@ -18,7 +18,7 @@ TEST(SheetDiagram, GeometryFromThePictureSize)
     // In the bottom-right block the top and left edges and the first division lines keep
     // their own colours (the block's lines turn red).
     h.setPoint({24, 30, 0}, {75, 30, 0});
-    h.runDiagram(2, kSheet45, "45");
+    h.runDiagram(2, kSheet45);
     EXPECT_EQ(h.state.DiagramLeft, L);
     EXPECT_EQ(h.state.DiagramTop, T);
     EXPECT_EQ(h.state.EdgeLabelCount, 5);
@@ -41,7 +41,7 @@ TEST(SheetDiagram, ValueRecordsHoldTheTextsAsDrawn)
 {
     Harness h;
     h.setPoint({24, 25, 0}, {73, 25, 0});
-    h.runDiagram(2, kSheet45, "45");
+    h.runDiagram(2, kSheet45);
     const WalkthroughState &s = h.state;
     const char *longitudes[] = {"", "72°00'", "73°00'", "74°00'", "75°00'", "76°00'"};
     const char *latitudes[] = {"", "24°00'", "25°00'", "26°00'", "27°00'", "28°00'"};
@@ -72,7 +72,7 @@ TEST(SheetDiagram, ValueRecordsHoldTheTextsAsDrawn)
 
     // The next diagram of 2 x 2 blocks writes records 1 to 3 only.
     h.setPoint({24, 25, 0}, {73, 25, 0});
-    h.runDiagram(5, kSheet45H7, "45H/7");
+    h.runDiagram(5, kSheet45H7);
     EXPECT_EQ(s.EdgeLabelCount, 3);
     EXPECT_EQ(s.TopLongLabels[1].Text, QString::fromUtf8("73°15'00\""));
     EXPECT_EQ(s.TopLongLabels[2].Text, QString::fromUtf8("73°22'30\""));
@@ -87,7 +87,7 @@ TEST(SheetDiagram, RecordRedrawnInWhiteErasesItsText)
 {
     Harness h;
     h.setPoint({24, 25, 0}, {73, 25, 0});
-    h.runDiagram(2, kSheet45, "45");
+    h.runDiagram(2, kSheet45);
     // Records that no highlight touches and whose boxes overlap nothing: a corner value (bold)
     // and a division value (regular).
     for (const auto &[record, bold] : {std::pair{h.state.BottomLongLabels[5], true},
@@ -221,7 +221,7 @@ TEST(SheetDiagram, SquareGrowsClockwiseInFourPixelSegments)
     h.canvas.setPenWidth(3);
     int frame = 0;
     std::vector<QImage> frames;
-    h.clock->onSleep = [&](qint64) {
+    h.clock->onWait = [&](qint64) {
         if (++frame == 2 || frame == 101 || frame == 201 || frame == 301)
             frames.push_back(h.image.copy());
     };
@@ -244,26 +244,26 @@ TEST(SheetDiagram, WholeStepPacing)
     Harness h;
     h.pacer.AnimationSpeed = 1;
     h.setPoint({24, 25, 0}, {73, 25, 0});
-    h.runDiagram(2, kSheet45, "45");
-    // Reveal 140 + square 400 + divisions 600 one-tick waits; 9 corner, 16 label and, for
-    // the default point, 2 row and 3 column waits.
-    EXPECT_EQ(h.clock->waits(1), 140 + 400 + 600);
+    h.runDiagram(2, kSheet45);
+    // The index map zooms away in 32 one-tick frames first, as the first diagram follows it.
+    // Then reveal 140 + square 400 + divisions 600 one-tick waits; 9 corner, 16 label and,
+    // for the default point, 2 row and 3 column waits.
+    EXPECT_EQ(h.clock->waits(1), 32 + 140 + 400 + 600);
     EXPECT_EQ(h.clock->waits(499), 9);
     EXPECT_EQ(h.clock->waits(450), 16);
     EXPECT_EQ(h.clock->waits(400), 5);
-    EXPECT_EQ(h.clock->totalWaits(), 1140 + 9 + 16 + 5);
+    EXPECT_EQ(h.clock->totalWaits(), 32 + 1140 + 9 + 16 + 5);
 }
 
 TEST(SheetDiagram, RepeatDrawsTheSameDiagramAndFindsTheSameBlock)
 {
     Harness h;
     h.setPoint({24, 25, 0}, {73, 25, 0});
-    h.runDiagram(2, kSheet45, "45");
+    h.runDiagram(2, kSheet45);
     const QImage first = h.image.copy();
     const WalkthroughState after = h.state;
 
-    h.state.CurrentBounds = h.state.SavedBounds; // what Repeat does
-    h.runDiagram(2, h.state.CurrentBounds, "45");
+    h.repeatDiagram();
     EXPECT_EQ(differingPixels(first, h.image, h.image.rect()), 0);
     EXPECT_EQ(h.state.CurrentBounds, after.CurrentBounds);
     EXPECT_EQ(h.state.BoundsHistory, after.BoundsHistory);

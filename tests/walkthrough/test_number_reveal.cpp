@@ -44,7 +44,7 @@ TEST(NumberReveal, BoxStopsAtTheDiagramSquare)
     h.state.CurrentSeries = 2;
     h.pacer.AnimationSpeed = 1;
     QImage lastFrame;
-    h.clock->onSleep = [&](qint64) { lastFrame = h.image.copy(); };
+    h.clock->onWait = [&](qint64) { lastFrame = h.image.copy(); };
     h.walk.DisplayNumber("45H/16");
 
     // The text is wider than half the square at full size, so the box is 400 x 400 and the

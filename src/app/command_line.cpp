@@ -2,6 +2,7 @@
 #include "app/command_line.h"
 
 #include "app/headless_walkthrough.h"
+#include "app/numbering_words.h"
 #include "numbering/coordinate_parse.h"
 #include "numbering/open_series.h"
 #include "numbering/reverse_lookup.h"
@@ -68,16 +69,16 @@ bool readPoint(const QStringList &positional, DmsAngle &lat, DmsAngle &lon, QTex
             << Qt::endl;
         return false;
     }
-    std::string error;
+    CoordinateError error;
     const auto latitude = ParseCoordinate(positional[0].toStdString(), error);
     if (!latitude) {
-        err << "quadrivo: " << CommandLine::tr("latitude: %1").arg(QString::fromStdString(error))
+        err << "quadrivo: " << CommandLine::tr("latitude: %1").arg(coordinateFaultText(error))
             << Qt::endl;
         return false;
     }
     const auto longitude = ParseCoordinate(positional[1].toStdString(), error);
     if (!longitude) {
-        err << "quadrivo: " << CommandLine::tr("longitude: %1").arg(QString::fromStdString(error))
+        err << "quadrivo: " << CommandLine::tr("longitude: %1").arg(coordinateFaultText(error))
             << Qt::endl;
         return false;
     }
@@ -111,10 +112,10 @@ int printSheetNumbers(const DmsAngle &lat, const DmsAngle &lon, QTextStream &out
 
 int printBounds(const QString &number, QTextStream &out, QTextStream &err)
 {
-    std::string error;
+    SheetNumberError error;
     const std::optional<SheetLookup> sheet = SheetBoundsFromNumber(number.toStdString(), error);
     if (!sheet) {
-        err << "quadrivo: " << QString::fromStdString(error) << Qt::endl;
+        err << "quadrivo: " << sheetNumberFaultText(error) << Qt::endl;
         return 2;
     }
     const std::pair<const char *, const DmsAngle &> edges[4] = {{"West", sheet->Bounds.West},

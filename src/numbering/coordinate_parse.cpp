@@ -184,15 +184,16 @@ std::optional<std::vector<std::string_view>> dmsParts(const std::vector<Token> &
 
 } // namespace
 
-std::optional<DmsAngle> ParseCoordinate(std::string_view text, std::string &error)
+std::optional<DmsAngle> ParseCoordinate(std::string_view text, CoordinateError &error)
 {
-    error.clear();
+    error = {};
     text = trimmed(text);
-    if (text.empty()) {
-        error = "no coordinate given";
+    const auto fail = [&error, text](CoordinateFault fault) {
+        error = {fault, text.empty() ? std::string() : QuoteForMessage(text)};
         return std::nullopt;
-    }
-    const std::string shown = QuoteForMessage(text);
+    };
+    if (text.empty())
+        return fail(CoordinateFault::Empty);
     std::string_view body = text;
     if (body.front() == '+')
         body.remove_prefix(1);
@@ -202,53 +203,41 @@ std::optional<DmsAngle> ParseCoordinate(std::string_view text, std::string &erro
     case TokenizeResult::Ok:
         break;
     case TokenizeResult::Negative:
-        error = "coordinate must not be negative in " + shown;
-        return std::nullopt;
+        return fail(CoordinateFault::Negative);
     case TokenizeResult::TooLong:
-        error = "number is too long in " + shown;
-        return std::nullopt;
+        return fail(CoordinateFault::TooLong);
     case TokenizeResult::Unreadable:
-        error = "cannot read " + shown + " as degrees, minutes and seconds";
-        return std::nullopt;
+        return fail(CoordinateFault::Unreadable);
     }
 
     const std::optional<std::vector<std::string_view>> parts = dmsParts(tokens);
-    if (!parts) {
-        error = "cannot read " + shown + " as degrees, minutes and seconds";
-        return std::nullopt;
-    }
+    if (!parts)
+        return fail(CoordinateFault::Unreadable);
 
     if (parts->size() == 1 && isDecimal(tokens.front())) {
         const int64_t total = decimalDegreesToSeconds(parts->front());
-        if (total < 0) {
-            error = "degrees must be 0 to 360 in " + shown;
-            return std::nullopt;
-        }
+        if (total < 0)
+            return fail(CoordinateFault::DegreesTooLarge);
         return SecondsToDms(static_cast<int32_t>(total));
     }
     for (std::string_view part : *parts) {
-        if (part.find('.') != std::string_view::npos) {
-            error = "only plain decimal degrees may have a fraction, not " + shown;
-            return std::nullopt;
-        }
+        if (part.find('.') != std::string_view::npos)
+            return fail(CoordinateFault::FractionInParts);
     }
 
-    static constexpr const char *names[] = {"degrees", "minutes", "seconds"};
+    static constexpr CoordinateFault tooLarge[] = {CoordinateFault::DegreesTooLarge,
+                                                   CoordinateFault::MinutesTooLarge,
+                                                   CoordinateFault::SecondsTooLarge};
     static constexpr int64_t highest[] = {MaxDegrees, 59, 59};
     int32_t values[3] = {0, 0, 0};
     for (std::size_t i = 0; i < parts->size(); ++i) {
         const int64_t value = readWhole((*parts)[i]);
-        if (value > highest[i]) {
-            error = std::string(names[i]) + " must be 0 to " + std::to_string(highest[i]) + " in " +
-                    shown;
-            return std::nullopt;
-        }
+        if (value > highest[i])
+            return fail(tooLarge[i]);
         values[i] = static_cast<int32_t>(value);
     }
-    if (values[0] == MaxDegrees && (values[1] != 0 || values[2] != 0)) {
-        error = "degrees must be 0 to 360 in " + shown;
-        return std::nullopt;
-    }
+    if (values[0] == MaxDegrees && (values[1] != 0 || values[2] != 0))
+        return fail(CoordinateFault::DegreesTooLarge);
     return DmsAngle{values[0], values[1], values[2]};
 }
 

@@ -91,19 +91,20 @@ private:
     std::size_t m_pos = 0;
 };
 
+// Records the first fault found; every fault carries the number as shown.
 struct Failure {
-    std::string &Error;
+    SheetNumberError &Error;
     std::string Shown;
 
-    std::nullopt_t operator()(const std::string &what) const
+    std::nullopt_t operator()(SheetNumberFault fault, std::string sheet = {}) const
     {
-        Error = what;
+        Error = {};
+        Error.Fault = fault;
+        Error.Shown = Shown;
+        Error.Sheet = std::move(sheet);
         return std::nullopt;
     }
-    std::nullopt_t unreadable() const
-    {
-        return (*this)("cannot read " + Shown + " as a sheet number");
-    }
+    std::nullopt_t unreadable() const { return (*this)(SheetNumberFault::Unreadable); }
 };
 
 // The series whose blocks divide a sheet of the parent and are named by the kind of label.
@@ -133,9 +134,12 @@ std::optional<SheetLookup> oldSeriesSheet(Reader &reader, const Failure &fail)
     }
     const int32_t row = index - IndexColumnBase[column];
     if (column == 0 || row >= IndexRows) {
-        return fail("no " + ScaleName(Series1M) + " sheet is numbered " + std::to_string(index) +
-                    "; the index runs from " + std::to_string(IndexColumnBase[1]) + " to " +
-                    std::to_string(lastIndex));
+        fail(SheetNumberFault::NoSuchIndex);
+        fail.Error.Series = Series1M;
+        fail.Error.Number = index;
+        fail.Error.Lowest = IndexColumnBase[1];
+        fail.Error.Highest = lastIndex;
+        return std::nullopt;
     }
     // South-west corner and side of the sheet or block named so far [seconds of arc].
     int32_t west = (column + 15) * 4 * Degree;
@@ -157,12 +161,12 @@ std::optional<SheetLookup> oldSeriesSheet(Reader &reader, const Failure &fail)
         return fail.unreadable();
     if (!reader.atEnd()) {
         if (!reader.letterNext())
-            return fail("expected a block letter A to P after " + normalised + " in " + fail.Shown);
+            return fail(SheetNumberFault::BlockLetterExpected, normalised);
         const SeriesFacts &facts = *childOf(series, BlockLabelKind::Letter);
         const std::string letter(1, reader.readLetter());
         const int32_t block = BlockOfLabel(facts.Series, letter);
         if (block < 0)
-            return fail("block letter must be A to P in " + fail.Shown);
+            return fail(SheetNumberFault::BadBlockLetter);
         enterBlock(facts, block);
         normalised += letter;
         if (!reader.skipSeparator())
@@ -173,7 +177,7 @@ std::optional<SheetLookup> oldSeriesSheet(Reader &reader, const Failure &fail)
         const std::string number = std::to_string(reader.readNumber());
         const int32_t block = BlockOfLabel(numbers->Series, number);
         if (block < 0)
-            return fail("block number must be 1 to 16 in " + fail.Shown);
+            return fail(SheetNumberFault::BadBlockNumber);
         enterBlock(*numbers, block);
         normalised += "/" + number;
         if (!reader.skipSeparator())
@@ -184,7 +188,7 @@ std::optional<SheetLookup> oldSeriesSheet(Reader &reader, const Failure &fail)
         const std::string quarter = reader.readLetters();
         const int32_t block = BlockOfLabel(quarters->Series, quarter);
         if (block < 0)
-            return fail("quarter must be NW, NE, SW or SE in " + fail.Shown);
+            return fail(SheetNumberFault::BadQuarter);
         enterBlock(*quarters, block);
         normalised += "/" + quarter;
     }
@@ -202,9 +206,9 @@ std::optional<SheetLookup> oldSeriesSheet(Reader &reader, const Failure &fail)
             probe = std::make_pair(lon, lat);
     }
     if (!probe)
-        return fail("sheet " + normalised + " lies outside the area the index map covers");
+        return fail(SheetNumberFault::OutsideIndexMap, normalised);
     if (BuildSheetNumber(probe->first, probe->second, series) != normalised)
-        return fail(fail.Shown + " is not a number the numbering rules give");
+        return fail(SheetNumberFault::NotGivenByRules, normalised);
     return SheetLookup{boundsFrom(south, west, side, side), ScaleName(series), false, normalised};
 }
 
@@ -213,14 +217,14 @@ std::optional<SheetLookup> openSeriesSheet(Reader &reader, const Failure &fail)
     const char bandLetter = reader.readLetter();
     const int32_t band = bandLetter - 'A';
     if (band * 4 * Degree < OpenSeriesSouth || band * 4 * Degree >= OpenSeriesNorth)
-        return fail("band letter must be B to J (4\u00B0 to 40\u00B0 N) in " + fail.Shown);
+        return fail(SheetNumberFault::BadBand);
     if (!reader.skipSeparator() || !reader.digitNext())
-        return fail("expected a zone number after the band letter in " + fail.Shown);
+        return fail(SheetNumberFault::ZoneExpected);
     const int32_t zone = reader.readNumber();
     const int32_t zoneWest = ((std::clamp(zone, 1, 60) - 1) * 6 - 180) * Degree;
     if (zone < 1 || zone > 60 || zoneWest + 6 * Degree <= OpenSeriesWest ||
         zoneWest >= OpenSeriesEast)
-        return fail("zone must be 41 to 47 (64\u00B0 to 100\u00B0 E) in " + fail.Shown);
+        return fail(SheetNumberFault::BadZone);
 
     int32_t west = zoneWest;
     int32_t south = band * 4 * Degree;
@@ -236,7 +240,7 @@ std::optional<SheetLookup> openSeriesSheet(Reader &reader, const Failure &fail)
             return fail.unreadable();
         const char letter = reader.readLetter();
         if (letter < 'A' || letter > 'X')
-            return fail("square letter must be A to X in " + fail.Shown);
+            return fail(SheetNumberFault::BadSquareLetter);
         const int32_t square = letter - 'A';
         height = width = Degree;
         west += (square % 6) * Degree;
@@ -244,7 +248,7 @@ std::optional<SheetLookup> openSeriesSheet(Reader &reader, const Failure &fail)
         scale = Series250K;
         normalised += letter;
         if (west < OpenSeriesWest || west >= OpenSeriesEast)
-            return fail("square " + normalised + " lies outside 64\u00B0 to 100\u00B0 E");
+            return fail(SheetNumberFault::SquareOutsideArea, normalised);
         if (!reader.skipSeparator())
             return fail.unreadable();
         if (!reader.atEnd()) {
@@ -252,7 +256,7 @@ std::optional<SheetLookup> openSeriesSheet(Reader &reader, const Failure &fail)
                 return fail.unreadable();
             const int32_t number = reader.readNumber();
             if (number < 1 || number > 16)
-                return fail("block number must be 1 to 16 in " + fail.Shown);
+                return fail(SheetNumberFault::BadBlockNumber);
             height = width = 15 * 60;
             west += ((number - 1) / 4) * width;
             south += (3 - (number - 1) % 4) * height;
@@ -267,22 +271,22 @@ std::optional<SheetLookup> openSeriesSheet(Reader &reader, const Failure &fail)
     const DmsAngle probeLon = SecondsToDms(std::max(west, OpenSeriesWest));
     const DmsAngle probeLat = SecondsToDms(south);
     if (OpenSeriesNumber(probeLon, probeLat, scale) != normalised)
-        return fail(fail.Shown + " is not a number the Open Series gives");
+        return fail(SheetNumberFault::NotGivenByOpenSeries, normalised);
     return SheetLookup{boundsFrom(south, west, height, width), ScaleName(scale), true, normalised};
 }
 
 } // namespace
 
-std::optional<SheetLookup> SheetBoundsFromNumber(std::string_view number, std::string &error)
+std::optional<SheetLookup> SheetBoundsFromNumber(std::string_view number, SheetNumberError &error)
 {
-    error.clear();
+    error = {};
     while (!number.empty() && isBlank(number.front()))
         number.remove_prefix(1);
     while (!number.empty() && isBlank(number.back()))
         number.remove_suffix(1);
-    const Failure fail{error, QuoteForMessage(number)};
+    const Failure fail{error, number.empty() ? std::string() : QuoteForMessage(number)};
     if (number.empty())
-        return fail("no sheet number given");
+        return fail(SheetNumberFault::Empty);
 
     Reader reader(number);
     if (reader.digitNext())

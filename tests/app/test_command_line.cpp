@@ -252,6 +252,40 @@ TEST(CommandLine, BoundsRefusesNumbersThatNameNoSheet)
     }
 }
 
+TEST(CommandLine, ReadersFaultsComeOutAsWholeSentences)
+{
+    // The readers give codes and parts; the line must read as it always has.
+    struct Row {
+        const char *name;
+        QStringList arguments;
+        QString line;
+    };
+    const Row rows[] = {
+        {"LatitudeMinutes",
+         {"--sheet", "24:61:0", "73"},
+         "quadrivo: latitude: minutes must be 0 to 59 in \"24:61:0\""},
+        {"LongitudeFraction",
+         {"--sheet", "24", "73:25.5"},
+         "quadrivo: longitude: only plain decimal degrees may have a fraction, not \"73:25.5\""},
+        {"BlockLetter", {"--bounds", "45Q"}, "quadrivo: block letter must be A to P in \"45Q\""},
+        {"NoSuchIndex",
+         {"--bounds", "31"},
+         "quadrivo: no 1:1,000,000 sheet is numbered 31; the index runs from 32 to 97"},
+        {"UncoveredSheet",
+         {"--bounds", "79", "H", "7", "NE"},
+         "quadrivo: sheet 79H/7/NE lies outside the area the index map covers"},
+        {"OpenSquareWestOfArea",
+         {"--bounds", "g41a"},
+         "quadrivo: square G41A lies outside 64° to 100° E"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const Outcome r = run(row.arguments);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.err, QStringList{row.line});
+    }
+}
+
 TEST(CommandLine, BoundsOfEveryPrintedNumberHoldThePoint)
 {
     const QRegularExpression edge("^(West|East|South|North)\\t(\\d+)°(\\d+)'(\\d+)\"$");

@@ -613,9 +613,9 @@ TEST_F(MainFormTest, EachStepLocatesTheSheetOfTheNumberItShows)
             EXPECT_EQ(shown,
                       BuildSheetNumber(form->state().PointLongitude, form->state().PointLatitude,
                                        form->state().CurrentSeries));
-            std::string error;
+            SheetNumberError error;
             const auto sheet = SheetBoundsFromNumber(shown, error);
-            ASSERT_TRUE(sheet) << error;
+            ASSERT_TRUE(sheet) << shown << ": fault " << static_cast<int>(error.Fault);
             EXPECT_EQ(form->state().CurrentBounds, sheet->Bounds);
         }
     }

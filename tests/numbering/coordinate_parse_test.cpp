@@ -42,63 +42,65 @@ TEST(CoordinateParse, AcceptedForms)
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.Name);
-        std::string error = "stale";
+        CoordinateError error{CoordinateFault::Unreadable, "stale"};
         const std::optional<DmsAngle> angle = ParseCoordinate(row.Text, error);
-        ASSERT_TRUE(angle.has_value()) << error;
+        ASSERT_TRUE(angle.has_value()) << static_cast<int>(error.Fault);
         EXPECT_EQ(*angle, row.Expected);
-        EXPECT_EQ(error, "");
+        EXPECT_EQ(error, CoordinateError{});
     }
 }
 
-TEST(CoordinateParse, RefusedForms)
+TEST(CoordinateParse, RefusedFormsGiveTheFaultAndTheTextAsShown)
 {
+    using F = CoordinateFault;
     struct Row {
         const char *Name;
         std::string Text;
-        std::string ErrorPart;
+        F Fault;
+        std::string Shown; // blanks around taken off, quoted, cut past 40 bytes
     };
     const Row rows[] = {
-        {"Empty", "", "no coordinate given"},
-        {"Blanks", "  \t ", "no coordinate given"},
-        {"MinutesTooLarge", "24:61:0", "minutes must be 0 to 59 in \"24:61:0\""},
-        {"SecondsTooLarge", "24:25:60", "seconds must be 0 to 59 in \"24:25:60\""},
-        {"MarkedMinutesTooLarge", "24\u00B060'", "minutes must be 0 to 59"},
-        {"Negative", "-24:25:0", "must not be negative"},
-        {"NegativeMinutes", "24:-5", "must not be negative"},
-        {"Letters", "abc", "cannot read \"abc\""},
-        {"HemisphereLetter", "24\u00B025'0\"N", "cannot read"},
-        {"FourParts", "24:25:0:0", "cannot read"},
-        {"EmptyPart", "24::0", "cannot read"},
-        {"TrailingColon", "24:", "cannot read"},
-        {"LeadingColon", ":25", "cannot read"},
-        {"BlankSeparated", "24 25", "cannot read"},
-        {"MarksOutOfOrder", "24'25\u00B0", "cannot read"},
-        {"MixedMarks", "24:25'", "cannot read"},
-        {"Comma", "24,5", "cannot read"},
-        {"PointWithoutFraction", "24.", "cannot read"},
-        {"Exponent", "2e1", "cannot read"},
-        {"DecimalMinutes", "24:25.5", "fraction"},
-        {"DecimalWithMinutes", "24.5\u00B030'", "fraction"},
-        {"HugeDegrees", "99999999999999999999", "degrees must be 0 to 360"},
-        {"HugeMinutes", "1:99999999999999999999", "minutes must be 0 to 59"},
-        {"DegreesTooLarge", "361", "degrees must be 0 to 360"},
-        {"PastLargest", "360:0:1", "degrees must be 0 to 360"},
-        {"DecimalTooLarge", "360.001", "degrees must be 0 to 360"},
-        {"AbsurdlyLong", std::string(200, '7'), "too long"},
+        {"Empty", "", F::Empty, ""},
+        {"Blanks", "  \t ", F::Empty, ""},
+        {"MinutesTooLarge", "24:61:0", F::MinutesTooLarge, "\"24:61:0\""},
+        {"SecondsTooLarge", " 24:25:60 ", F::SecondsTooLarge, "\"24:25:60\""},
+        {"MarkedMinutesTooLarge", "24\u00B060'", F::MinutesTooLarge, "\"24\u00B060'\""},
+        {"Negative", "-24:25:0", F::Negative, "\"-24:25:0\""},
+        {"NegativeMinutes", "24:-5", F::Negative, "\"24:-5\""},
+        {"Letters", "abc", F::Unreadable, "\"abc\""},
+        {"HemisphereLetter", "24\u00B025'0\"N", F::Unreadable, "\"24\u00B025'0\"N\""},
+        {"FourParts", "24:25:0:0", F::Unreadable, "\"24:25:0:0\""},
+        {"EmptyPart", "24::0", F::Unreadable, "\"24::0\""},
+        {"TrailingColon", "24:", F::Unreadable, "\"24:\""},
+        {"LeadingColon", ":25", F::Unreadable, "\":25\""},
+        {"BlankSeparated", "24 25", F::Unreadable, "\"24 25\""},
+        {"MarksOutOfOrder", "24'25\u00B0", F::Unreadable, "\"24'25\u00B0\""},
+        {"MixedMarks", "24:25'", F::Unreadable, "\"24:25'\""},
+        {"Comma", "24,5", F::Unreadable, "\"24,5\""},
+        {"PointWithoutFraction", "24.", F::Unreadable, "\"24.\""},
+        {"Exponent", "2e1", F::Unreadable, "\"2e1\""},
+        {"ControlCharacterShownAsQuestionMark",
+         "2\x01"
+         "4",
+         F::Unreadable, "\"2?4\""},
+        {"DecimalMinutes", "24:25.5", F::FractionInParts, "\"24:25.5\""},
+        {"DecimalWithMinutes", "24.5\u00B030'", F::FractionInParts, "\"24.5\u00B030'\""},
+        {"HugeDegrees", "99999999999999999999", F::DegreesTooLarge, "\"99999999999999999999\""},
+        {"HugeMinutes", "1:99999999999999999999", F::MinutesTooLarge, "\"1:99999999999999999999\""},
+        {"DegreesTooLarge", "361", F::DegreesTooLarge, "\"361\""},
+        {"PastLargest", "360:0:1", F::DegreesTooLarge, "\"360:0:1\""},
+        {"DecimalTooLarge", "360.001", F::DegreesTooLarge, "\"360.001\""},
+        {"AbsurdlyLong", std::string(200, '7'), F::TooLong, "\"" + std::string(40, '7') + "...\""},
+        {"LongUnreadable", std::string(200, 'x'), F::Unreadable,
+         "\"" + std::string(40, 'x') + "...\""},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.Name);
-        std::string error;
+        CoordinateError error;
         EXPECT_FALSE(ParseCoordinate(row.Text, error).has_value());
-        EXPECT_NE(error.find(row.ErrorPart), std::string::npos) << error;
+        EXPECT_EQ(static_cast<int>(error.Fault), static_cast<int>(row.Fault));
+        EXPECT_EQ(error.Shown, row.Shown);
     }
-}
-
-TEST(CoordinateParse, LongInputIsCutInTheMessage)
-{
-    std::string error;
-    ParseCoordinate(std::string(200, 'x'), error);
-    EXPECT_LT(error.size(), 100u) << error;
 }
 
 TEST(CoordinateParse, IndexArea)

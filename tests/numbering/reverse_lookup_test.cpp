@@ -130,10 +130,12 @@ TEST(ReverseLookup, GoodNumbers)
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.Name);
-        std::string error = "stale";
+        SheetNumberError error;
+        error.Fault = SheetNumberFault::Unreadable;
+        error.Shown = "stale";
         const std::optional<SheetLookup> sheet = SheetBoundsFromNumber(row.Number, error);
-        ASSERT_TRUE(sheet.has_value()) << error;
-        EXPECT_EQ(error, "");
+        ASSERT_TRUE(sheet.has_value()) << static_cast<int>(error.Fault);
+        EXPECT_EQ(error, SheetNumberError{});
         EXPECT_EQ(sheet->Normalised, row.Normalised);
         EXPECT_EQ(sheet->Scale, row.Scale);
         EXPECT_EQ(sheet->OpenSeries, row.OpenSeries);
@@ -145,49 +147,86 @@ TEST(ReverseLookup, GoodNumbers)
     }
 }
 
-TEST(ReverseLookup, BadNumbers)
+namespace {
+
+SheetNumberError fault(SheetNumberFault code, std::string shown, std::string sheet = {})
 {
+    SheetNumberError error;
+    error.Fault = code;
+    error.Shown = std::move(shown);
+    error.Sheet = std::move(sheet);
+    return error;
+}
+
+// The index of 1:1M sheets runs from 32 to 97.
+SheetNumberError noSuchIndex(std::string shown, int32_t number)
+{
+    SheetNumberError error = fault(SheetNumberFault::NoSuchIndex, std::move(shown));
+    error.Series = Series1M;
+    error.Number = number;
+    error.Lowest = 32;
+    error.Highest = 97;
+    return error;
+}
+
+} // namespace
+
+TEST(ReverseLookup, BadNumbersGiveTheFaultAndItsParts)
+{
+    using F = SheetNumberFault;
     struct Row {
         const char *Name;
-        std::string_view Number;
-        const char *ErrorPart;
+        std::string Number;
+        SheetNumberError Expected;
     };
+    // Shown is the number with blanks around taken off, quoted, cut past 40 bytes; Sheet is
+    // what was read before the fault, as the rules write it.
     const Row rows[] = {
-        {"Empty", "  ", "no sheet number given"},
-        {"BlockLetterBeyondP", "45Q", "block letter must be A to P in \"45Q\""},
-        {"BlockNumberBeyond16", "45H/17", "block number must be 1 to 16 in \"45H/17\""},
-        {"BlockNumberZero", "45H/0", "block number must be 1 to 16"},
-        {"BadQuarter", "45H/7/NX", "quarter must be NW, NE, SW or SE in \"45H/7/NX\""},
-        {"QuarterTooLong", "45H/NEE", "quarter must be"},
-        {"BelowFirstIndex", "31", "no 1:1,000,000 sheet is numbered 31"},
-        {"AboveLastIndex", "98", "no 1:1,000,000 sheet is numbered 98"},
-        {"HugeIndex", "99999999999999999999H", "no 1:1,000,000 sheet is numbered"},
-        {"UncoveredBlockOf79", "79D", "79D lies outside the area"},
-        {"UncoveredQuarterOf79", "79H/7/NE", "79H/7/NE lies outside the area"},
-        {"NumberWithoutLetter", "45/7", "expected a block letter"},
-        {"TrailingSlash", "45H/", "cannot read"},
-        {"DoubleSlash", "45//H", "cannot read"},
-        {"QuarterThenNumber", "45H/SW/7", "cannot read"},
-        {"TrailingJunk", "45H*", "cannot read"},
-        {"NoDigitOrLetter", "#", "cannot read"},
-        {"OpenBandSouth", "A43", "band letter must be B to J"},
-        {"OpenBandNorth", "K43", "band letter must be B to J"},
-        {"OpenZoneWest", "G40", "zone must be 41 to 47"},
-        {"OpenZoneEast", "G48", "zone must be 41 to 47"},
-        {"OpenZoneZero", "G0", "zone must be 41 to 47"},
-        {"OpenHugeZone", "G99999999999999", "zone must be 41 to 47"},
-        {"OpenNoZone", "GX", "expected a zone number"},
-        {"OpenSquareLetter", "G43Y", "square letter must be A to X"},
-        {"OpenSquareWestOfArea", "G41A", "square G41A lies outside"},
-        {"OpenSquareEastOfArea", "G47E", "square G47E lies outside"},
-        {"OpenBlockBeyond16", "G43X17", "block number must be 1 to 16"},
-        {"OpenQuarter", "G43X12NE", "cannot read"},
+        {"Empty", "  ", fault(F::Empty, "")},
+        {"BlockLetterBeyondP", " 45Q ", fault(F::BadBlockLetter, "\"45Q\"")},
+        {"LongNumberIsCut", "45" + std::string(60, 'Z'),
+         fault(F::BadBlockLetter, "\"45" + std::string(38, 'Z') + "...\"")},
+        {"BlockNumberBeyond16", "45H/17", fault(F::BadBlockNumber, "\"45H/17\"")},
+        {"BlockNumberZero", "45H/0", fault(F::BadBlockNumber, "\"45H/0\"")},
+        {"BadQuarter", "45H/7/NX", fault(F::BadQuarter, "\"45H/7/NX\"")},
+        {"QuarterTooLong", "45H/NEE", fault(F::BadQuarter, "\"45H/NEE\"")},
+        {"BelowFirstIndex", "31", noSuchIndex("\"31\"", 31)},
+        {"AboveLastIndex", "98", noSuchIndex("\"98\"", 98)},
+        {"HugeIndexHeldAtCeiling", "99999999999999999999H",
+         noSuchIndex("\"99999999999999999999H\"", 1'000'000)},
+        {"UncoveredBlockOf79", "79d", fault(F::OutsideIndexMap, "\"79d\"", "79D")},
+        {"UncoveredQuarterOf79", "79 H 7 NE",
+         fault(F::OutsideIndexMap, "\"79 H 7 NE\"", "79H/7/NE")},
+        {"NumberWithoutLetter", "45/7", fault(F::BlockLetterExpected, "\"45/7\"", "45")},
+        {"TrailingSlash", "45H/", fault(F::Unreadable, "\"45H/\"")},
+        {"DoubleSlash", "45//H", fault(F::Unreadable, "\"45//H\"")},
+        {"QuarterThenNumber", "45H/SW/7", fault(F::Unreadable, "\"45H/SW/7\"")},
+        {"TrailingJunk", "45H*", fault(F::Unreadable, "\"45H*\"")},
+        {"NoDigitOrLetter", "#", fault(F::Unreadable, "\"#\"")},
+        {"OpenBandSouth", "A43", fault(F::BadBand, "\"A43\"")},
+        {"OpenBandNorth", "K43", fault(F::BadBand, "\"K43\"")},
+        {"OpenZoneWest", "G40", fault(F::BadZone, "\"G40\"")},
+        {"OpenZoneEast", "G48", fault(F::BadZone, "\"G48\"")},
+        {"OpenZoneZero", "G0", fault(F::BadZone, "\"G0\"")},
+        {"OpenHugeZone", "G99999999999999", fault(F::BadZone, "\"G99999999999999\"")},
+        {"OpenNoZone", "GX", fault(F::ZoneExpected, "\"GX\"")},
+        {"OpenSquareLetter", "G43Y", fault(F::BadSquareLetter, "\"G43Y\"")},
+        {"OpenSquareWestOfArea", "g41a", fault(F::SquareOutsideArea, "\"g41a\"", "G41A")},
+        {"OpenSquareEastOfArea", "G-47-E", fault(F::SquareOutsideArea, "\"G-47-E\"", "G47E")},
+        {"OpenBlockBeyond16", "G43X17", fault(F::BadBlockNumber, "\"G43X17\"")},
+        {"OpenQuarter", "G43X12NE", fault(F::Unreadable, "\"G43X12NE\"")},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.Name);
-        std::string error;
+        SheetNumberError error;
         EXPECT_FALSE(SheetBoundsFromNumber(row.Number, error).has_value());
-        EXPECT_NE(error.find(row.ErrorPart), std::string::npos) << error;
+        EXPECT_EQ(static_cast<int>(error.Fault), static_cast<int>(row.Expected.Fault));
+        EXPECT_EQ(error.Shown, row.Expected.Shown);
+        EXPECT_EQ(error.Sheet, row.Expected.Sheet);
+        EXPECT_EQ(error.Series, row.Expected.Series);
+        EXPECT_EQ(error.Number, row.Expected.Number);
+        EXPECT_EQ(error.Lowest, row.Expected.Lowest);
+        EXPECT_EQ(error.Highest, row.Expected.Highest);
     }
 }
 
@@ -204,9 +243,9 @@ template <typename NumberOf> void checkAroundPoint(int32_t lon, int32_t lat, Num
 {
     const std::string number = numberOf(lon, lat);
     SCOPED_TRACE(number);
-    std::string error;
+    SheetNumberError error;
     const std::optional<SheetLookup> sheet = SheetBoundsFromNumber(number, error);
-    ASSERT_TRUE(sheet.has_value()) << error;
+    ASSERT_TRUE(sheet.has_value()) << static_cast<int>(error.Fault);
     ASSERT_EQ(sheet->Normalised, number);
     const Edges e = edgesOf(sheet->Bounds);
     ASSERT_TRUE(contains(e, lon, lat));

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "app/aboutbox.h"
+#include "support/modal_closer.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 using namespace quadrivo;
+using quadrivo::test::ModalCloser;
 
 namespace {
 
@@ -195,8 +197,9 @@ TEST(AboutBox, ShowAboutBoxMakesANewBoxEachTime)
         SCOPED_TRACE(showing);
         QPointer<TAboutBox> seen;
         bool fresh = false;
-        QTimer::singleShot(0, [&] {
-            seen = qobject_cast<TAboutBox *>(QApplication::activeModalWidget());
+        ModalCloser closer;
+        closer.arm([&](QWidget *modal) {
+            seen = qobject_cast<TAboutBox *>(modal);
             if (!seen) {
                 // Not found as the modal widget: still end the showing, the test fails below.
                 for (QWidget *widget : QApplication::topLevelWidgets())

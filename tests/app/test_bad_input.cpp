@@ -4,7 +4,8 @@
 #include "app/digitedit.h"
 #include "app/mainform.h"
 #include "numbering/field_parse.h"
-#include "platform/beep.h"
+#include "support/beep_counter.h"
+#include "support/main_form_test.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -17,6 +18,7 @@
 #include <string_view>
 
 using namespace quadrivo;
+using namespace quadrivo::test;
 
 namespace {
 
@@ -88,41 +90,37 @@ TEST(BadInput, ParseFieldAnswersEveryTypedOrPastedText)
     EXPECT_EQ(value, 0);
 }
 
-TEST(BadInput, LeavingAFieldBeepsAndShowsZeroForBadText)
+// The input fields of a shown main window.
+using BadInputInTheWindow = MainFormTest;
+
+TEST_F(BadInputInTheWindow, LeavingAFieldBeepsAndShowsZeroForBadText)
 {
-    int beeps = 0;
-    setBeepHook([&] { ++beeps; });
-    TMainForm form;
-    form.resize(969, 746);
-    form.show();
-    form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    BeepCounter beeps;
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     // Minutes of latitude (Edit2, 0-59) take every row whose range is 0-59; the rest go to
     // latitude degrees (Edit1, 4-37).
     for (const FieldRow &row : kFieldRows) {
         SCOPED_TRACE(row.name);
         const int field = row.lowest == 0 ? 1 : 0;
-        DigitEdit *edit = form.Edits[size_t(field)];
-        beeps = 0;
+        DigitEdit *edit = form->Edits[size_t(field)];
+        beeps.reset();
         edit->setFocus(Qt::MouseFocusReason);
         edit->setText(QString::fromUtf8(row.text)); // pasted: the key filter does not see it
-        form.Memo1->setFocus(Qt::TabFocusReason);
+        form->Memo1->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
-        EXPECT_EQ(beeps, row.ok ? 0 : 1);
+        EXPECT_EQ(beeps.count(), row.ok ? 0 : 1);
         EXPECT_EQ(edit->text(), row.ok ? QString::fromUtf8(row.text) : QString("0"));
-        const DmsAngle &lat = form.state().PointLatitude;
+        const DmsAngle &lat = form->state().PointLatitude;
         EXPECT_EQ(field == 0 ? lat.Degrees : lat.Minutes, row.value);
     }
-    setBeepHook(nullptr);
 }
 
-TEST(BadInput, TypedNonDigitsNeverReachTheField)
+TEST_F(BadInputInTheWindow, TypedNonDigitsNeverReachTheField)
 {
-    TMainForm form;
-    form.show();
-    form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    DigitEdit *edit = form.Edits[0];
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    DigitEdit *edit = form->Edits[0];
     edit->setFocus(Qt::MouseFocusReason);
     edit->clear();
     QTest::keyClicks(edit, "2a-4 .");

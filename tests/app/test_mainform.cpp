@@ -6,8 +6,11 @@
 #include "map/projection.h"
 #include "numbering/reverse_lookup.h"
 #include "numbering/sheet_rules.h"
-#include "platform/beep.h"
 #include "platform/picturebox.h"
+#include "support/beep_counter.h"
+#include "support/main_form_test.h"
+#include "support/modal_closer.h"
+#include "support/virtual_clock.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,7 +18,6 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -32,6 +34,7 @@
 #include <gtest/gtest.h>
 
 using namespace quadrivo;
+using namespace quadrivo::test;
 
 namespace {
 
@@ -45,53 +48,6 @@ QColor textColour(const QWidget *w)
 {
     return w->palette().color(QPalette::WindowText);
 }
-
-// Closes the next modal box and remembers its title and text.
-struct ModalCloser {
-    QString title;
-    QString text;
-    int seen = 0;
-    void arm()
-    {
-        QTimer::singleShot(0, [this] {
-            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-                title = box->windowTitle();
-                text = box->text();
-                ++seen;
-                box->accept();
-            }
-        });
-    }
-};
-
-class MainFormTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        form = std::make_unique<TMainForm>();
-        form->resize(969, 746);
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        form->SpeedItems[2]->click(); // Fast: every wait is zero
-        QApplication::processEvents();
-    }
-    void TearDown() override { form.reset(); }
-
-    void setPoint(const QStringList &texts)
-    {
-        for (int i = 0; i < 6; ++i)
-            form->Edits[size_t(i)]->setText(texts[i]);
-    }
-    void expectButtons(bool prev, bool next, bool rep, bool clear)
-    {
-        EXPECT_EQ(form->PrevBtn->isEnabled(), prev);
-        EXPECT_EQ(form->NextBtn->isEnabled(), next);
-        EXPECT_EQ(form->RepBtn->isEnabled(), rep);
-        EXPECT_EQ(form->ClearBtn->isEnabled(), clear);
-    }
-
-    std::unique_ptr<TMainForm> form;
-};
 
 } // namespace
 
@@ -256,8 +212,7 @@ TEST_F(MainFormTest, StartReadsTheFieldsIntoTheEnteredPoint)
 
 TEST_F(MainFormTest, LeavingAFieldChecksItsRange)
 {
-    int beeps = 0;
-    setBeepHook([&] { ++beeps; });
+    BeepCounter beeps;
     // Ranges of the input fields: latitude degrees 4-37, longitude degrees 68-97, 0-59 else.
     struct Row {
         int field;
@@ -273,20 +228,19 @@ TEST_F(MainFormTest, LeavingAFieldChecksItsRange)
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     for (const Row &row : rows) {
         SCOPED_TRACE(std::string(row.text) + " in field " + std::to_string(row.field + 1));
-        beeps = 0;
+        beeps.reset();
         DigitEdit *edit = form->Edits[size_t(row.field)];
         edit->setFocus(Qt::OtherFocusReason);
         edit->setText(row.text); // as pasted: the typed-key filter does not see it
         form->Memo1->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
-        EXPECT_EQ(beeps, row.ok ? 0 : 1);
+        EXPECT_EQ(beeps.count(), row.ok ? 0 : 1);
         EXPECT_EQ(edit->text(), row.ok ? QString(row.text) : QString("0"));
         const DmsAngle &a =
             row.field < 3 ? form->state().PointLatitude : form->state().PointLongitude;
         const int part = row.field % 3;
         EXPECT_EQ(part == 0 ? a.Degrees : part == 1 ? a.Minutes : a.Seconds, row.stored);
     }
-    setBeepHook(nullptr);
 }
 
 TEST_F(MainFormTest, OnlyDigitsCanBeTyped)
@@ -362,33 +316,8 @@ TEST_F(MainFormTest, ShiftClickOnThePictureSavesIt)
 
 namespace {
 
-// Runs an action in the middle of a step, as a click handled inside a wait would.
-class ActingClock : public PaceClock {
-public:
-    qint64 now = 0;
-    int sleeps = 0;
-    int actAt = -1;
-    std::function<void()> action;
-    qint64 nowUs() override { return now; }
-    bool sleepUntil(qint64 whenUs) override
-    {
-        if (++sleeps == actAt && action)
-            action();
-        now = whenUs;
-        return true;
-    }
-};
-
-// A shown main window at Normal speed, on a clock that never sleeps.
-std::unique_ptr<TMainForm> showFormOn(std::shared_ptr<ActingClock> clock)
-{
-    auto form = std::make_unique<TMainForm>(std::move(clock));
-    form->resize(969, 746);
-    form->show();
-    QApplication::processEvents();
-    form->SpeedItems[1]->click();
-    return form;
-}
+// Steps at Normal speed on a virtual clock, with clicks inside their waits.
+class MainFormDuringAStep : public MainFormOnVirtualClockTest {};
 
 } // namespace
 
@@ -396,15 +325,15 @@ TEST(MainFormQuit, ExitAndCloseDuringAStepLetTheStepFinishFirst)
 {
     for (const bool viaExit : {true, false}) {
         SCOPED_TRACE(viaExit ? "Exit" : "close box");
-        auto clock = std::make_shared<ActingClock>();
-        const auto owner = showFormOn(clock);
+        auto clock = std::make_shared<VirtualClock>();
+        const auto owner = makeMainForm(clock);
+        ASSERT_TRUE(showMainForm(*owner, Speed::Normal));
         TMainForm &form = *owner;
         int quitRequests = 0;
         QObject::connect(&form, &TMainForm::quitRequested, [&] { ++quitRequests; });
         int stepAtQuit = -2;
         bool shownAfterClose = false;
-        clock->actAt = clock->sleeps + 10;
-        clock->action = [&] {
+        clock->atWait(clock->waitCount() + 10, [&] {
             if (viaExit)
                 form.exitbtnClick();
             else
@@ -412,7 +341,7 @@ TEST(MainFormQuit, ExitAndCloseDuringAStepLetTheStepFinishFirst)
             stepAtQuit = form.stepRunning() ? 1 : 0;
             // The step finishes in view: a hidden window would leave the program running unseen.
             shownAfterClose = form.isVisible();
-        };
+        });
         form.NextBtnClick();
         EXPECT_EQ(stepAtQuit, 1);
         EXPECT_TRUE(shownAfterClose);
@@ -534,46 +463,41 @@ TEST_F(MainFormTest, PointMovedOutOfTheNextDiagramSaysSoAndGoesNoFurther)
     EXPECT_EQ(form->state().StepIndex, -1);
 }
 
-TEST(MainFormDuringAStep, AboutHoldsTheStepAndDescriptionLetsItGoOn)
+TEST_F(MainFormDuringAStep, AboutHoldsTheStepAndDescriptionLetsItGoOn)
 {
-    auto clock = std::make_shared<ActingClock>();
-    const auto owner = showFormOn(clock);
-    TMainForm &form = *owner;
-
     // About, clicked inside a wait: the step goes on only once the box has closed.
     bool boxSeenOpen = false;
-    int sleepsAfterAbout = -1;
-    clock->actAt = clock->sleeps + 5;
-    clock->action = [&] {
-        QTimer::singleShot(0, [&] {
-            if (auto *box = qobject_cast<TAboutBox *>(QApplication::activeModalWidget())) {
+    int waitsAfterAbout = -1;
+    ModalCloser closer;
+    clock->atWait(clock->waitCount() + 5, [&] {
+        closer.arm([&](QWidget *modal) {
+            if (auto *box = qobject_cast<TAboutBox *>(modal)) {
                 boxSeenOpen = true;
                 box->close(); // starts the fade-out
                 box->close(); // a second request closes at once
             }
         });
-        const int before = clock->sleeps;
-        form.AboutbtnClick();
-        sleepsAfterAbout = clock->sleeps - before;
-    };
-    form.NextBtnClick();
+        const int before = clock->waitCount();
+        form->AboutbtnClick();
+        waitsAfterAbout = clock->waitCount() - before;
+    });
+    form->NextBtnClick();
     EXPECT_TRUE(boxSeenOpen);
-    EXPECT_EQ(sleepsAfterAbout, 0) << "no frame of the step ran while the box was open";
+    EXPECT_EQ(waitsAfterAbout, 0) << "no frame of the step ran while the box was open";
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    EXPECT_EQ(form.sheetNumberShown(), "45");
+    EXPECT_EQ(form->sheetNumberShown(), "45");
 
     // Description, clicked inside a wait: the window opens and the step carries on.
     bool shownDuringStep = false;
-    clock->actAt = clock->sleeps + 5;
-    clock->action = [&] {
-        form.DescBtnClick();
-        shownDuringStep = form.Form1->isVisible() && form.stepRunning();
-    };
-    form.NextBtnClick();
+    clock->atWait(clock->waitCount() + 5, [&] {
+        form->DescBtnClick();
+        shownDuringStep = form->Form1->isVisible() && form->stepRunning();
+    });
+    form->NextBtnClick();
     EXPECT_TRUE(shownDuringStep);
-    EXPECT_EQ(form.state().StepIndex, 1);
-    EXPECT_EQ(form.sheetNumberShown(), "45H");
-    form.Form1->close();
+    EXPECT_EQ(form->state().StepIndex, 1);
+    EXPECT_EQ(form->sheetNumberShown(), "45H");
+    form->Form1->close();
 }
 
 TEST_F(MainFormTest, ShowMeFromPracticeRunsTheWalkthroughForThePoint)
@@ -621,18 +545,16 @@ TEST_F(MainFormTest, EachStepLocatesTheSheetOfTheNumberItShows)
     }
 }
 
-TEST(MainFormDuringAStep, ShowMeWaitsForTheRunningStep)
+TEST_F(MainFormDuringAStep, ShowMeWaitsForTheRunningStep)
 {
-    auto clock = std::make_shared<ActingClock>();
-    const auto owner = showFormOn(clock);
-    TMainForm &form = *owner;
     bool accepted = true;
-    clock->actAt = clock->sleeps + 3;
-    clock->action = [&] { accepted = form.showMe(DmsAngle{21, 0, 0}, DmsAngle{88, 0, 0}); };
-    form.NextBtnClick();
+    clock->atWait(clock->waitCount() + 3, [&] {
+        accepted = form->showMe(DmsAngle{21, 0, 0}, DmsAngle{88, 0, 0});
+    });
+    form->NextBtnClick();
     EXPECT_FALSE(accepted);
-    EXPECT_EQ(form.state().StepIndex, 0);
-    EXPECT_EQ(form.sheetNumberShown(), "45") << "the running step kept its point";
+    EXPECT_EQ(form->state().StepIndex, 0);
+    EXPECT_EQ(form->sheetNumberShown(), "45") << "the running step kept its point";
 }
 
 namespace {
@@ -674,8 +596,7 @@ TEST_F(MainFormTest, DisabledToolBarCaptionsAreGrey)
 
 TEST_F(MainFormTest, TheStepUsesTheValueOfTheFieldBeingEdited)
 {
-    int beeps = 0;
-    setBeepHook([&] { ++beeps; });
+    BeepCounter beeps;
     QTest::mouseClick(form->NextBtn, Qt::LeftButton);
     QTest::mouseClick(form->NextBtn, Qt::LeftButton); // step 1: block 45H, 24-25 N
     form->activateWindow();
@@ -688,7 +609,7 @@ TEST_F(MainFormTest, TheStepUsesTheValueOfTheFieldBeingEdited)
     } rows[] = {{"50", "50", 50, 0}, {"75", "0", 0, 1}};
     for (const Row &row : rows) {
         SCOPED_TRACE(row.typed);
-        beeps = 0;
+        beeps.reset();
         form->Edits[1]->setFocus();
         form->Edits[1]->selectAll();
         QTest::keyClicks(form->Edits[1], row.typed);
@@ -697,17 +618,15 @@ TEST_F(MainFormTest, TheStepUsesTheValueOfTheFieldBeingEdited)
         QTest::mouseClick(form->RepBtn, Qt::LeftButton);
         EXPECT_EQ(form->Edits[1]->text(), row.shown);
         EXPECT_EQ(form->state().PointLatitude.Minutes, row.minutes);
-        EXPECT_EQ(beeps, row.beeps);
+        EXPECT_EQ(beeps.count(), row.beeps);
         EXPECT_EQ(form->sheetNumberShown().toStdString(),
                   BuildSheetNumber(form->state().PointLongitude, form->state().PointLatitude, 2));
     }
-    setBeepHook(nullptr);
 }
 
 TEST_F(MainFormTest, ClicksOnThePictureAndThePanelLeaveTheFieldAlone)
 {
-    int beeps = 0;
-    setBeepHook([&] { ++beeps; });
+    BeepCounter beeps;
     QTest::mouseClick(form->NextBtn, Qt::LeftButton); // not idle: a click picks no point
     form->activateWindow();
     QApplication::setActiveWindow(form.get());
@@ -716,7 +635,7 @@ TEST_F(MainFormTest, ClicksOnThePictureAndThePanelLeaveTheFieldAlone)
     QTest::mouseClick(form->Image1, Qt::LeftButton, {}, QPoint(300, 300));
     QTest::mouseClick(form->Panel1, Qt::LeftButton, {}, QPoint(150, 685));
     EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget *>(form->Edits[0]));
-    EXPECT_EQ(beeps, 0);
+    EXPECT_EQ(beeps.count(), 0);
     EXPECT_EQ(form->Edits[0]->text(), "");
     form->Edits[0]->setText("24");
     // Tab never stops on a control nobody sees.
@@ -727,7 +646,6 @@ TEST_F(MainFormTest, ClicksOnThePictureAndThePanelLeaveTheFieldAlone)
         EXPECT_NE(focus, static_cast<QWidget *>(form->ScrollBox1));
         EXPECT_NE(focus, static_cast<QWidget *>(form->Image1));
     }
-    setBeepHook(nullptr);
 }
 
 TEST_F(MainFormTest, InputFrameRunsClearOfTheColumnHeadings)
@@ -806,17 +724,12 @@ TEST_F(MainFormTest, FieldsTakeTheInputBoxsFontAndTellTheirRanges)
     }
     // The message box is wide enough for its title bar to show "Quadrivo" whole.
     form->Edits[0]->setText("0");
-    int width = 0;
-    QTimer::singleShot(0, [&] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            width = box->width();
-            box->accept();
-        }
-    });
+    ModalCloser closer;
+    closer.arm();
     QTest::mouseClick(form->NextBtn, Qt::LeftButton);
     QFont titleFont = QApplication::font();
     titleFont.setBold(true);
-    EXPECT_GE(width, QFontMetrics(titleFont).horizontalAdvance("Quadrivo") + 100);
+    EXPECT_GE(closer.width, QFontMetrics(titleFont).horizontalAdvance("Quadrivo") + 100);
 }
 
 TEST_F(MainFormTest, OpensMaximisedOverTheDesignedSizeCentred)
@@ -834,14 +747,13 @@ TEST_F(MainFormTest, OpensMaximisedOverTheDesignedSizeCentred)
 
 TEST_F(MainFormTest, FieldLeftBadDuringStepZeroStopsTheWalkthroughThere)
 {
-    setBeepHook([] {});
+    BeepCounter beeps;
     QTest::mouseClick(form->NextBtn, Qt::LeftButton);
     form->Edits[0]->setText("99"); // leaving it beeps and stores 0, off the index map
     form->EditExit(0);
     QTest::mouseClick(form->RepBtn, Qt::LeftButton);
     EXPECT_EQ(form->sheetNumberShown(), "#");
     expectButtons(false, false, true, true);
-    setBeepHook(nullptr);
 }
 
 TEST(HeadlessWalkthrough, DrawsWithoutAWidgetWhatTheWindowDraws)
@@ -856,12 +768,9 @@ TEST(HeadlessWalkthrough, DrawsWithoutAWidgetWhatTheWindowDraws)
     ASSERT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
 
     // The same steps in the window, at its designed size.
-    TMainForm form;
-    form.resize(kDesignClientWidth, kDesignClientHeight);
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    form.SpeedItems[2]->click();
-    QApplication::processEvents();
+    const auto window = makeMainForm();
+    ASSERT_TRUE(showMainForm(*window, Speed::Fast));
+    TMainForm &form = *window;
     for (int step = 0; step < 4; ++step) {
         SCOPED_TRACE(step);
         QTest::mouseClick(form.NextBtn, Qt::LeftButton);

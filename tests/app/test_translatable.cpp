@@ -6,6 +6,7 @@
 #include "app/descriptionform.h"
 #include "app/mainform.h"
 #include "app/practicewindow.h"
+#include "support/main_form_test.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 
 using namespace quadrivo;
+using namespace quadrivo::test;
 
 namespace {
 
@@ -89,12 +91,10 @@ void expectWindowMarked(TMainForm &form)
 
 TEST(Translatable, EveryTextOfTheWindowAndItsStepsIsLookedUp)
 {
-    Marked marked;
-    TMainForm form;
-    form.resize(kDesignClientWidth, kDesignClientHeight);
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    form.SpeedItems[2]->click();
+    Marked marked; // before the window, which looks its texts up as it is made
+    const auto window = makeMainForm();
+    ASSERT_TRUE(showMainForm(*window, Speed::Fast));
+    TMainForm &form = *window;
     expectWindowMarked(form);
     for (int step = 0; step < 4; ++step) {
         SCOPED_TRACE(step);

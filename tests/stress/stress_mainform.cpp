@@ -15,8 +15,8 @@
 #include "app/digitedit.h"
 #include "app/mainform.h"
 #include "numbering/sheet_rules.h"
-#include "platform/beep.h"
 #include "platform/picturebox.h"
+#include "support/beep_counter.h"
 
 #include <QApplication>
 #include <QDir>
@@ -438,7 +438,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "cannot make a temporary working directory\n");
         return 2;
     }
-    setBeepHook([] {});
+    // Bad input beeps all the time; the run keeps quiet.
+    const test::BeepCounter beeps;
 
     QElapsedTimer clock;
     clock.start();

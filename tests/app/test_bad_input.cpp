@@ -5,7 +5,7 @@
 #include "app/mainform.h"
 #include "numbering/field_parse.h"
 #include "support/beep_counter.h"
-#include "support/main_form_test.h"
+#include "support/main_form_fixture.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -8,7 +8,7 @@
 #include "numbering/sheet_rules.h"
 #include "platform/picturebox.h"
 #include "support/beep_counter.h"
-#include "support/main_form_test.h"
+#include "support/main_form_fixture.h"
 #include "support/modal_closer.h"
 #include "support/virtual_clock.h"
 

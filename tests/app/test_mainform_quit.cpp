@@ -2,7 +2,7 @@
 // The quit request when the window closes while the opening zoom, Clear or a step is still on
 // the stack: made once, and only after all of them have returned.
 #include "app/mainform.h"
-#include "support/main_form_test.h"
+#include "support/main_form_fixture.h"
 #include "support/virtual_clock.h"
 
 #include <QApplication>

@@ -6,7 +6,7 @@
 #include "app/descriptionform.h"
 #include "app/mainform.h"
 #include "app/practicewindow.h"
-#include "support/main_form_test.h"
+#include "support/main_form_fixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -53,9 +53,10 @@ bool isWords(const QString &text)
 
 void expectMarked(const QString &text, const std::string &where)
 {
-    if (isWords(text))
-        EXPECT_TRUE(text.startsWith(QStringLiteral("«")) && text.endsWith(QStringLiteral("»")))
-            << where << ": " << text.toStdString();
+    if (!isWords(text))
+        return;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("«")) && text.endsWith(QStringLiteral("»")))
+        << where << ": " << text.toStdString();
 }
 
 // The window's own texts and those of every control shown in it.

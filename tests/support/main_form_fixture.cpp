@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "main_form_test.h"
+#include "main_form_fixture.h"
 
 #include "app/digitedit.h"
 

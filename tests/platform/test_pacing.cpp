@@ -1,29 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "platform/pacing.h"
+#include "support/virtual_clock.h"
 
 #include <QCoreApplication>
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include <vector>
-
 using namespace quadrivo;
+using quadrivo::test::VirtualClock;
 
 namespace {
 
-// Never sleeps: jumps to the wake-up time and records how long each wait lasted.
-class FakeClock : public PaceClock {
-public:
-    qint64 now = 1'000'000; // on a clock step
-    std::vector<qint64> sleeps;
-    qint64 nowUs() override { return now; }
-    bool sleepUntil(qint64 whenUs) override
-    {
-        sleeps.push_back(whenUs - now);
-        now = whenUs;
-        return true;
-    }
-};
+constexpr qint64 kOnAClockStep = 1'000'000;
 
 } // namespace
 
@@ -44,25 +32,24 @@ TEST(WaitPaced, DurationsFollowSpeedAndTheClockStep)
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
-        auto clock = std::make_shared<FakeClock>();
+        auto clock = std::make_shared<VirtualClock>(kOnAClockStep);
         Pacer pacer(clock);
         pacer.AnimationSpeed = row.speed;
-        const qint64 start = clock->now;
+        const qint64 start = clock->nowUs();
         pacer.WaitPaced(0, row.ticks);
-        EXPECT_EQ(clock->now - start, row.expectedUs);
+        EXPECT_EQ(clock->nowUs() - start, row.expectedUs);
     }
 }
 
 TEST(WaitPaced, ConsecutiveOneTickFramesRunAt64PerSecond)
 {
-    auto clock = std::make_shared<FakeClock>();
-    clock->now += 3000; // between two clock steps
+    auto clock = std::make_shared<VirtualClock>(kOnAClockStep + 3000); // between two steps
     Pacer pacer(clock);
-    const qint64 start = clock->now;
+    const qint64 start = clock->nowUs();
     for (int frame = 0; frame < 64; ++frame)
         pacer.WaitPaced(0, 1);
     // The first frame ends at the next step; the rest take one step each.
-    EXPECT_EQ(clock->now - start, 64 * Pacer::kClockStepUs - 3000);
+    EXPECT_EQ(clock->nowUs() - start, 64 * Pacer::kClockStepUs - 3000);
 }
 
 TEST(WaitPaced, FastReturnsWithoutHandlingEvents)

@@ -14,6 +14,8 @@ namespace quadrivo::test {
 // handle the pending events first, so timers and queued handlers run nested as they would.
 class VirtualClock : public PaceClock {
 public:
+    explicit VirtualClock(qint64 startUs = 0) : m_now(startUs) {}
+
     qint64 nowUs() override { return m_now; }
     bool sleepUntil(qint64 whenUs) override;
 
@@ -40,7 +42,7 @@ public:
     void reset() { m_durations.clear(); }
 
 private:
-    qint64 m_now = 0;
+    qint64 m_now;
     int m_waitCount = 0;
     int m_depth = 0;
     std::vector<qint64> m_durations;

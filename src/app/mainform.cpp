@@ -584,25 +584,18 @@ void TMainForm::Image1MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Sh
 
 bool TMainForm::pickPointOnMap(QPoint pos)
 {
-    if (m_state.StepIndex != -1 || stepRunning() || m_appearRunning || m_view.MapScale <= 0)
+    if (m_state.StepIndex != -1 || stepRunning() || m_appearRunning)
         return false;
-    // The inverse of MapToScreen, at the pixel's centre.
-    const MapBox &w = m_mapData.WorldExtent;
-    const MapPoint point{(pos.x() - m_view.MapOffsetX) / m_view.MapScale + w.Xmin,
-                         (m_view.ViewRect.Bottom - pos.y() - m_view.MapOffsetY) / m_view.MapScale +
-                             w.Ymin};
-    double lat = 0;
-    double lon = 0;
-    if (!MapToLatLon(point, lat, lon) || lat < kParallelSouth || lat >= kParallelNorth ||
-        lon < kMeridianWest || lon >= kMeridianEast)
+    const std::optional<LatLon> picked = m_indexMap->pointAt(pos);
+    if (!picked)
         return false;
     const auto toDm = [](double degrees) {
         const int minutes = static_cast<int>(std::lround(degrees * 60));
         return DmsAngle{minutes / 60, minutes % 60, 0};
     };
-    const DmsAngle latitude = toDm(lat);
-    const DmsAngle longitude = toDm(lon);
-    // The fields accept degrees 4-37 north and 68-97 east only.
+    const DmsAngle latitude = toDm(picked->Latitude);
+    const DmsAngle longitude = toDm(picked->Longitude);
+    // The fields take fewer degrees than the graticule spans.
     if (!PointInFieldRanges(latitude, longitude)) {
         Beep();
         return false;
@@ -610,17 +603,7 @@ bool TMainForm::pickPointOnMap(QPoint pos)
     setPointFields(latitude, longitude);
     m_state.PointLatitude = latitude;
     m_state.PointLongitude = longitude;
-    // A small cross marks the point until the map is drawn again.
-    Canvas &canvas = Image1->canvas();
-    canvas.setPenMode(Canvas::PenMode::Copy);
-    canvas.setPenStyle(Canvas::PenStyle::Solid);
-    canvas.setPenWidth(2);
-    canvas.setPenColor(clRed);
-    canvas.moveTo(pos.x() - 6, pos.y());
-    canvas.lineTo(pos.x() + 7, pos.y());
-    canvas.moveTo(pos.x(), pos.y() - 6);
-    canvas.lineTo(pos.x(), pos.y() + 7);
-    canvas.setPenWidth(1);
+    m_indexMap->drawPickMark(pos);
     return true;
 }
 
@@ -727,7 +710,8 @@ void TMainForm::addShortcuts()
 bool TMainForm::savePicture(const QString &fileName)
 {
     QString reason;
-    if (!Image1->picture().save(fileName, "BMP")) {
+    // At the design's size in pixels whatever the screen's ratio, as the file always was.
+    if (!Image1->designPicture().save(fileName, "BMP")) {
         QFile probe(fileName);
         reason = probe.open(QIODevice::WriteOnly) ? tr("the picture could not be encoded")
                                                   : probe.errorString();

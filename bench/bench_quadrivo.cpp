@@ -33,19 +33,44 @@ TMainForm &form()
     return *g_form;
 }
 
+// The map drawn again at the view it has, over a highlight (as START, Repeat and Previous at
+// step 0 do). A frame is done when the painter has let go of the image, as before it reaches
+// the screen.
 void BM_DrawMapFrame(benchmark::State &state)
 {
     TMainForm &f = form();
     f.ClearBtnClick();
-    // A frame is done when the painter has let go of the image, as before it reaches the screen.
+    Canvas &canvas = f.Image1->canvas();
     for (auto _ : state) {
+        canvas.moveTo(100, 100);
+        canvas.lineTo(101, 100);
+        canvas.setPenMode(Canvas::PenMode::Copy);
         f.indexMap().DrawMap();
-        f.Image1->canvas().flush();
+        canvas.flush();
     }
     const QSize size = f.Image1->picture().size();
     state.SetLabel(QString("%1x%2").arg(size.width()).arg(size.height()).toStdString());
 }
 BENCHMARK(BM_DrawMapFrame)->Unit(benchmark::kMicrosecond);
+
+// A frame of a zoom animation: every frame a view not drawn just before.
+void BM_DrawMapZoomFrame(benchmark::State &state)
+{
+    TMainForm &f = form();
+    f.ClearBtnClick();
+    MapView &view = f.view();
+    bool smaller = false;
+    for (auto _ : state) {
+        view.ZoomFactor = smaller ? 1.0 - view.ZoomStep : 1.0;
+        smaller = !smaller;
+        f.indexMap().CalculateSF();
+        f.indexMap().DrawMap();
+        f.Image1->canvas().flush();
+    }
+    view.ZoomFactor = 1.0;
+    f.indexMap().CalculateSF();
+}
+BENCHMARK(BM_DrawMapZoomFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_QImageFill(benchmark::State &state)
 {

@@ -18,7 +18,9 @@ build/bench/bench/bench_quadrivo --benchmark_repetitions=5 --benchmark_report_ag
 awk '/_median/ { t[$1] = $2; u[$1] = $3 }
      END {
         d = t["BM_DrawMapFrame_median"]; f = t["BM_QImageFill_median"]; w = t["BM_WalkthroughFast_median"]
+        z = t["BM_DrawMapZoomFrame_median"]
         if (d && f) printf "DrawMap frame / QImage::fill   %.1f (%.1f us / %.2f us)\n", d / f, d, f
+        if (z && f) printf "zoom frame / QImage::fill      %.1f (%.1f us / %.2f us)\n", z / f, z, f
         if (d && w) printf "walkthrough at Fast            %.1f ms = %.0f DrawMap frames\n", w, w * 1000 / d
      }' build/bench/bench_out.txt
 echo "== separate processes"
@@ -26,8 +28,9 @@ echo "== separate processes"
 build/bench/bench/startup_probe measure build/bench/src/app/quadrivo "${REPEATS:-10}" \
     2> build/bench/probe_stderr.txt
 echo "== real window under X"
-if command -v Xvfb >/dev/null && command -v openbox >/dev/null && command -v xdotool >/dev/null; then
+if command -v Xvfb >/dev/null && command -v openbox >/dev/null && command -v xdotool >/dev/null &&
+    command -v import >/dev/null; then
     bench/window_cpu.sh build/bench/src/app/quadrivo
 else
-    echo "skipped: needs xvfb, openbox and xdotool"
+    echo "skipped: needs xvfb, openbox, xdotool and imagemagick"
 fi

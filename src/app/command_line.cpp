@@ -43,6 +43,12 @@ struct Options {
     QCommandLineOption speed{
         "speed", CommandLine::tr("Speed of --walkthrough: slow, normal or fast (default fast)."),
         "SPEED", "fast"};
+    QCommandLineOption scale{"scale",
+                             CommandLine::tr("Pixels per design pixel of the pictures of "
+                                             "--walkthrough, 1 to 4 (default 1); 2 draws them at "
+                                             "twice the resolution, for print and a sharper "
+                                             "handout."),
+                             "N", "1"};
     QCommandLineOption help{{"h", "help"}, CommandLine::tr("Show this help.")};
     QCommandLineOption version{{"v", "version"}, CommandLine::tr("Show the version.")};
 };
@@ -53,8 +59,8 @@ void setUp(QCommandLineParser &parser, const Options &o)
         "Quadrivo shows, step by step, how the number of the topographical map sheet that holds "
         "a point is found.\nLAT and LON are written 24:25:0, 24°25'0\" or 24.4167 (degrees north "
         "and east)."));
-    parser.addOptions(
-        {o.sheet, o.bounds, o.walkthrough, o.out, o.pdf, o.size, o.speed, o.help, o.version});
+    parser.addOptions({o.sheet, o.bounds, o.walkthrough, o.out, o.pdf, o.size, o.scale, o.speed,
+                       o.help, o.version});
     parser.addPositionalArgument("LAT LON",
                                  CommandLine::tr("The point, for --sheet and --walkthrough."));
 }
@@ -130,7 +136,7 @@ int printBounds(const QString &number, QTextStream &out, QTextStream &err)
     return 0;
 }
 
-// Reads --size, --speed, --out and --pdf; on failure writes one line to err.
+// Reads --size, --scale, --speed, --out and --pdf; on failure writes one line to err.
 bool readWalkthroughOptions(const QCommandLineParser &parser, const Options &o,
                             HeadlessOptions &options, QTextStream &err)
 {
@@ -169,6 +175,15 @@ bool readWalkthroughOptions(const QCommandLineParser &parser, const Options &o,
                    .arg(parser.value(o.size))
                    .arg(kDesignClientWidth)
                    .arg(kDesignClientHeight)
+            << Qt::endl;
+        return false;
+    }
+    bool scaleOk = false;
+    options.scale = parser.value(o.scale).toDouble(&scaleOk);
+    if (!scaleOk || options.scale < 1.0 || options.scale > 4.0) {
+        err << "quadrivo: "
+            << CommandLine::tr("--scale must be a number from 1 to 4, not \"%1\"")
+                   .arg(parser.value(o.scale))
             << Qt::endl;
         return false;
     }
@@ -268,7 +283,7 @@ int runCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &
         return 2;
     }
     if (!parser.isSet(o.walkthrough)) {
-        for (const QCommandLineOption *option : {&o.out, &o.pdf, &o.size, &o.speed}) {
+        for (const QCommandLineOption *option : {&o.out, &o.pdf, &o.size, &o.scale, &o.speed}) {
             if (parser.isSet(*option)) {
                 err << "quadrivo: "
                     << CommandLine::tr("--%1 goes with --walkthrough")

@@ -180,7 +180,7 @@ WalkthroughRecording recordWalkthrough(const HeadlessOptions &options)
     const QSize scrollBox(options.clientWidth, options.clientHeight - kToolBarHeight);
     const QSize picture(scrollBox.width() - 2 * kScrollBoxFrame - kPanelWidth,
                         scrollBox.height() - 2 * kScrollBoxFrame);
-    QImage image = makeCanvasImage(picture.width(), picture.height());
+    QImage image = makeCanvasImage(picture.width(), picture.height(), options.scale);
     Canvas canvas(&image);
     MapData data;
     ReadSpatialData(data);

@@ -21,6 +21,9 @@ struct HeadlessOptions {
     int clientWidth = kDesignClientWidth;
     int clientHeight = kDesignClientHeight;
     int animationSpeed = 0; // Fast
+    // Pixels per design pixel of the pictures: 2 draws them at twice the resolution (for print),
+    // not scaled up.
+    double scale = 1.0;
 };
 
 // What one step of the walkthrough left behind.

@@ -386,6 +386,33 @@ TEST(CommandLine, WalkthroughWritesThePicturesAndPrintsTheSteps)
     }
 }
 
+TEST(CommandLine, WalkthroughAtScaleTwoDrawsAtTwiceTheResolution)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QString one = tmp.filePath("one");
+    const QString two = tmp.filePath("two");
+    ASSERT_EQ(run(QStringList{"--walkthrough"} + kDefaultPoint + QStringList{"--out", one}).status,
+              0);
+    const Outcome r = run(QStringList{"--walkthrough"} + kDefaultPoint +
+                          QStringList{"--out", two, "--scale", "2"});
+    ASSERT_EQ(r.status, 0) << r.err.join('\n').toStdString();
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const QString name = QString("step%1.png").arg(i);
+        const QImage small = QImage(QDir(one).filePath(name)).convertToFormat(QImage::Format_RGB32);
+        const QImage big = QImage(QDir(two).filePath(name)).convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(big.size(), small.size() * 2);
+        // Drawn, not blown up: the design-size picture doubled pixel by pixel is not it.
+        EXPECT_NE(big,
+                  small.scaled(small.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    }
+    EXPECT_EQ(run(QStringList{"--walkthrough"} + kDefaultPoint +
+                  QStringList{"--out", two, "--scale", "5"})
+                  .status,
+              2);
+}
+
 TEST(CommandLine, WalkthroughWritesAOnePageHandout)
 {
     QTemporaryDir tmp;

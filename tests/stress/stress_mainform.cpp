@@ -17,6 +17,7 @@
 #include "numbering/sheet_rules.h"
 #include "platform/picturebox.h"
 #include "support/beep_counter.h"
+#include "support/main_form_fixture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -135,7 +136,7 @@ private:
 
 void SequenceRunner::run()
 {
-    m_form = std::make_unique<TMainForm>(std::make_shared<SystemPaceClock>(kClockSpeedUp));
+    m_form = test::makeMainForm(std::make_shared<SystemPaceClock>(kClockSpeedUp));
     TMainForm &form = *m_form;
     QObject::connect(&form, &TMainForm::quitRequested, [this] {
         ++m_quitCount;
@@ -145,8 +146,7 @@ void SequenceRunner::run()
         QTimer::singleShot(0, m_loop, &QEventLoop::quit);
     });
     // Fast or Normal from the start; the speed action may change it later.
-    form.SpeedItems[m_rng.bounded(2) ? 1 : 2]->click();
-    form.resize(969, 746);
+    test::chooseSpeed(form, m_rng.bounded(2) ? test::Speed::Normal : test::Speed::Fast);
     form.show();
     form.activateWindow();
 

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QString>
-
 #include <QObject>
+#include <QString>
 
 #include <functional>
 #include <memory>

@@ -68,14 +68,16 @@ void IndexMap::Appear()
 
 void IndexMap::DisAppear()
 {
-    if (m_pacer.AnimationSpeed == 0)
-        return;
-    do {
-        m_view.ZoomFactor -= m_view.ZoomStep;
-        CalculateSF();
-        DrawMap();
-        m_pacer.WaitPaced(0, 1);
-    } while (m_view.ZoomFactor > 0);
+    if (m_pacer.AnimationSpeed != 0) {
+        do {
+            m_view.ZoomFactor -= m_view.ZoomStep;
+            CalculateSF();
+            DrawMap();
+            m_pacer.WaitPaced(0, 1);
+        } while (m_view.ZoomFactor > 0);
+    }
+    // The diagrams take the picture now; the map's last frame would only hold memory.
+    m_lastFrame = QImage();
 }
 
 bool IndexMap::FormMouseWheel(int StepIndex, bool ctrlHeld, int WheelDelta)

@@ -96,6 +96,106 @@ LAT and LON are written 24:25:0, 24°25&apos;0&quot; or 24.4167 (degrees north a
         <source>nothing to do; see quadrivo --help</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Pixels per design pixel of the pictures of --walkthrough, 1 to 4 (default 1); 2 draws them at twice the resolution, for print and a sharper handout.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--scale must be a number from 1 to 4, not &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no coordinate given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>coordinate must not be negative in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>number is too long in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read %1 as degrees, minutes and seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only plain decimal degrees may have a fraction, not %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>degrees must be 0 to 360 in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minutes must be 0 to 59 in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>seconds must be 0 to 59 in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no sheet number given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read %1 as a sheet number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no %1 sheet is numbered %2; the index runs from %3 to %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expected a block letter A to P after %1 in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>block letter must be A to P in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>block number must be 1 to 16 in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quarter must be NW, NE, SW or SE in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sheet %1 lies outside the area the index map covers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a number the numbering rules give</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>band letter must be B to J (4° to 40° N) in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expected a zone number after the band letter in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zone must be 41 to 47 (64° to 100° E) in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>square letter must be A to X in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>square %1 lies outside 64° to 100° E</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a number the Open Series gives</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Handout</name>

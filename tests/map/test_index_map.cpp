@@ -3,6 +3,7 @@
 #include "map/map_data.h"
 #include "map/map_view.h"
 #include "map/projection.h"
+#include "support/virtual_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -12,19 +13,6 @@ using namespace quadrivo;
 
 namespace {
 
-class FakeClock : public PaceClock {
-public:
-    qint64 now = 0;
-    int sleeps = 0;
-    qint64 nowUs() override { return now; }
-    bool sleepUntil(qint64 whenUs) override
-    {
-        ++sleeps;
-        now = whenUs;
-        return true;
-    }
-};
-
 // The design sizes: scroll box 969 x 700, picture 644 x 696.
 struct MapFixture : ::testing::Test {
     MapFixture() : image(makeCanvasImage(644, 696)), canvas(&image), pacer(clock)
@@ -33,7 +21,7 @@ struct MapFixture : ::testing::Test {
         map = std::make_unique<IndexMap>(data, view, canvas, pacer);
         map->setScrollBoxSize([] { return QSize(969, 700); });
     }
-    std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
+    std::shared_ptr<test::VirtualClock> clock = std::make_shared<test::VirtualClock>();
     MapData data;
     MapView view;
     QImage image;
@@ -89,7 +77,7 @@ TEST_F(MapFixture, AppearAndDisAppearFrameCounts)
     map->Appear();
     EXPECT_EQ(map->framesDrawn(), 32);
     EXPECT_EQ(view.ZoomFactor, 1.0);
-    EXPECT_EQ(clock->sleeps, 32); // one clock step per frame
+    EXPECT_EQ(clock->totalWaits(), 32); // one clock step per frame
 
     view.ZoomFactor = 1.5;
     map->Appear();

@@ -68,16 +68,14 @@ void IndexMap::Appear()
 
 void IndexMap::DisAppear()
 {
-    if (m_pacer.AnimationSpeed != 0) {
-        do {
-            m_view.ZoomFactor -= m_view.ZoomStep;
-            CalculateSF();
-            DrawMap();
-            m_pacer.WaitPaced(0, 1);
-        } while (m_view.ZoomFactor > 0);
-    }
-    // The diagrams take the picture now; the map's last frame would only hold memory.
-    m_lastFrame = QImage();
+    if (m_pacer.AnimationSpeed == 0)
+        return;
+    do {
+        m_view.ZoomFactor -= m_view.ZoomStep;
+        CalculateSF();
+        DrawMap();
+        m_pacer.WaitPaced(0, 1);
+    } while (m_view.ZoomFactor > 0);
 }
 
 bool IndexMap::FormMouseWheel(int StepIndex, bool ctrlHeld, int WheelDelta)
@@ -103,42 +101,9 @@ void IndexMap::ClearWindow()
     m_canvas.rectangle(0, 0, m_canvas.width(), m_canvas.height());
 }
 
-IndexMap::FrameKey IndexMap::frameKey() const
-{
-    return FrameKey{m_view.MapScale,       m_view.MapOffsetX,  m_view.MapOffsetY,
-                    m_view.ViewRect,       m_canvas.width(),   m_canvas.height(),
-                    m_canvas.pixelRatio(), m_canvas.fontBold()};
-}
-
-bool IndexMap::drawFromLastFrame(const FrameKey &key)
-{
-    if (m_lastFrame.isNull() || !(key == m_lastFrameKey))
-        return false;
-    // Nothing drawn since that frame: the picture still holds it.
-    if (m_canvas.image()->cacheKey() != m_lastFrame.cacheKey())
-        m_canvas.drawPicture(m_lastFrame);
-    m_canvas.setSettings(m_lastFrameSettings);
-    return true;
-}
-
 void IndexMap::DrawMap()
 {
     ++m_framesDrawn;
-    // In copy mode the frame covers the whole picture, so it depends on the view alone.
-    const bool copyMode = m_canvas.penMode() == Canvas::PenMode::Copy && m_canvas.image();
-    const FrameKey key = frameKey();
-    if (copyMode && drawFromLastFrame(key))
-        return;
-    drawFrame();
-    if (copyMode) {
-        m_lastFrameKey = key;
-        m_lastFrame = *m_canvas.image(); // shares the pixels until the next drawing
-        m_lastFrameSettings = m_canvas.settings();
-    }
-}
-
-void IndexMap::drawFrame()
-{
     ClearWindow();
     const int labelSize = RoundHalfEven(10 * m_view.ZoomFactor);
     m_canvas.setPenWidth(2);

@@ -67,28 +67,8 @@ private:
     Canvas &m_canvas;
     Pacer &m_pacer;
     std::function<QSize()> m_scrollBoxSize;
-    // The last frame drawn, for drawing the same view again (START, Repeat and Previous at step
-    // 0 do): stroking the outline is most of a frame's cost, and a copy gives the same pixels.
-    struct FrameKey {
-        double MapScale = 0;
-        int32_t MapOffsetX = 0;
-        int32_t MapOffsetY = 0;
-        PixelRect ViewRect;
-        int width = 0;
-        int height = 0;
-        qreal pixelRatio = 0;
-        bool fontBold = false;
-        bool operator==(const FrameKey &) const = default;
-    };
-    FrameKey frameKey() const;
-    void drawFrame();
-    bool drawFromLastFrame(const FrameKey &key);
-
     std::vector<QPoint> m_PolygonScreenPoints;
     int m_framesDrawn = 0;
-    FrameKey m_lastFrameKey;
-    QImage m_lastFrame;
-    Canvas::Settings m_lastFrameSettings;
 };
 
 inline const QColor kOutlinePen{0xFF, 0xC6, 0x8C};

@@ -324,37 +324,6 @@ void Canvas::textOut(int x, int y, const QString &text)
     }
 }
 
-Canvas::Settings Canvas::settings() const
-{
-    return Settings{m_penColor,   m_penWidth, m_penStyle,  m_penMode,  m_brushColor,
-                    m_brushStyle, m_fontSize, m_fontColor, m_fontBold, m_penPos};
-}
-
-void Canvas::setSettings(const Settings &s)
-{
-    m_penColor = s.penColor;
-    m_penWidth = s.penWidth;
-    m_penStyle = s.penStyle;
-    m_penMode = s.penMode;
-    m_brushColor = s.brushColor;
-    m_brushStyle = s.brushStyle;
-    m_fontSize = s.fontSize;
-    m_fontColor = s.fontColor;
-    m_fontBold = s.fontBold;
-    m_penPos = s.penPos;
-}
-
-void Canvas::drawPicture(const QImage &picture)
-{
-    if (!m_image)
-        return;
-    QPainter &p = painter();
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(QPointF(0, 0), picture);
-    m_setup = Setup::None; // the composition mode is no longer what the shapes or text expect
-    changed(QRect(0, 0, width(), height()));
-}
-
 int Canvas::textWidth(const QString &text) const
 {
     if (m_fontSize <= 0)

@@ -100,25 +100,6 @@ public:
 
     QFont font() const;
 
-    // Every setting and the pen position, so a drawing replayed from a copy can leave the
-    // canvas as drawing it would have.
-    struct Settings {
-        QColor penColor;
-        int penWidth = 1;
-        PenStyle penStyle = PenStyle::Solid;
-        PenMode penMode = PenMode::Copy;
-        QColor brushColor;
-        BrushStyle brushStyle = BrushStyle::Solid;
-        int fontSize = 0;
-        QColor fontColor;
-        bool fontBold = false;
-        QPoint penPos;
-    };
-    Settings settings() const;
-    void setSettings(const Settings &settings);
-    // Copies a picture of the image's size and pixel ratio over the whole image.
-    void drawPicture(const QImage &picture);
-
 private:
     // What the open painter is set up for, so consecutive calls alike set nothing again.
     enum class Setup { None, Shape, Text };

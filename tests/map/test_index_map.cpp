@@ -336,33 +336,3 @@ TEST_F(MapFixture, PickMarkIsASmallRedCross)
     EXPECT_EQ(canvas.penWidth(), 1);
     EXPECT_EQ(canvas.penMode(), Canvas::PenMode::Copy);
 }
-
-TEST_F(MapFixture, DrawingTheSameViewAgainGivesTheSamePictureAndSettings)
-{
-    view.ZoomFactor = 1;
-    map->CalculateSF();
-    map->DrawMap();
-    const QImage first = image.copy();
-    const Canvas::Settings settings = canvas.settings();
-    // A highlight over the map, then the map again, from the last frame.
-    map->drawPickMark(QPoint(300, 300));
-    canvas.setPenMode(Canvas::PenMode::Copy);
-    map->DrawMap();
-    EXPECT_EQ(image, first);
-    const Canvas::Settings again = canvas.settings();
-    EXPECT_EQ(again.penColor, settings.penColor);
-    EXPECT_EQ(again.penWidth, settings.penWidth);
-    EXPECT_EQ(again.brushStyle, settings.brushStyle);
-    EXPECT_EQ(again.fontSize, settings.fontSize);
-    EXPECT_EQ(again.penPos, settings.penPos);
-    // Another view and back draws afresh, alike.
-    view.ZoomFactor = 0.5;
-    map->CalculateSF();
-    map->DrawMap();
-    EXPECT_NE(image, first);
-    view.ZoomFactor = 1;
-    map->CalculateSF();
-    map->DrawMap();
-    EXPECT_EQ(image, first);
-    EXPECT_EQ(map->framesDrawn(), 4);
-}

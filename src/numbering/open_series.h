@@ -2,6 +2,7 @@
 #pragma once
 
 #include "numbering/angles.h"
+#include "numbering/sheet_rules.h"
 
 #include <cstdint>
 #include <string>
@@ -15,10 +16,16 @@ inline constexpr int32_t OpenSeriesNorth = 40 * 3600;
 inline constexpr int32_t OpenSeriesWest = 64 * 3600;
 inline constexpr int32_t OpenSeriesEast = 100 * 3600;
 
+// Whether the Open Series numbers the point.
+bool IsInOpenSeriesArea(const DmsAngle &Longitude, const DmsAngle &Latitude);
+
 // Open Series number of the point on the 4° × 6° cells of the world map: band letter and
-// zone (G43), then the one-degree square A to X (G43X), then the 15' block 1 to 16 (G43X12).
-// scale is the SheetSeries value: 1 (1:1M), 2 (1:250,000) or 4 (1:50,000); any other, or a
-// point outside the area, gives "". Ties go north and east.
-std::string OpenSeriesNumber(const DmsAngle &Longitude, const DmsAngle &Latitude, int scale);
+// zone (G43), the one-degree square A to X (G43X), the 15' block 1 to 16 (G43X12), then its
+// quarter (G43X12NE) or its 3' square A to Y (G43X12Y). series is one of OpenSeries1M …
+// OpenSeries10K; the walkthrough's old-series values 1, 2 and 4 stand for their twins
+// OpenSeries1M, OpenSeries250K and OpenSeries50K, and 3 and 5 give "", as the window shows
+// no twin there. Any other series, or a point outside the area, gives "". Ties go north and
+// east.
+std::string OpenSeriesNumber(const DmsAngle &Longitude, const DmsAngle &Latitude, int series);
 
 } // namespace quadrivo

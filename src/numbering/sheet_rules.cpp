@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "numbering/sheet_rules.h"
 
+#include "numbering/open_series.h"
+
 #include <array>
 
 namespace quadrivo {
@@ -24,7 +26,7 @@ bool upperHalf(int32_t Minutes, int32_t Seconds)
 // The label of the block in column `column` from the west and row `row` from the north.
 std::string labelAt(SheetSeries series, int32_t column, int32_t row)
 {
-    return BlockLabel(series, column * FactsOf(series)->DivisionsPerSide + row);
+    return BlockLabel(series, column * FactsOf(series)->DivisionsDown + row);
 }
 
 } // namespace
@@ -50,15 +52,19 @@ std::string BuildSheetNumber(const DmsAngle &Longitude, const DmsAngle &Latitude
 {
     const DmsAngle lon = Longitude;
     const DmsAngle lat = Latitude;
+    const SeriesFacts *facts = FactsOf(CurrentSeries);
+    if (facts && facts->OpenSeries) {
+        const std::string number = facts->SheetText(lon, lat);
+        return number.empty() ? "#" : number;
+    }
     if (!IsInCoverage(lon, lat))
         return "#";
-    const SeriesFacts *facts = FactsOf(CurrentSeries);
     return facts ? facts->SheetText(lon, lat) : "";
 }
 
 const SeriesFacts *FactsOf(SheetSeries series)
 {
-    for (const SeriesFacts &facts : SeriesTable) {
+    for (const SeriesFacts &facts : AllSeriesTable) {
         if (facts.Series == series)
             return &facts;
     }
@@ -69,8 +75,10 @@ std::string BlockLabel(SheetSeries series, int32_t block)
 {
     static const std::array<const char *, 4> quarters{"NW", "SW", "NE", "SE"};
     const SeriesFacts *facts = FactsOf(series);
-    if (!facts || block < 0 || block >= facts->DivisionsPerSide * facts->DivisionsPerSide)
+    if (!facts || block < 0 || block >= facts->DivisionsAcross * facts->DivisionsDown)
         return "";
+    const int32_t column = block / facts->DivisionsDown;
+    const int32_t row = block % facts->DivisionsDown;
     switch (facts->Label) {
     case BlockLabelKind::Letter:
         return std::string(1, static_cast<char>('A' + block));
@@ -78,7 +86,10 @@ std::string BlockLabel(SheetSeries series, int32_t block)
         return std::to_string(block + 1);
     case BlockLabelKind::Quarter:
         return facts->DivisionsPerSide == 2 ? quarters[size_t(block)] : "";
+    case BlockLabelKind::LetterAcross:
+        return std::string(1, static_cast<char>('A' + row * facts->DivisionsAcross + column));
     case BlockLabelKind::IndexNumber:
+    case BlockLabelKind::BandAndZone:
         break;
     }
     return "";
@@ -92,7 +103,7 @@ int32_t BlockOfLabel(SheetSeries series, std::string_view label)
     std::string upper(label);
     for (char &c : upper)
         c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-    for (int32_t block = 0; block < facts->DivisionsPerSide * facts->DivisionsPerSide; ++block) {
+    for (int32_t block = 0; block < facts->DivisionsAcross * facts->DivisionsDown; ++block) {
         if (BlockLabel(series, block) == upper)
             return block;
     }
@@ -146,9 +157,11 @@ int32_t BlockSpanFor(uint8_t Series)
 
 void SetBlockSpan(uint8_t Series, int32_t &BlockSpanLong, int32_t &BlockSpanLat)
 {
-    const int32_t span = BlockSpanFor(Series);
-    BlockSpanLong = span;
-    BlockSpanLat = span;
+    const SeriesFacts *facts = FactsOf(Series);
+    if (!facts)
+        facts = FactsOf(Series1M);
+    BlockSpanLong = facts->SpanAcrossSeconds;
+    BlockSpanLat = facts->SpanDownSeconds;
 }
 
 std::string ScaleName(SheetSeries series)

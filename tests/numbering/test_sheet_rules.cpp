@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <set>
 #include <string>
@@ -99,40 +100,83 @@ TEST(SeriesFacts, TableAgreesWithTheRules)
     struct Row {
         SheetSeries Series;
         const char *Scale;
-        int32_t Span;
-        int32_t Divisions;
+        int32_t Across; // [seconds of arc]
+        int32_t Down;
+        int32_t Columns;
+        int32_t Rows;
         BlockLabelKind Label;
         SheetSeries Parent;
+        SheetSeries Twin;
     };
-    // The sheet sizes of the numbering rules: 4°, 1°, 30', 15', 7'30".
+    // The sheet sizes of the numbering rules: 4°, 1°, 30', 15', 7'30"; the Open Series
+    // 6° × 4°, 1°, 15', 7'30", 3'.
     const Row rows[] = {
-        {Series1M, "1:1,000,000", 4 * 3600, 0, BlockLabelKind::IndexNumber, 0},
-        {Series250K, "1:250,000", 3600, 4, BlockLabelKind::Letter, Series1M},
-        {Series125K, "1:125,000", 30 * 60, 2, BlockLabelKind::Quarter, Series250K},
-        {Series50K, "1:50,000", 15 * 60, 4, BlockLabelKind::Number, Series250K},
-        {Series25K, "1:25,000", 7 * 60 + 30, 2, BlockLabelKind::Quarter, Series50K},
+        {Series1M, "1:1,000,000", 4 * 3600, 4 * 3600, 0, 0, BlockLabelKind::IndexNumber, 0,
+         OpenSeries1M},
+        {Series250K, "1:250,000", 3600, 3600, 4, 4, BlockLabelKind::Letter, Series1M,
+         OpenSeries250K},
+        {Series125K, "1:125,000", 30 * 60, 30 * 60, 2, 2, BlockLabelKind::Quarter, Series250K, 0},
+        {Series50K, "1:50,000", 15 * 60, 15 * 60, 4, 4, BlockLabelKind::Number, Series250K,
+         OpenSeries50K},
+        {Series25K, "1:25,000", 7 * 60 + 30, 7 * 60 + 30, 2, 2, BlockLabelKind::Quarter, Series50K,
+         OpenSeries25K},
+        {OpenSeries1M, "1:1,000,000", 6 * 3600, 4 * 3600, 0, 0, BlockLabelKind::BandAndZone, 0,
+         Series1M},
+        {OpenSeries250K, "1:250,000", 3600, 3600, 6, 4, BlockLabelKind::LetterAcross, OpenSeries1M,
+         Series250K},
+        {OpenSeries50K, "1:50,000", 15 * 60, 15 * 60, 4, 4, BlockLabelKind::Number, OpenSeries250K,
+         Series50K},
+        {OpenSeries25K, "1:25,000", 7 * 60 + 30, 7 * 60 + 30, 2, 2, BlockLabelKind::Quarter,
+         OpenSeries50K, Series25K},
+        {OpenSeries10K, "1:10,000", 3 * 60, 3 * 60, 5, 5, BlockLabelKind::LetterAcross,
+         OpenSeries50K, 0},
     };
-    ASSERT_EQ(std::size(rows), SeriesTable.size());
+    ASSERT_EQ(std::size(rows), AllSeriesTable.size());
+    EXPECT_EQ(SeriesTable.size() + OpenSeriesTable.size(), AllSeriesTable.size());
     const DmsAngle defaultLat{24, 25, 0};
     const DmsAngle defaultLon{73, 25, 0};
     for (const Row &row : rows) {
         SCOPED_TRACE(row.Series);
         const SeriesFacts *facts = FactsOf(row.Series);
         ASSERT_NE(facts, nullptr);
+        const bool open = row.Series >= OpenSeries1M;
+        EXPECT_EQ(facts->OpenSeries, open);
         EXPECT_EQ(facts->Series, row.Series);
         EXPECT_STREQ(facts->ScaleName, row.Scale);
         EXPECT_EQ(ScaleName(row.Series), row.Scale);
-        EXPECT_EQ(facts->SpanSeconds, row.Span);
-        EXPECT_EQ(BlockSpanFor(uint8_t(row.Series)), row.Span);
-        EXPECT_EQ(facts->DivisionsPerSide, row.Divisions);
+        EXPECT_EQ(facts->SpanAcrossSeconds, row.Across);
+        EXPECT_EQ(facts->SpanDownSeconds, row.Down);
+        // The square-only columns stay as the old series had them.
+        EXPECT_EQ(facts->SpanSeconds, row.Across == row.Down ? row.Across : 0);
+        EXPECT_EQ(BlockSpanFor(uint8_t(row.Series)), facts->SpanSeconds);
+        int32_t spanLong = -1;
+        int32_t spanLat = -1;
+        SetBlockSpan(uint8_t(row.Series), spanLong, spanLat);
+        EXPECT_EQ(spanLong, row.Across);
+        EXPECT_EQ(spanLat, row.Down);
+        EXPECT_EQ(facts->DivisionsAcross, row.Columns);
+        EXPECT_EQ(facts->DivisionsDown, row.Rows);
+        EXPECT_EQ(facts->DivisionsPerSide, row.Columns == row.Rows ? row.Columns : 0);
         EXPECT_EQ(facts->Label, row.Label);
         EXPECT_EQ(facts->Parent, row.Parent);
-        if (row.Parent != 0) {
-            EXPECT_EQ(FactsOf(row.Parent)->SpanSeconds, row.Divisions * row.Span);
+        EXPECT_EQ(facts->Twin, row.Twin);
+        if (row.Twin != 0) {
+            EXPECT_EQ(FactsOf(row.Twin)->Twin, row.Series);
+            EXPECT_STREQ(FactsOf(row.Twin)->ScaleName, row.Scale);
         }
+        if (row.Parent != 0) {
+            const SeriesFacts &parent = *FactsOf(row.Parent);
+            EXPECT_EQ(parent.OpenSeries, open);
+            EXPECT_EQ(parent.SpanAcrossSeconds, row.Columns * row.Across);
+            EXPECT_EQ(parent.SpanDownSeconds, row.Rows * row.Down);
+        }
+        const std::span<const SeriesFacts, 5> own = open ? OpenSeriesTable : SeriesTable;
+        EXPECT_NE(std::find_if(own.begin(), own.end(),
+                               [&](const SeriesFacts &f) { return f.Series == row.Series; }),
+                  own.end());
         EXPECT_EQ(BuildSheetNumber(defaultLon, defaultLat, row.Series), facts->Example);
     }
-    for (const SheetSeries unknown : {0, 6, -1}) {
+    for (const SheetSeries unknown : {0, 6, 10, 16, -1}) {
         EXPECT_EQ(FactsOf(unknown), nullptr);
         EXPECT_EQ(BlockLabel(unknown, 0), "");
         EXPECT_EQ(BlockOfLabel(unknown, "A"), -1);

@@ -110,7 +110,7 @@ struct Failure {
 // The series whose blocks divide a sheet of the parent and are named by the kind of label.
 const SeriesFacts *childOf(SheetSeries parent, BlockLabelKind kind)
 {
-    for (const SeriesFacts &facts : SeriesTable) {
+    for (const SeriesFacts &facts : AllSeriesTable) {
         if (facts.Parent == parent && facts.Label == kind)
             return &facts;
     }
@@ -209,60 +209,82 @@ std::optional<SheetLookup> oldSeriesSheet(Reader &reader, const Failure &fail)
         return fail(SheetNumberFault::OutsideIndexMap, normalised);
     if (BuildSheetNumber(probe->first, probe->second, series) != normalised)
         return fail(SheetNumberFault::NotGivenByRules, normalised);
-    return SheetLookup{boundsFrom(south, west, side, side), ScaleName(series), false, normalised};
+    return SheetLookup{boundsFrom(south, west, side, side), ScaleName(series), false, normalised,
+                       series};
 }
 
 std::optional<SheetLookup> openSeriesSheet(Reader &reader, const Failure &fail)
 {
+    const SeriesFacts &cell = *FactsOf(OpenSeries1M);
     const char bandLetter = reader.readLetter();
     const int32_t band = bandLetter - 'A';
-    if (band * 4 * Degree < OpenSeriesSouth || band * 4 * Degree >= OpenSeriesNorth)
+    if (band * cell.SpanDownSeconds < OpenSeriesSouth ||
+        band * cell.SpanDownSeconds >= OpenSeriesNorth)
         return fail(SheetNumberFault::BadBand);
     if (!reader.skipSeparator() || !reader.digitNext())
         return fail(SheetNumberFault::ZoneExpected);
     const int32_t zone = reader.readNumber();
-    const int32_t zoneWest = ((std::clamp(zone, 1, 60) - 1) * 6 - 180) * Degree;
-    if (zone < 1 || zone > 60 || zoneWest + 6 * Degree <= OpenSeriesWest ||
+    const int32_t zoneWest = (std::clamp(zone, 1, 60) - 1) * cell.SpanAcrossSeconds - 180 * Degree;
+    if (zone < 1 || zone > 60 || zoneWest + cell.SpanAcrossSeconds <= OpenSeriesWest ||
         zoneWest >= OpenSeriesEast)
         return fail(SheetNumberFault::BadZone);
 
+    // South-west corner and size of the sheet named so far [seconds of arc].
     int32_t west = zoneWest;
-    int32_t south = band * 4 * Degree;
-    int32_t height = 4 * Degree;
-    int32_t width = 6 * Degree;
-    SheetSeries scale = Series1M;
+    int32_t south = band * cell.SpanDownSeconds;
+    int32_t width = cell.SpanAcrossSeconds;
+    int32_t height = cell.SpanDownSeconds;
+    SheetSeries series = OpenSeries1M;
     std::string normalised = bandLetter + std::to_string(zone);
+
+    const auto enterBlock = [&](const SeriesFacts &facts, int32_t block) {
+        width = facts.SpanAcrossSeconds;
+        height = facts.SpanDownSeconds;
+        west += (block / facts.DivisionsDown) * width;
+        south += (facts.DivisionsDown - 1 - block % facts.DivisionsDown) * height;
+        series = facts.Series;
+    };
 
     if (!reader.skipSeparator())
         return fail.unreadable();
     if (!reader.atEnd()) {
         if (!reader.letterNext())
             return fail.unreadable();
-        const char letter = reader.readLetter();
-        if (letter < 'A' || letter > 'X')
+        const SeriesFacts &squares = *childOf(series, BlockLabelKind::LetterAcross);
+        const std::string letter(1, reader.readLetter());
+        const int32_t block = BlockOfLabel(squares.Series, letter);
+        if (block < 0)
             return fail(SheetNumberFault::BadSquareLetter);
-        const int32_t square = letter - 'A';
-        height = width = Degree;
-        west += (square % 6) * Degree;
-        south += (3 - square / 6) * Degree;
-        scale = Series250K;
+        enterBlock(squares, block);
         normalised += letter;
         if (west < OpenSeriesWest || west >= OpenSeriesEast)
             return fail(SheetNumberFault::SquareOutsideArea, normalised);
         if (!reader.skipSeparator())
             return fail.unreadable();
-        if (!reader.atEnd()) {
-            if (!reader.digitNext())
-                return fail.unreadable();
-            const int32_t number = reader.readNumber();
-            if (number < 1 || number > 16)
-                return fail(SheetNumberFault::BadBlockNumber);
-            height = width = 15 * 60;
-            west += ((number - 1) / 4) * width;
-            south += (3 - (number - 1) % 4) * height;
-            scale = Series50K;
-            normalised += std::to_string(number);
-        }
+    }
+    const SeriesFacts *numbers = childOf(series, BlockLabelKind::Number);
+    if (!reader.atEnd() && reader.digitNext() && numbers) {
+        // Some prints write the block with a leading zero (G43X012).
+        const std::string number = std::to_string(reader.readNumber());
+        const int32_t block = BlockOfLabel(numbers->Series, number);
+        if (block < 0)
+            return fail(SheetNumberFault::BadBlockNumber);
+        enterBlock(*numbers, block);
+        normalised += number;
+        if (!reader.skipSeparator())
+            return fail.unreadable();
+    }
+    // A 1:50,000 sheet is divided twice: into quarters (NE) and into 3' squares (A to Y).
+    const SeriesFacts *quarters = childOf(series, BlockLabelKind::Quarter);
+    const SeriesFacts *smallSquares = childOf(series, BlockLabelKind::LetterAcross);
+    if (!reader.atEnd() && reader.letterNext() && quarters && smallSquares) {
+        const std::string letters = reader.readLetters();
+        const SeriesFacts &facts = letters.size() == 1 ? *smallSquares : *quarters;
+        const int32_t block = BlockOfLabel(facts.Series, letters);
+        if (block < 0)
+            return fail(SheetNumberFault::BadQuarterOrSmallSquare);
+        enterBlock(facts, block);
+        normalised += letters;
     }
     if (!reader.atEnd())
         return fail.unreadable();
@@ -270,9 +292,10 @@ std::optional<SheetLookup> openSeriesSheet(Reader &reader, const Failure &fail)
     // A cell of an edge zone reaches beyond the area; test the part inside it.
     const DmsAngle probeLon = SecondsToDms(std::max(west, OpenSeriesWest));
     const DmsAngle probeLat = SecondsToDms(south);
-    if (OpenSeriesNumber(probeLon, probeLat, scale) != normalised)
+    if (OpenSeriesNumber(probeLon, probeLat, series) != normalised)
         return fail(SheetNumberFault::NotGivenByOpenSeries, normalised);
-    return SheetLookup{boundsFrom(south, west, height, width), ScaleName(scale), true, normalised};
+    return SheetLookup{boundsFrom(south, west, height, width), ScaleName(series), true, normalised,
+                       series};
 }
 
 } // namespace

@@ -127,6 +127,61 @@ TEST(ReverseLookup, GoodNumbers)
          "1:250,000",
          true,
          {deg(99), deg(100), deg(27), deg(28)}},
+        // The forms of Open Series numbers seen in print.
+        {"OpenBlockLeadingZero",
+         "G43X012",
+         "G43X12",
+         "1:50,000",
+         true,
+         {deg(77, 30), deg(77, 45), deg(24), deg(24, 15)}},
+        {"OpenBlockHyphensAroundZone",
+         "G-43X-12",
+         "G43X12",
+         "1:50,000",
+         true,
+         {deg(77, 30), deg(77, 45), deg(24), deg(24, 15)}},
+        {"OpenBlockBlankAfterBand",
+         "F 46I11",
+         "F46I11",
+         "1:50,000",
+         true,
+         {deg(92, 30), deg(92, 45), deg(22, 15), deg(22, 30)}},
+        {"OpenQuarter",
+         "G43X12NE",
+         "G43X12NE",
+         "1:25,000",
+         true,
+         {deg(77, 37, 30), deg(77, 45), deg(24, 7, 30), deg(24, 15)}},
+        {"OpenQuarterAfterSlash",
+         "G43X12/NE",
+         "G43X12NE",
+         "1:25,000",
+         true,
+         {deg(77, 37, 30), deg(77, 45), deg(24, 7, 30), deg(24, 15)}},
+        {"OpenQuarterAfterHyphenLowerCase",
+         "g43x12-sw",
+         "G43X12SW",
+         "1:25,000",
+         true,
+         {deg(77, 30), deg(77, 37, 30), deg(24), deg(24, 7, 30)}},
+        {"OpenSmallSquareFirst",
+         "G43X12A",
+         "G43X12A",
+         "1:10,000",
+         true,
+         {deg(77, 30), deg(77, 33), deg(24, 12), deg(24, 15)}},
+        {"OpenSmallSquareLast",
+         "G43X012 y",
+         "G43X12Y",
+         "1:10,000",
+         true,
+         {deg(77, 42), deg(77, 45), deg(24), deg(24, 3)}},
+        {"OpenSmallSquareN",
+         "G43X12N",
+         "G43X12N",
+         "1:10,000",
+         true,
+         {deg(77, 39), deg(77, 42), deg(24, 6), deg(24, 9)}},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.Name);
@@ -139,6 +194,9 @@ TEST(ReverseLookup, GoodNumbers)
         EXPECT_EQ(sheet->Normalised, row.Normalised);
         EXPECT_EQ(sheet->Scale, row.Scale);
         EXPECT_EQ(sheet->OpenSeries, row.OpenSeries);
+        ASSERT_NE(FactsOf(sheet->Series), nullptr);
+        EXPECT_EQ(FactsOf(sheet->Series)->OpenSeries, row.OpenSeries);
+        EXPECT_EQ(ScaleName(sheet->Series), row.Scale);
         const Edges edges = edgesOf(sheet->Bounds);
         EXPECT_EQ(edges.West, row.Expected.West);
         EXPECT_EQ(edges.East, row.Expected.East);
@@ -214,7 +272,12 @@ TEST(ReverseLookup, BadNumbersGiveTheFaultAndItsParts)
         {"OpenSquareWestOfArea", "g41a", fault(F::SquareOutsideArea, "\"g41a\"", "G41A")},
         {"OpenSquareEastOfArea", "G-47-E", fault(F::SquareOutsideArea, "\"G-47-E\"", "G47E")},
         {"OpenBlockBeyond16", "G43X17", fault(F::BadBlockNumber, "\"G43X17\"")},
-        {"OpenQuarter", "G43X12NE", fault(F::Unreadable, "\"G43X12NE\"")},
+        {"OpenBadQuarter", "G43X12NX", fault(F::BadQuarterOrSmallSquare, "\"G43X12NX\"")},
+        {"OpenSmallSquareZ", "G43X12/z", fault(F::BadQuarterOrSmallSquare, "\"G43X12/z\"")},
+        {"OpenQuarterTooLong", "G43X12NEE", fault(F::BadQuarterOrSmallSquare, "\"G43X12NEE\"")},
+        {"OpenAfterQuarter", "G43X12NE5", fault(F::Unreadable, "\"G43X12NE5\"")},
+        {"OpenQuarterOfSquare", "G43XNE", fault(F::Unreadable, "\"G43XNE\"")},
+        {"OpenTrailingSlash", "G43X12/", fault(F::Unreadable, "\"G43X12/\"")},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.Name);
@@ -282,9 +345,9 @@ TEST(ReverseLookup, EveryNumberOfRandomPointsHoldsThePoint)
             if (HasFatalFailure())
                 return;
         }
-        for (int scale : {1, 2, 4}) {
-            checkAroundPoint(lon, lat, [scale](int32_t x, int32_t y) {
-                return OpenSeriesNumber(SecondsToDms(x), SecondsToDms(y), scale);
+        for (const SeriesFacts &facts : OpenSeriesTable) {
+            checkAroundPoint(lon, lat, [&facts](int32_t x, int32_t y) {
+                return OpenSeriesNumber(SecondsToDms(x), SecondsToDms(y), facts.Series);
             });
             if (HasFatalFailure())
                 return;

@@ -1,11 +1,33 @@
 // SPDX-License-Identifier: MIT
 #include "map/index_map.h"
 
+#include <algorithm>
+
 namespace quadrivo {
 
 IndexMap::IndexMap(const MapData &data, MapView &view, Canvas &canvas, Pacer &pacer)
     : m_data(data), m_view(view), m_canvas(canvas), m_pacer(pacer)
 {
+}
+
+const std::vector<PolyLineData> &IndexMap::meridians() const
+{
+    return m_lattice == IndexLattice::OpenSeries ? m_data.ZoneLines : m_data.Long4Lines;
+}
+
+int IndexMap::meridianCount() const
+{
+    return m_lattice == IndexLattice::OpenSeries ? m_data.ZoneLineCount : m_data.Long4Count;
+}
+
+const std::vector<TopoPointData> &IndexMap::ticks() const
+{
+    return m_lattice == IndexLattice::OpenSeries ? m_data.ZoneTicks : m_data.TopoTicks;
+}
+
+int IndexMap::tickCount() const
+{
+    return m_lattice == IndexLattice::OpenSeries ? m_data.ZoneTickCount : m_data.TopoTickCount;
 }
 
 void IndexMap::CalculateSF()
@@ -116,14 +138,30 @@ void IndexMap::DrawMap()
         WriteLatLongOnMap(m_data.Lat4Lines[size_t(i)], labelSize, Qt::black, 'R');
     }
     m_canvas.setPenWidth(1);
-    for (int i = 0; i < m_data.Long4Count; ++i) {
-        DrawLine(m_data.Long4Lines[size_t(i)], kGray);
-        WriteLatLongOnMap(m_data.Long4Lines[size_t(i)], labelSize, Qt::black, 'B');
+    const std::vector<PolyLineData> &lines = meridians();
+    const size_t count = std::min(size_t(std::max(meridianCount(), 0)), lines.size());
+    for (size_t i = 0; i < count; ++i) {
+        DrawLine(lines[i], kGray);
+        WriteLatLongOnMap(lines[i], labelSize, Qt::black, 'B');
     }
     m_canvas.setFontSize(RoundHalfEven(16 * m_view.ZoomFactor));
     m_canvas.setFontColor(Qt::black);
-    for (int i = 0; i < m_data.TopoNumCount; ++i) {
-        const TopoPointData &num = m_data.TopoNums[size_t(i)];
+    if (m_lattice == IndexLattice::OldSeries) {
+        writeCentred(m_data.TopoNums, m_data.TopoNumCount);
+        return;
+    }
+    writeCentred(m_data.OpenNums, m_data.OpenNumCount);
+    // Smaller and blue, so the margins read apart from the cells' numbers they make up.
+    m_canvas.setFontSize(RoundHalfEven(kZoneBandLabelSize * m_view.ZoomFactor));
+    m_canvas.setFontColor(kZoneBandLabel);
+    writeCentred(m_data.ZoneBandLabels, m_data.ZoneBandLabelCount);
+}
+
+void IndexMap::writeCentred(const std::vector<TopoPointData> &texts, int count)
+{
+    const size_t n = std::min(size_t(std::max(count, 0)), texts.size());
+    for (size_t i = 0; i < n; ++i) {
+        const TopoPointData &num = texts[i];
         const QString text = QString::fromStdString(num.Num);
         const int w = m_canvas.textWidth(text) / 2;
         const int h = m_canvas.textHeight(text) / 2;

@@ -18,6 +18,11 @@
 
 namespace quadrivo {
 
+// Which index the map shows: the old series' 4° graticule with its index numbers, or the Open
+// Series' lattice of 6° zones over the same parallels, with zone numbers, band letters and each
+// cell's number.
+enum class IndexLattice { OldSeries, OpenSeries };
+
 // Draws the index map on the picture's canvas and runs its zoom animations.
 class IndexMap {
 public:
@@ -29,6 +34,16 @@ public:
     const MapData &data() const { return m_data; }
     MapView &view() { return m_view; }
     Canvas &canvas() { return m_canvas; }
+
+    // The lattice the next frame draws; the old series' until told otherwise.
+    void setLattice(IndexLattice lattice) { m_lattice = lattice; }
+    IndexLattice lattice() const { return m_lattice; }
+    // The meridians of the lattice drawn (read-until-empty: count + 1 elements), how many there
+    // are, and their intersections with the parallels. The parallels are Lat4Lines either way.
+    const std::vector<PolyLineData> &meridians() const;
+    int meridianCount() const;
+    const std::vector<TopoPointData> &ticks() const;
+    int tickCount() const;
 
     void CalculateSF();
     PixelPoint MapToScreen(const MapPoint &point) const;
@@ -67,6 +82,9 @@ private:
     Canvas &m_canvas;
     Pacer &m_pacer;
     std::function<QSize()> m_scrollBoxSize;
+    IndexLattice m_lattice = IndexLattice::OldSeries;
+    // Writes each text centred on its point.
+    void writeCentred(const std::vector<TopoPointData> &texts, int count);
     std::vector<QPoint> m_PolygonScreenPoints;
     int m_framesDrawn = 0;
 };
@@ -74,5 +92,8 @@ private:
 inline const QColor kOutlinePen{0xFF, 0xC6, 0x8C};
 inline const QColor kOutlineFill{0xFF, 0xF3, 0xE8};
 inline const QColor kGray{0x80, 0x80, 0x80};
+// The Open Series' zone numbers and band letters [points at zoom 1] and their colour.
+inline constexpr int kZoneBandLabelSize = 12;
+inline const QColor kZoneBandLabel{0x00, 0x00, 0xFF};
 
 } // namespace quadrivo

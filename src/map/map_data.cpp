@@ -44,6 +44,17 @@ MapData ReadSpatialDataFromBytes(std::span<const uint8_t> map, std::span<const u
     return data;
 }
 
+void ReadOpenSeriesLatticeFromBytes(MapData &data, std::span<const uint8_t> zoneLines,
+                                    std::span<const uint8_t> zoneTicks,
+                                    std::span<const uint8_t> openNums,
+                                    std::span<const uint8_t> zoneBandLabels)
+{
+    ReadLineLayer(zoneLines, data.ZoneLines, data.ZoneLineCount);
+    ReadTickLayer(zoneTicks, data.ZoneTicks, data.ZoneTickCount);
+    ReadNumLayer(openNums, data.OpenNums, data.OpenNumCount);
+    ReadNumLayer(zoneBandLabels, data.ZoneBandLabels, data.ZoneBandLabelCount);
+}
+
 bool ReadSpatialData(MapData &data)
 {
     QByteArray map, lat, lon, tick, tnum;
@@ -54,6 +65,14 @@ bool ReadSpatialData(MapData &data)
     ok = readResource(QStringLiteral(":/map/RES5_TNUM.bin"), tnum) && ok;
     data = ReadSpatialDataFromBytes(asBytes(map), asBytes(lat), asBytes(lon), asBytes(tick),
                                     asBytes(tnum));
+
+    QByteArray zoneLines, zoneTicks, openNums, zoneBandLabels;
+    ok = readResource(QStringLiteral(":/map/RES6_OSLONG.bin"), zoneLines) && ok;
+    ok = readResource(QStringLiteral(":/map/RES7_OSTICK.bin"), zoneTicks) && ok;
+    ok = readResource(QStringLiteral(":/map/RES8_OSNUM.bin"), openNums) && ok;
+    ok = readResource(QStringLiteral(":/map/RES9_OSEDGE.bin"), zoneBandLabels) && ok;
+    ReadOpenSeriesLatticeFromBytes(data, asBytes(zoneLines), asBytes(zoneTicks), asBytes(openNums),
+                                   asBytes(zoneBandLabels));
     return ok;
 }
 

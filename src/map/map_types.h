@@ -41,8 +41,8 @@ struct PolyLineData {
     int32_t LabelValue = 0;
 };
 
-// One record type for both point layers: ticks fill Lat and Long [whole degrees], sheet numbers
-// fill Num (at most 4 characters).
+// One record type for the point layers: ticks fill Lat and Long [whole degrees], sheet numbers
+// and the lattice's zone and band labels fill Num (at most 4 characters).
 struct TopoPointData {
     double X = 0;
     double Y = 0;
@@ -51,7 +51,7 @@ struct TopoPointData {
     std::string Num;
 };
 
-// The map data, read once at start-up and never changed. The four read-until-empty layers hold
+// The map data, read once at start-up and never changed. The read-until-empty layers hold
 // count + 1 elements: the records, then the element that ended the reading.
 struct MapData {
     MapBox WorldExtent;
@@ -65,6 +65,16 @@ struct MapData {
     int32_t TopoTickCount = 0;
     std::vector<TopoPointData> TopoNums;
     int32_t TopoNumCount = 0;
+
+    // The Open Series lattice: its 6° zones cross the same 4° parallels (Lat4Lines).
+    std::vector<PolyLineData> ZoneLines; // the zone meridians and the map's east and west edges
+    int32_t ZoneLineCount = 0;
+    std::vector<TopoPointData> ZoneTicks; // where they cross the parallels
+    int32_t ZoneTickCount = 0;
+    std::vector<TopoPointData> OpenNums; // each cell's 1:1M number (G43) at its centre
+    int32_t OpenNumCount = 0;
+    std::vector<TopoPointData> ZoneBandLabels; // zone numbers and band letters, label centres
+    int32_t ZoneBandLabelCount = 0;
 };
 
 // The bounding box of the parallels layer; every layer lies within it.

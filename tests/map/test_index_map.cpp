@@ -336,3 +336,56 @@ TEST_F(MapFixture, PickMarkIsASmallRedCross)
     EXPECT_EQ(canvas.penWidth(), 1);
     EXPECT_EQ(canvas.penMode(), Canvas::PenMode::Copy);
 }
+
+// The Open Series index: its zone meridians instead of the 4° ones, its cells' numbers, the
+// zone numbers and band letters in blue; the old index comes back when asked.
+TEST_F(MapFixture, OpenSeriesLatticeReplacesTheOldOne)
+{
+    // A pixel of slack across the line for the rounding of its ends.
+    const auto onLine = [&](double lat, double lon) {
+        const PixelPoint p = map->MapToScreen(ProjectToMap(lat, lon));
+        for (int x = p.x - 1; x <= p.x + 1; ++x)
+            if (image.pixel(x, p.y) == kGray.rgb())
+                return true;
+        return false;
+    };
+    const auto inkAround = [&](const TopoPointData &label, QRgb ink, int size) {
+        canvas.setFontSize(size);
+        const QString text = QString::fromStdString(label.Num);
+        const PixelPoint c = map->MapToScreen({label.X, label.Y});
+        const int w = canvas.textWidth(text) / 2;
+        const int h = canvas.textHeight(text) / 2;
+        int count = 0;
+        for (int y = c.y - h; y < c.y + h; ++y)
+            for (int x = c.x - w; x < c.x + w; ++x)
+                count += ink == 0 ? qGray(image.pixel(x, y)) < 80
+                                  : (image.pixel(x, y) & 0xFFFFFF) == ink;
+        return count;
+    };
+    view.ZoomFactor = 1;
+    map->CalculateSF();
+    map->setLattice(IndexLattice::OpenSeries);
+    map->DrawMap();
+    EXPECT_TRUE(onLine(26.0, 78.0)) << "the 78° zone meridian";
+    EXPECT_FALSE(onLine(26.0, 80.0)) << "no 80° meridian";
+    EXPECT_TRUE(onLine(30.0, 68.0)) << "the map's western edge";
+    ASSERT_GT(data.OpenNumCount, 0);
+    for (int i = 0; i < data.OpenNumCount; ++i)
+        EXPECT_GT(inkAround(data.OpenNums[size_t(i)], 0, 16), 30) << data.OpenNums[size_t(i)].Num;
+    ASSERT_GT(data.ZoneBandLabelCount, 0);
+    for (int i = 0; i < data.ZoneBandLabelCount; ++i) {
+        const TopoPointData &label = data.ZoneBandLabels[size_t(i)];
+        const QRgb blue = kZoneBandLabel.rgb() & 0xFFFFFF;
+        EXPECT_GT(inkAround(label, blue, kZoneBandLabelSize), 5) << label.Num;
+        // Inside the picture and clear of its frame.
+        const PixelPoint c = map->MapToScreen({label.X, label.Y});
+        EXPECT_GT(c.x, 10);
+        EXPECT_LT(c.x, 644 - 10);
+        EXPECT_GT(c.y, 10);
+    }
+
+    map->setLattice(IndexLattice::OldSeries);
+    map->DrawMap();
+    EXPECT_TRUE(onLine(26.0, 80.0));
+    EXPECT_FALSE(onLine(26.0, 78.0));
+}

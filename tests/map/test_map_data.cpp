@@ -3,6 +3,7 @@
 #include "map/map_data.h"
 #include "map/map_view.h"
 #include "map/projection.h"
+#include "numbering/angles.h"
 #include "numbering/sheet_rules.h"
 
 #include <gtest/gtest.h>
@@ -453,4 +454,82 @@ TEST(MapProjection, InverseUndoesTheProjection)
     }
     double lat = 0, lon = 0;
     EXPECT_FALSE(MapToLatLon({std::nan(""), 0.5}, lat, lon));
+}
+
+// The Open Series lattice: its own meridians over the old parallels, each intersection on the
+// parallel's own vertex, and every label where the Open Series rules put it.
+TEST(MapData, OpenSeriesLatticeFollowsTheRules)
+{
+    const MapData &d = mapData();
+    ASSERT_EQ(d.ZoneLineCount, 7);
+    ASSERT_EQ(d.ZoneLines.size(), 8u);
+    std::vector<int32_t> meridians;
+    for (int32_t i = 0; i < d.ZoneLineCount; ++i) {
+        const PolyLineData &line = d.ZoneLines[size_t(i)];
+        meridians.push_back(line.LabelValue);
+        expectShapeConsistent(line.ShpInfo);
+        ASSERT_EQ(line.ShpInfo.NumPoints, 2);
+        EXPECT_TRUE(
+            samePoint(line.ShpInfo.Points[0], ProjectToMap(kParallelNorth, line.LabelValue)));
+        EXPECT_TRUE(
+            samePoint(line.ShpInfo.Points[1], ProjectToMap(kParallelSouth, line.LabelValue)));
+    }
+    // The zone boundaries, 6° apart from 180° W, and the map's edges.
+    EXPECT_EQ(meridians, (std::vector<int32_t>{68, 72, 78, 84, 90, 96, 100}));
+    EXPECT_EQ(d.ZoneLines.back().ShapeType, 0);
+
+    std::set<std::pair<int32_t, int32_t>> ticks;
+    for (int32_t i = 0; i < d.ZoneTickCount; ++i) {
+        const TopoPointData &tick = d.ZoneTicks[size_t(i)];
+        SCOPED_TRACE(testing::Message() << tick.Lat << " N " << tick.Long << " E");
+        EXPECT_TRUE(ticks.insert({tick.Lat, tick.Long}).second);
+        EXPECT_NE(std::find(meridians.begin(), meridians.end(), tick.Long), meridians.end());
+        const auto parallel = std::find_if(d.Lat4Lines.begin(), d.Lat4Lines.end() - 1,
+                                           [&](const auto &l) { return l.LabelValue == tick.Lat; });
+        ASSERT_NE(parallel, d.Lat4Lines.end() - 1);
+        const auto &along = parallel->ShpInfo.Points;
+        EXPECT_TRUE(std::any_of(along.begin(), along.end(), [&](const MapPoint &v) {
+            return samePoint(v, {tick.X, tick.Y});
+        }));
+    }
+    EXPECT_EQ(ticks.size(), 70u);
+
+    // Each cell's number, read back where it stands, is the rules' number of that point; every
+    // cell has one.
+    std::set<std::string> numbers;
+    for (int32_t i = 0; i < d.OpenNumCount; ++i) {
+        const TopoPointData &num = d.OpenNums[size_t(i)];
+        double lat = 0, lon = 0;
+        ASSERT_TRUE(MapToLatLon({num.X, num.Y}, lat, lon));
+        EXPECT_EQ(BuildSheetNumber(SecondsToDms(int32_t(lon * 3600)),
+                                   SecondsToDms(int32_t(lat * 3600)), OpenSeries1M),
+                  num.Num);
+        numbers.insert(num.Num);
+    }
+    EXPECT_EQ(numbers.size(), 54u) << "9 bands B to J by 6 zones 42 to 47";
+    EXPECT_TRUE(numbers.contains("B42") && numbers.contains("J47") && numbers.contains("G43"));
+
+    // Zone numbers in the top row of cells, band letters beyond the eastern edge.
+    std::vector<std::string> zones, bands;
+    for (int32_t i = 0; i < d.ZoneBandLabelCount; ++i) {
+        const TopoPointData &label = d.ZoneBandLabels[size_t(i)];
+        SCOPED_TRACE(label.Num);
+        double lat = 0, lon = 0;
+        ASSERT_TRUE(MapToLatLon({label.X, label.Y}, lat, lon));
+        const std::string number =
+            BuildSheetNumber(SecondsToDms(int32_t(std::min(lon, 99.9) * 3600)),
+                             SecondsToDms(int32_t(lat * 3600)), OpenSeries1M);
+        if (lon < kMeridianEast) {
+            EXPECT_GT(lat, kParallelNorth - 1);
+            EXPECT_LT(lat, kParallelNorth);
+            EXPECT_EQ(number.substr(1), label.Num);
+            zones.push_back(label.Num);
+        } else {
+            EXPECT_LT(lon, kMeridianEast + 1);
+            EXPECT_EQ(number.substr(0, 1), label.Num);
+            bands.push_back(label.Num);
+        }
+    }
+    EXPECT_EQ(zones, (std::vector<std::string>{"42", "43", "44", "45", "46", "47"}));
+    EXPECT_EQ(bands, (std::vector<std::string>{"J", "I", "H", "G", "F", "E", "D", "C", "B"}));
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// Regenerates the five map layers from the source outline and the projection; the output is
+// Regenerates the map layers from the source outline and the projection; the output is
 // committed, and running this again must reproduce it byte for byte.
 #include "graticule.h"
+#include "open_series_lattice.h"
 #include "outline.h"
 #include "record_writer.h"
 #include "svg_shapes.h"
@@ -54,11 +55,16 @@ int main(int argc, char **argv)
         const QDir dir(args[2]);
         if (!dir.mkpath(QStringLiteral(".")))
             return 1;
-        const bool ok = writeLayer(dir, "RES1_MAP.bin", encodePolygonLayer({outline})) &&
-                        writeLayer(dir, "RES2_LAT.bin", encodeLineLayer(makeParallels())) &&
-                        writeLayer(dir, "RES3_LONG.bin", encodeLineLayer(makeMeridians())) &&
-                        writeLayer(dir, "RES4_TICK.bin", encodeTickLayer(makeTicks())) &&
-                        writeLayer(dir, "RES5_TNUM.bin", encodeNumLayer(makeSheetNumbers()));
+        const bool ok =
+            writeLayer(dir, "RES1_MAP.bin", encodePolygonLayer({outline})) &&
+            writeLayer(dir, "RES2_LAT.bin", encodeLineLayer(makeParallels())) &&
+            writeLayer(dir, "RES3_LONG.bin", encodeLineLayer(makeMeridians())) &&
+            writeLayer(dir, "RES4_TICK.bin", encodeTickLayer(makeTicks())) &&
+            writeLayer(dir, "RES5_TNUM.bin", encodeNumLayer(makeSheetNumbers())) &&
+            writeLayer(dir, "RES6_OSLONG.bin", encodeLineLayer(makeZoneMeridians())) &&
+            writeLayer(dir, "RES7_OSTICK.bin", encodeTickLayer(makeZoneTicks())) &&
+            writeLayer(dir, "RES8_OSNUM.bin", encodeNumLayer(makeOpenSeriesNumbers())) &&
+            writeLayer(dir, "RES9_OSEDGE.bin", encodeNumLayer(makeZoneAndBandLabels()));
         if (!ok)
             return 1;
         std::printf("source: %zu shapes; union of the mainland states: %d rings, %d slivers "

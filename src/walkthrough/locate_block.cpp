@@ -30,26 +30,26 @@ bool Walkthrough::LocateColRow()
 {
     Canvas &c = canvas();
     WalkthroughState &s = m_state;
-    const int32_t n = s.EdgeLabelCount - 1;
-    if (n <= 0 || s.BlockSpanLat <= 0 || s.BlockSpanLong <= 0) {
+    const Division d = division();
+    if (d.columns <= 0 || d.rows <= 0 || s.BlockSpanLat <= 0 || s.BlockSpanLong <= 0) {
         s.PointLocated = false;
         return false;
     }
-    const int32_t S = s.DiagramSide;
+    const int32_t W = d.width;
+    const int32_t H = d.height;
     const int32_t L = s.DiagramLeft;
     const int32_t T = s.DiagramTop;
-    const int32_t step = S / n;
+    const int32_t step = d.pitch;
 
     // Rows from the bottom edge up, then columns from the left edge eastward.
     const int32_t south = DmsToSeconds(s.CurrentBounds.South);
-    const int32_t rowBand =
-        traverseBands(n + 1, south, s.BlockSpanLat, DmsToSeconds(s.PointLatitude), [&](int32_t k) {
-            return QLine(L, T + S - k * step, L + S, T + S - k * step);
-        });
+    const int32_t rowBand = traverseBands(
+        d.rows + 1, south, s.BlockSpanLat, DmsToSeconds(s.PointLatitude),
+        [&](int32_t k) { return QLine(L, T + H - k * step, L + W, T + H - k * step); });
     const int32_t west = DmsToSeconds(s.CurrentBounds.West);
     const int32_t columnBand =
-        traverseBands(n + 1, west, s.BlockSpanLong, DmsToSeconds(s.PointLongitude),
-                      [&](int32_t k) { return QLine(L + k * step, T, L + k * step, T + S); });
+        traverseBands(d.columns + 1, west, s.BlockSpanLong, DmsToSeconds(s.PointLongitude),
+                      [&](int32_t k) { return QLine(L + k * step, T, L + k * step, T + H); });
     if (rowBand < 0 || columnBand < 0) {
         // The point has left the sheet (the fields stay editable during a walkthrough): the
         // block stays unmarked, the bounds stay the sheet's and the caller is told.
@@ -58,7 +58,7 @@ bool Walkthrough::LocateColRow()
         return false;
     }
     // Row counted from the top edge (0) to the band's lower line; column from the left edge (1).
-    const int32_t row = n - rowBand;
+    const int32_t row = d.rows - rowBand;
     const int32_t column = columnBand + 1;
     const int32_t bandSouth = south + rowBand * s.BlockSpanLat;
     const int32_t bandNorth = bandSouth + s.BlockSpanLat;
@@ -81,12 +81,16 @@ bool Walkthrough::LocateColRow()
     c.setPenWidth(1);
     c.setFontSize(14);
     c.setFontColor(clGreen);
-    const size_t r = size_t(s.EdgeLabelCount - row); // the band's lower line, from the south
+    const size_t r = size_t(d.rows + 1 - row); // the band's lower line, from the south
     const size_t col = size_t(column);
-    HighlightltlnVal(int32_t(r), s.LeftLatLabels.at(r), s.RightLatLabels.at(r));
-    HighlightltlnVal(int32_t(r + 1), s.LeftLatLabels.at(r + 1), s.RightLatLabels.at(r + 1));
-    HighlightltlnVal(column, s.TopLongLabels.at(col), s.BottomLongLabels.at(col));
-    HighlightltlnVal(column + 1, s.TopLongLabels.at(col + 1), s.BottomLongLabels.at(col + 1));
+    const int32_t latitudes = d.rows + 1;
+    const int32_t longitudes = d.columns + 1;
+    HighlightltlnVal(int32_t(r), s.LeftLatLabels.at(r), s.RightLatLabels.at(r), latitudes);
+    HighlightltlnVal(int32_t(r + 1), s.LeftLatLabels.at(r + 1), s.RightLatLabels.at(r + 1),
+                     latitudes);
+    HighlightltlnVal(column, s.TopLongLabels.at(col), s.BottomLongLabels.at(col), longitudes);
+    HighlightltlnVal(column + 1, s.TopLongLabels.at(col + 1), s.BottomLongLabels.at(col + 1),
+                     longitudes);
 
     const MarkerOffset east = markerOffset(s.PointLongitude, s.BlockSpanLong);
     const MarkerOffset north = markerOffset(s.PointLatitude, s.BlockSpanLat);
@@ -95,8 +99,8 @@ bool Walkthrough::LocateColRow()
     // Red, copy mode and the transparent brush as the lines and values left them.
     c.ellipse(markerX - 5, markerY - 5, markerX + 5, markerY + 5);
     c.setPenStyle(Canvas::PenStyle::Dot);
-    drawLine(QLine(markerX, T, markerX, T + S));
-    drawLine(QLine(L, markerY, L + S, markerY));
+    drawLine(QLine(markerX, T, markerX, T + H));
+    drawLine(QLine(L, markerY, L + W, markerY));
 
     c.setPenColor(clGreen);
     c.setPenMode(Canvas::PenMode::NotXor);
@@ -162,11 +166,11 @@ void Walkthrough::HighlightLine(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, 
     drawLine(QLine(X3, Y3, X4, Y4));
 }
 
-void Walkthrough::HighlightltlnVal(int32_t Index, TxtInfo First, TxtInfo Second)
+void Walkthrough::HighlightltlnVal(int32_t Index, TxtInfo First, TxtInfo Second, int32_t Count)
 {
     Canvas &c = canvas();
     // The corner values were written bold; the same style makes the redraw cover them exactly.
-    c.setFontBold(Index == 1 || Index == m_state.EdgeLabelCount);
+    c.setFontBold(Index == 1 || Index == Count);
     for (const QColor &colour : {clWhite, clGreen}) {
         c.setFontColor(colour);
         c.textOut(First.X, First.Y, First.Text);

@@ -12,6 +12,7 @@ void Walkthrough::FindIndexNo()
 {
     Canvas &c = canvas();
     const MapData &data = m_map.data();
+    const bool openSeries = m_map.lattice() == IndexLattice::OpenSeries;
     c.setPenMode(Canvas::PenMode::NotXor);
     c.setPenWidth(5);
     // No brush colour: the labels stand on boxes of the outline fill that the map left.
@@ -23,7 +24,7 @@ void Walkthrough::FindIndexNo()
     int32_t west = -1;
     int32_t east = -1;
     TraverseOnMap(data.Lat4Lines, m_state.PointLatitude, south, north, 499, 'R');
-    TraverseOnMap(data.Long4Lines, m_state.PointLongitude, west, east, 499, 'B');
+    TraverseOnMap(m_map.meridians(), m_state.PointLongitude, west, east, 499, 'B');
 
     c.setPenWidth(1);
     c.setPenColor(clBlack);
@@ -69,9 +70,16 @@ void Walkthrough::FindIndexNo()
         c.polygon(m_state.MarkPolygon);
     }
 
+    if (openSeries) {
+        // The map ends at 68° and 100° E inside zones 42 and 47: the sheet is the whole zone.
+        const SeriesFacts &sheet = *FactsOf(OpenSeries1M);
+        const int32_t zoneWidth = sheet.SpanAcrossSeconds / 3600;
+        west = (west + 180) / zoneWidth * zoneWidth - 180;
+        east = west + zoneWidth;
+    }
     m_state.CurrentBounds = SheetBounds{DmsAngle{west, 0, 0}, DmsAngle{east, 0, 0},
                                         DmsAngle{south, 0, 0}, DmsAngle{north, 0, 0}};
-    m_state.BoundsHistory[Series1M] = m_state.CurrentBounds;
+    m_state.BoundsHistory[openSeries ? OpenSeries1M : Series1M] = m_state.CurrentBounds;
 }
 
 void Walkthrough::TraverseOnMap(const std::vector<PolyLineData> &lines, const DmsAngle &point,
@@ -148,7 +156,7 @@ void Walkthrough::restoreLabel(const PolyLineData &line, int labelSize, char pla
         }
     };
     rewriteNeighbours(data.Lat4Lines, data.Lat4Count, 'R');
-    rewriteNeighbours(data.Long4Lines, data.Long4Count, 'B');
+    rewriteNeighbours(m_map.meridians(), m_map.meridianCount(), 'B');
 
     // The next line is lit with the brush the traverse began with.
     c.setBrushStyle(style);
@@ -157,10 +165,10 @@ void Walkthrough::restoreLabel(const PolyLineData &line, int labelSize, char pla
 
 bool Walkthrough::lookUpTick(int32_t latitude, int32_t longitude, PixelPoint &position) const
 {
-    const MapData &data = m_map.data();
-    const size_t count = std::min(size_t(std::max(data.TopoTickCount, 0)), data.TopoTicks.size());
+    const std::vector<TopoPointData> &ticks = m_map.ticks();
+    const size_t count = std::min(size_t(std::max(m_map.tickCount(), 0)), ticks.size());
     for (size_t i = 0; i < count; ++i) {
-        const TopoPointData &tick = data.TopoTicks[i];
+        const TopoPointData &tick = ticks[i];
         if (tick.Lat == latitude && tick.Long == longitude) {
             position = m_map.MapToScreen(MapPoint{tick.X, tick.Y});
             return true;

@@ -7,28 +7,42 @@
 
 namespace quadrivo {
 
+namespace {
+// [pixels] Kept clear across the picture beside the grown number.
+constexpr int32_t kRevealMargin = 16;
+} // namespace
+
 void Walkthrough::DisplayNumber(const QString &text)
 {
     Canvas &c = canvas();
-    const int32_t side = m_state.DiagramSide;
+    const Division d = division();
     const int32_t cx = c.width() / 2;
     const int32_t cy = c.height() / 2;
-    const int32_t maxSize = m_state.CurrentSeries == Series25K ? 100 : 140;
 
     m_map.ClearWindow();
     c.setFontBold(false);
     c.setPenWidth(1);
     c.setPenStyle(Canvas::PenStyle::Dot);
 
-    int32_t half = 0;
+    // A longer number (G43X12) stops growing where it would leave the picture.
+    int32_t maxSize = m_state.CurrentSeries == Series25K ? 100 : 140;
+    for (; maxSize > 1; --maxSize) {
+        c.setFontSize(maxSize);
+        if (c.textWidth(text) <= c.width() - kRevealMargin)
+            break;
+    }
+
+    int32_t halfWidth = 0;
+    int32_t halfHeight = 0;
     int32_t tw = 0;
     int32_t th = 0;
     for (int32_t size = 1; size <= maxSize; ++size) {
         c.setFontSize(size);
-        // The box stops growing at the size and place of the diagram square.
-        half = std::min<int32_t>(c.textWidth(text), side / 2);
+        // The box stops growing at the size and place of the diagram's rectangle.
+        halfWidth = std::min<int32_t>(c.textWidth(text), d.width / 2);
+        halfHeight = std::min<int32_t>(c.textWidth(text), d.height / 2);
         c.setBrushColor(kPaleGreen);
-        c.rectangle(cx - half, cy - half, cx + half, cy + half);
+        c.rectangle(cx - halfWidth, cy - halfHeight, cx + halfWidth, cy + halfHeight);
         tw = c.textWidth(text) / 2;
         th = c.textHeight(text) / 2;
         c.setFontColor(kPaleGrey);
@@ -37,14 +51,14 @@ void Walkthrough::DisplayNumber(const QString &text)
         if (size != maxSize) {
             // The dotted outline stays black; the next, larger box covers it.
             c.setBrushColor(clWhite);
-            c.rectangle(cx - half, cy - half, cx + half, cy + half);
+            c.rectangle(cx - halfWidth, cy - halfHeight, cx + halfWidth, cy + halfHeight);
             c.setFontColor(clWhite);
             c.textOut(cx - tw, cy - th, text);
         }
     }
     c.setBrushColor(clWhite);
     c.setPenColor(clWhite);
-    c.rectangle(cx - half, cy - half, cx + half, cy + half);
+    c.rectangle(cx - halfWidth, cy - halfHeight, cx + halfWidth, cy + halfHeight);
     c.setFontColor(kPaleGrey);
     c.textOut(cx - tw, cy - th, text);
     c.setPenStyle(Canvas::PenStyle::Solid);

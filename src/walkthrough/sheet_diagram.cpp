@@ -5,6 +5,8 @@
 #include "numbering/sheet_rules.h"
 #include "platform/named_colours.h"
 
+#include <algorithm>
+
 namespace quadrivo {
 
 namespace {
@@ -18,10 +20,57 @@ QString formatAngle(const DmsAngle &angle, bool withSeconds)
 bool valuesWithSeconds(SheetSeries series)
 {
     const SeriesFacts *facts = FactsOf(series);
-    return facts && facts->SpanSeconds % 60 != 0;
+    return facts && (facts->SpanAcrossSeconds % 60 != 0 || facts->SpanDownSeconds % 60 != 0);
 }
 
 } // namespace
+
+Walkthrough::Division Walkthrough::division() const
+{
+    Division d;
+    const SeriesFacts *facts = FactsOf(m_state.CurrentSeries);
+    if (facts && facts->DivisionsAcross > 0 && facts->DivisionsDown > 0) {
+        d.columns = facts->DivisionsAcross;
+        d.rows = facts->DivisionsDown;
+    } else {
+        d.columns = d.rows = m_state.EdgeLabelCount - 1;
+    }
+    d.width = m_state.DiagramWidth > 0 ? m_state.DiagramWidth : m_state.DiagramSide;
+    d.height = m_state.DiagramHeight > 0 ? m_state.DiagramHeight : m_state.DiagramSide;
+    d.pitch = d.columns > 0 ? d.width / d.columns : 0;
+    return d;
+}
+
+void Walkthrough::fitDiagram(const SeriesFacts *facts)
+{
+    const int32_t columns = facts ? facts->DivisionsAcross : 0;
+    const int32_t rows = facts ? facts->DivisionsDown : 0;
+    m_state.EdgeLabelCount = columns > 0 ? columns + 1 : 0;
+    m_state.SideLabelCount = rows > 0 ? rows + 1 : 0;
+    if (columns <= 0 || rows <= 0) {
+        m_state.DiagramWidth = m_state.DiagramHeight = m_state.DiagramSide;
+        return;
+    }
+    // Rows as tall as a square diagram's; a wider diagram narrows its blocks until its
+    // latitudes, written beside it at the corners' size, fit the picture on either side.
+    int32_t pitch = m_state.DiagramSide / rows;
+    Canvas &c = canvas();
+    const int fontSize = c.fontSize();
+    const bool fontBold = c.fontBold();
+    c.setFontSize(14);
+    c.setFontBold(true);
+    const bool withSeconds = valuesWithSeconds(facts->Series);
+    int32_t room = 0;
+    for (const DmsAngle &latitude : {m_state.CurrentBounds.North, m_state.CurrentBounds.South})
+        room = std::max(room, c.textWidth(u' ' + formatAngle(latitude, withSeconds) + u' '));
+    c.setFontSize(fontSize);
+    c.setFontBold(fontBold);
+    const int32_t widest = (c.width() - 2 * room) / columns;
+    if (pitch * columns > c.width() - 2 * room && widest > 0)
+        pitch = widest - widest % 4; // the lines grow in 4-pixel segments
+    m_state.DiagramWidth = pitch * columns;
+    m_state.DiagramHeight = pitch * rows;
+}
 
 bool Walkthrough::FindNumberAfterIndexNo(int32_t series)
 {
@@ -30,10 +79,11 @@ bool Walkthrough::FindNumberAfterIndexNo(int32_t series)
     if (!m_state.PointLocated)
         return false;
     Canvas &c = canvas();
+    const SeriesFacts *facts = FactsOf(series);
+    // Sized first: the number grows up to the diagram's rectangle.
+    fitDiagram(facts);
     DisplayNumber(QString::fromStdString(m_state.SheetNumberText));
     m_state.CurrentSeries = series;
-    const SeriesFacts *facts = FactsOf(series);
-    m_state.EdgeLabelCount = facts ? facts->DivisionsPerSide + 1 : 0;
     SetBlockSpan(static_cast<uint8_t>(series), m_state.BlockSpanLong, m_state.BlockSpanLat);
 
     c.setBrushStyle(Canvas::BrushStyle::Clear);
@@ -42,9 +92,8 @@ bool Walkthrough::FindNumberAfterIndexNo(int32_t series)
     c.setFontSize(14);
 
     // Centred on the picture as it is now.
-    const int32_t side = m_state.DiagramSide;
-    const int32_t left = c.width() / 2 - side / 2;
-    const int32_t top = c.height() / 2 - side / 2;
+    const int32_t left = c.width() / 2 - m_state.DiagramWidth / 2;
+    const int32_t top = c.height() / 2 - m_state.DiagramHeight / 2;
     m_state.DiagramLeft = left;
     m_state.DiagramTop = top;
 
@@ -59,24 +108,25 @@ bool Walkthrough::FindNumberAfterIndexNo(int32_t series)
 void Walkthrough::DrawOuterrect(int32_t left, int32_t top, int16_t ticks)
 {
     Canvas &c = canvas();
-    const int32_t side = m_state.DiagramSide;
-    const int32_t segments = side / 4;
+    const Division d = division();
+    const int32_t across = d.width / 4;
+    const int32_t down = d.height / 4;
     c.moveTo(left, top);
-    for (int32_t j = 1; j <= segments; ++j) {
+    for (int32_t j = 1; j <= across; ++j) {
         m_pacer.WaitPaced(0, ticks);
         c.lineTo(left + 4 * j, top);
     }
-    const int32_t right = left + side;
-    for (int32_t j = 1; j <= segments; ++j) {
+    const int32_t right = left + d.width;
+    for (int32_t j = 1; j <= down; ++j) {
         m_pacer.WaitPaced(0, ticks);
         c.lineTo(right, top + 4 * j);
     }
-    const int32_t bottom = top + side;
-    for (int32_t j = 1; j <= segments; ++j) {
+    const int32_t bottom = top + d.height;
+    for (int32_t j = 1; j <= across; ++j) {
         m_pacer.WaitPaced(0, ticks);
         c.lineTo(right - 4 * j, bottom);
     }
-    for (int32_t j = 1; j <= segments; ++j) {
+    for (int32_t j = 1; j <= down; ++j) {
         m_pacer.WaitPaced(0, ticks);
         c.lineTo(left, bottom - 4 * j);
     }
@@ -88,10 +138,13 @@ void Walkthrough::WriteCornerVal(int16_t ticks)
     WalkthroughState &s = m_state;
     s.SavedBounds = s.CurrentBounds;
     const bool withSeconds = valuesWithSeconds(s.CurrentSeries);
+    const Division d = division();
     const int32_t L = s.DiagramLeft;
     const int32_t T = s.DiagramTop;
-    const int32_t S = s.DiagramSide;
-    const size_t k = size_t(s.EdgeLabelCount);
+    const int32_t W = d.width;
+    const int32_t H = d.height;
+    const size_t k = size_t(d.columns + 1); // the last longitude
+    const size_t r = size_t(d.rows + 1);    // the last latitude
 
     m_pacer.WaitPaced(0, ticks);
     c.setFontBold(true);
@@ -111,23 +164,23 @@ void Walkthrough::WriteCornerVal(int16_t ticks)
     QString text = north + u' ';
     int32_t w = c.textWidth(text);
     int32_t h = c.textHeight(text);
-    write(s.LeftLatLabels.at(k), L - w, T - h / 2, text);
-    write(s.RightLatLabels.at(k), L + S, T - h / 2, u' ' + north + u' ');
+    write(s.LeftLatLabels.at(r), L - w, T - h / 2, text);
+    write(s.RightLatLabels.at(r), L + W, T - h / 2, u' ' + north + u' ');
     text = south + u' ';
     w = c.textWidth(text);
     h = c.textHeight(text);
-    write(s.LeftLatLabels.at(1), L - w, T + S - h / 2, text);
-    write(s.RightLatLabels.at(1), L + S, T + S - h / 2, u' ' + south + u' ');
+    write(s.LeftLatLabels.at(1), L - w, T + H - h / 2, text);
+    write(s.RightLatLabels.at(1), L + W, T + H - h / 2, u' ' + south + u' ');
 
-    // Longitudes stand centred on their corner, above and below the square.
+    // Longitudes stand centred on their corner, above and below the rectangle.
     w = c.textWidth(west);
     h = c.textHeight(west);
     write(s.TopLongLabels.at(1), L - w / 2, T - (h + h / 4), west);
-    write(s.BottomLongLabels.at(1), L - w / 2, T + S + h / 2, west);
+    write(s.BottomLongLabels.at(1), L - w / 2, T + H + h / 2, west);
     w = c.textWidth(east);
     h = c.textHeight(east);
-    write(s.TopLongLabels.at(k), L + S - w / 2, T - (h + h / 4), east);
-    write(s.BottomLongLabels.at(k), L + S - w / 2, T + S + h / 2, east);
+    write(s.TopLongLabels.at(k), L + W - w / 2, T - (h + h / 4), east);
+    write(s.BottomLongLabels.at(k), L + W - w / 2, T + H + h / 2, east);
 
     c.setFontBold(false);
 }
@@ -138,15 +191,13 @@ void Walkthrough::DrawDivisions(int32_t left, int32_t top)
     WalkthroughState &s = m_state;
     c.setFontColor(clGray);
     c.setPenColor(clGray);
-    const int32_t S = s.DiagramSide;
-    const int32_t n = s.EdgeLabelCount - 1;
-    if (n <= 0)
+    const Division d = division();
+    if (d.columns <= 0 || d.rows <= 0)
         return;
-    const int32_t pitch = S / n;
-    const int32_t m = n - 1;
+    const int32_t pitch = d.pitch;
     const bool withSeconds = valuesWithSeconds(s.CurrentSeries);
 
-    for (int32_t i = 1; i <= m; ++i) {
+    for (int32_t i = 1; i < d.columns; ++i) {
         const int32_t x = left + i * pitch;
         s.DivLongSeconds = DmsToSeconds(s.CurrentBounds.West) + i * s.BlockSpanLong;
         const QString t = formatAngle(SecondsToDms(s.DivLongSeconds), withSeconds);
@@ -154,27 +205,27 @@ void Walkthrough::DrawDivisions(int32_t left, int32_t top)
         const int32_t h = c.textHeight(t);
         s.TopLongLabels.at(size_t(i) + 1) = writeValue(x - w / 2, top - (h + h / 4), t);
         c.moveTo(x, top);
-        for (int32_t j = 1; j <= S / 4; ++j) {
+        for (int32_t j = 1; j <= d.height / 4; ++j) {
             m_pacer.WaitPaced(0, 1);
             c.lineTo(x, top + 4 * j);
         }
-        s.BottomLongLabels.at(size_t(i) + 1) = writeValue(x - w / 2, top + S + h / 2, t);
+        s.BottomLongLabels.at(size_t(i) + 1) = writeValue(x - w / 2, top + d.height + h / 2, t);
     }
 
-    for (int32_t i = 1; i <= m; ++i) {
-        const int32_t y = top + S - i * pitch;
+    for (int32_t i = 1; i < d.rows; ++i) {
+        const int32_t y = top + d.height - i * pitch;
         s.DivLatSeconds = DmsToSeconds(s.CurrentBounds.South) + i * s.BlockSpanLat;
         QString t = formatAngle(SecondsToDms(s.DivLatSeconds), withSeconds) + u' ';
         const int32_t w = c.textWidth(t);
         const int32_t h = c.textHeight(t);
         s.LeftLatLabels.at(size_t(i) + 1) = writeValue(left - w, y - h / 2, t);
         c.moveTo(left, y);
-        for (int32_t j = 1; j <= S / 4; ++j) {
+        for (int32_t j = 1; j <= d.width / 4; ++j) {
             m_pacer.WaitPaced(0, 1);
             c.lineTo(left + 4 * j, y);
         }
         t = u' ' + t;
-        s.RightLatLabels.at(size_t(i) + 1) = writeValue(left + S, y - h / 2, t);
+        s.RightLatLabels.at(size_t(i) + 1) = writeValue(left + d.width, y - h / 2, t);
     }
 }
 
@@ -184,20 +235,23 @@ void Walkthrough::WriteTextinBox(int32_t left, int32_t top)
     c.setFontSize(26);
     c.setFontColor(clBlue);
     c.setBrushStyle(Canvas::BrushStyle::Clear);
-    const int32_t n = m_state.EdgeLabelCount - 1;
-    if (n <= 0)
+    const Division d = division();
+    if (d.columns <= 0 || d.rows <= 0)
         return;
-    const int32_t pitch = m_state.DiagramSide / n;
+    const int32_t pitch = d.pitch;
     const int32_t half = pitch / 2;
-    for (int32_t col = 0; col < n; ++col) {
-        for (int32_t row = 0; row < n; ++row) {
-            const QString label =
-                QString::fromStdString(BlockLabel(m_state.CurrentSeries, col * n + row));
-            const int32_t cx = left + half + col * pitch;
-            const int32_t cy = top + half + row * pitch;
-            c.textOut(cx - c.textWidth(label) / 2, cy - c.textHeight(label) / 2, label);
-            m_pacer.WaitPaced(0, 450);
-        }
+    // In the order the names run: down each column, or across each row.
+    const SeriesFacts *facts = FactsOf(m_state.CurrentSeries);
+    const bool acrossRows = facts && facts->Label == BlockLabelKind::LetterAcross;
+    for (int32_t i = 0; i < d.columns * d.rows; ++i) {
+        const int32_t col = acrossRows ? i % d.columns : i / d.rows;
+        const int32_t row = acrossRows ? i / d.columns : i % d.rows;
+        const QString label =
+            QString::fromStdString(BlockLabel(m_state.CurrentSeries, col * d.rows + row));
+        const int32_t cx = left + half + col * pitch;
+        const int32_t cy = top + half + row * pitch;
+        c.textOut(cx - c.textWidth(label) / 2, cy - c.textHeight(label) / 2, label);
+        m_pacer.WaitPaced(0, 450);
     }
 }
 

@@ -8,6 +8,7 @@ namespace quadrivo {
 StepController::StepController(WalkthroughState &state, IndexMap &map, Walkthrough &walkthrough,
                                const std::vector<PlannedStep> &plan)
     : m_state(state), m_map(map), m_walkthrough(walkthrough), m_plan(plan),
+      m_lattice(LatticeOf(plan)), m_openSeriesPlan(m_lattice == IndexLattice::OpenSeries),
       m_labels(plan.size(), StepView::Label::Plain)
 {
     m_view = idleView();
@@ -33,8 +34,16 @@ QStringList StepController::memoOf(int index) const
 
 int StepController::prepareNext()
 {
-    if (m_state.StepIndex < stepCount() - 1)
-        ++m_state.StepIndex;
+    if (m_state.StepIndex >= stepCount() - 1)
+        return m_state.StepIndex;
+    ++m_state.StepIndex;
+    // A step may divide a sheet found before the step just shown (the Open Series' 3' squares
+    // divide the 15' block, not its quarter): its bounds come from the history. Only while the
+    // point is located, so that every sheet of the history before it is this point's.
+    const PlannedStep &step = m_plan[size_t(m_state.StepIndex)];
+    if (m_state.StepIndex > 0 && !step.onIndexMap() && m_state.PointLocated &&
+        step.dividedSeries != m_plan[size_t(m_state.StepIndex) - 1].locatedSeries)
+        m_state.CurrentBounds = m_state.BoundsHistory.at(size_t(step.dividedSeries));
     return m_state.StepIndex;
 }
 
@@ -43,9 +52,9 @@ int StepController::preparePrevious()
     // The previous step divides the sheet its own parent step located; the index map's step
     // finds its sheet anew.
     const int previous = m_state.StepIndex - 1;
-    const SheetSeries divided = m_plan[size_t(previous)].dividedSeries;
-    if (divided > 0)
-        m_state.CurrentBounds = m_state.BoundsHistory.at(size_t(divided));
+    const PlannedStep &step = m_plan[size_t(previous)];
+    if (!step.onIndexMap())
+        m_state.CurrentBounds = m_state.BoundsHistory.at(size_t(step.dividedSeries));
     m_state.PointLocated = true;
     m_state.StepIndex = previous;
     return previous;
@@ -77,7 +86,8 @@ StepView StepController::PerformAction(int Index)
         m_onStepStarted(view);
 
     bool located = true;
-    if (step.dividedSeries == 0) {
+    if (step.onIndexMap()) {
+        m_map.setLattice(m_lattice);
         m_map.Appear();
         m_state.CurrentSeries = step.locatedSeries;
         m_walkthrough.FindIndexNo();
@@ -86,7 +96,7 @@ StepView StepController::PerformAction(int Index)
         view.nextIsStart = false;
     } else {
         // The first diagram follows the index map, which zooms away under the new memo.
-        if (m_plan[size_t(Index) - 1].dividedSeries == 0)
+        if (m_plan[size_t(Index) - 1].onIndexMap())
             m_map.DisAppear();
         m_state.CurrentSeries = step.dividedSeries;
         m_state.SheetNumberText =
@@ -99,16 +109,19 @@ StepView StepController::PerformAction(int Index)
 
     const std::string number =
         BuildSheetNumber(m_state.PointLongitude, m_state.PointLatitude, m_state.CurrentSeries);
-    if (step.dividedSeries == 0 && number == "#")
+    if (step.onIndexMap() && number == "#")
         view.memo << words(kOutsideCoverageLine);
     // The point was moved off the sheet since the last step: no block holds it, and the next
     // diagram would divide a sheet that was never located.
-    if (!located && step.dividedSeries > 0)
+    if (!located && !step.onIndexMap())
         view.memo << words(kOutsideSheetLine);
     view.numberShown = true;
     view.number = QString::fromStdString(number);
-    view.openSeriesNumber = QString::fromStdString(
-        OpenSeriesNumber(m_state.PointLongitude, m_state.PointLatitude, m_state.CurrentSeries));
+    view.openSeriesNumber =
+        m_openSeriesPlan
+            ? QString()
+            : QString::fromStdString(OpenSeriesNumber(m_state.PointLongitude, m_state.PointLatitude,
+                                                      m_state.CurrentSeries));
     m_labels[size_t(Index)] = StepView::Label::Done;
     view.labels = m_labels;
     view.running = false;
@@ -123,6 +136,7 @@ StepView StepController::PerformAction(int Index)
 StepView StepController::clear()
 {
     m_map.view().ZoomFactor = 0;
+    m_map.setLattice(m_lattice);
     m_map.Appear();
     m_state.StepIndex = -1;
     std::fill(m_labels.begin(), m_labels.end(), StepView::Label::Plain);

@@ -24,8 +24,10 @@ struct StepView {
     bool idle = true;     // the idle memo (its own font, blinking) rather than a step's
     bool running = false; // a step is drawing: its label blinks and the number waits in grey
     bool numberShown = false;
-    QString number;           // under "Sheet Number"
-    QString openSeriesNumber; // the same sheet in the Open Series, or empty
+    QString number; // under "Sheet Number": the number in the plan's own series
+    // The old-series plan's sheet in the Open Series, or empty; always empty in the Open
+    // Series plan, whose own number is `number`.
+    QString openSeriesNumber;
     bool previous = false;
     bool next = true;
     bool repeat = false;
@@ -46,6 +48,9 @@ public:
 
     const std::vector<PlannedStep> &plan() const { return m_plan; }
     int stepCount() const { return static_cast<int>(m_plan.size()); }
+    // The index the plan's map step and clear() draw; the controller sets it on the map before
+    // drawing, so controllers of two plans may share one map.
+    IndexLattice lattice() const { return m_lattice; }
 
     // Called with the view to show as a step begins, before its animation.
     void setOnStepStarted(std::function<void(const StepView &)> show)
@@ -61,7 +66,7 @@ public:
 
     // Runs one step and returns what to show once it has ended.
     StepView PerformAction(int Index);
-    // Back to the idle state with the index map zoomed in again.
+    // Back to the idle state with the plan's index map zoomed in again.
     StepView clear();
 
     // What to show now, outside a step.
@@ -75,6 +80,8 @@ private:
     IndexMap &m_map;
     Walkthrough &m_walkthrough;
     const std::vector<PlannedStep> &m_plan;
+    IndexLattice m_lattice;
+    bool m_openSeriesPlan;
     std::vector<StepView::Label> m_labels;
     std::function<void(const StepView &)> m_onStepStarted;
     StepView m_view;

@@ -73,6 +73,100 @@ const std::vector<PlannedStep> &OldSeriesStepPlan()
     return plan;
 }
 
+const std::vector<PlannedStep> &OpenSeriesStepPlan()
+{
+    static const std::vector<PlannedStep> plan = {
+        {QT_TRANSLATE_NOOP("StepPlan", "Find 1:1M Open Series Sheet Number"),
+         {QT_TRANSLATE_NOOP("StepPlan",
+                            "Locate your point using Latitude and Longitude value on the Open "
+                            "Series index map. Read the letter of its 4 degree band of latitude "
+                            "(A from the equator) and the number of its 6 degree zone of "
+                            "longitude: together they are the sheet number.")},
+         0,
+         OpenSeries1M},
+        {QT_TRANSLATE_NOOP("StepPlan", "Calculate 1:250,000 Open Series Sheet Number"),
+         {QT_TRANSLATE_NOOP("StepPlan",
+                            "Draw a rectangle representing the 1:1M sheet, 6 degrees of "
+                            "longitude by 4 degrees of latitude, and write corner Lat. Long. "
+                            "from the index map."),
+          QT_TRANSLATE_NOOP("StepPlan",
+                            "Divide the rectangle into 24 parts of one degree by drawing 5 "
+                            "vertical and 3 horizontal lines at equal interval and write the "
+                            "lat. long. value for divisions."),
+          QT_TRANSLATE_NOOP("StepPlan",
+                            "Write alphabets from A to X in all 24 blocks starting from left "
+                            "top across each row: A to F in the top row, S to X in the bottom "
+                            "row."),
+          QT_TRANSLATE_NOOP("StepPlan",
+                            "Now locate input point i.e. lat. long. on the drawing and read the "
+                            "alphabet of the block. The sheet number for 1:250K scale will be "
+                            "the 1:1M sheet number and alphabet as given below")},
+         OpenSeries1M,
+         OpenSeries250K},
+        {QT_TRANSLATE_NOOP("StepPlan", "Calculate 1:50,000 Open Series Sheet Number"),
+         {QT_TRANSLATE_NOOP("StepPlan", "Draw a rectangle representing 1:250K sheet and write "
+                                        "corner Lat. Long."),
+          QT_TRANSLATE_NOOP("StepPlan",
+                            "Divide the rectangle into 16 parts of 15 minutes by drawing 3 "
+                            "vertical and 3 horizontal lines at equal interval and write the "
+                            "lat. long. value for divisions."),
+          QT_TRANSLATE_NOOP("StepPlan", "Write numbers from 1 to 16 in all 16 blocks starting "
+                                        "from left top in downward direction."),
+          QT_TRANSLATE_NOOP("StepPlan",
+                            "Now locate input point i.e. lat. long. on the drawing and read the "
+                            "number of the block. The sheet number for 1:50K scale will be the "
+                            "1:250K sheet number and block number (1..16) as shown below")},
+         OpenSeries250K,
+         OpenSeries50K},
+        {QT_TRANSLATE_NOOP("StepPlan", "Calculate 1:25,000 Open Series Sheet Number"),
+         {QT_TRANSLATE_NOOP("StepPlan",
+                            "Draw a rectangle representing 1:50K sheet and write corner Lat. "
+                            "Long."),
+          QT_TRANSLATE_NOOP("StepPlan", "Divide the rectangle into 4 parts by dividing it into 2 "
+                                        "equal vertical and horizontal divisions"),
+          QT_TRANSLATE_NOOP("StepPlan", "Write the lat. long. for divisions"),
+          QT_TRANSLATE_NOOP("StepPlan", "Write NW, NE, SW and SE in the top left, top right, "
+                                        "bottom left and bottom right blocks."),
+          QT_TRANSLATE_NOOP("StepPlan",
+                            "Now locate input point i.e. lat. long. on the drawing and read the "
+                            "directional letters from the block. The sheet number for 1:25K "
+                            "scale will be the 1:50K sheet number and the directional letters "
+                            "as shown below")},
+         OpenSeries50K,
+         OpenSeries25K},
+        {QT_TRANSLATE_NOOP("StepPlan", "Calculate 1:10,000 Open Series Sheet Number"),
+         {QT_TRANSLATE_NOOP("StepPlan",
+                            "The 1:10K sheets divide the 1:50K sheet, not the 1:25K one: draw "
+                            "the rectangle of the 1:50K sheet again and write corner Lat. Long."),
+          QT_TRANSLATE_NOOP("StepPlan",
+                            "Divide the rectangle into 25 parts of 3 minutes by drawing 4 "
+                            "vertical and 4 horizontal lines at equal interval and write the "
+                            "lat. long. value for divisions."),
+          QT_TRANSLATE_NOOP("StepPlan",
+                            "Write alphabets from A to Y in all 25 blocks starting from left "
+                            "top across each row: A to E in the top row, U to Y in the bottom "
+                            "row."),
+          QT_TRANSLATE_NOOP("StepPlan",
+                            "Now locate input point i.e. lat. long. on the drawing and read the "
+                            "alphabet of the block. The sheet number for 1:10K scale will be "
+                            "the 1:50K sheet number and alphabet as given below")},
+         OpenSeries50K,
+         OpenSeries10K},
+    };
+    return plan;
+}
+
+IndexLattice LatticeOf(const std::vector<PlannedStep> &plan)
+{
+    for (const PlannedStep &step : plan) {
+        if (!step.onIndexMap())
+            continue;
+        const SeriesFacts *facts = FactsOf(step.locatedSeries);
+        return facts && facts->OpenSeries ? IndexLattice::OpenSeries : IndexLattice::OldSeries;
+    }
+    return IndexLattice::OldSeries;
+}
+
 QString words(const char *text)
 {
     return QCoreApplication::translate("StepPlan", text);

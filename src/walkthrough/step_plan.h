@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "map/index_map.h"
 #include "numbering/sheet_rules.h"
 
 #include <QString>
@@ -18,10 +19,20 @@ struct PlannedStep {
     std::vector<const char *> memoLines;
     SheetSeries dividedSeries;
     SheetSeries locatedSeries;
+
+    // The step on the index map divides no sheet: it finds the 1:1M sheet on the map.
+    bool onIndexMap() const { return dividedSeries == 0; }
 };
 
 // The walkthrough of the old series, step 0 to 3. A second numbering system is a second plan.
 const std::vector<PlannedStep> &OldSeriesStepPlan();
+// The walkthrough of the Open Series, step 0 to 4: the 1:1M sheet on the index map, then its
+// 1° square, the 15' block, its quarter and, from the 15' block again, its 3' square.
+const std::vector<PlannedStep> &OpenSeriesStepPlan();
+
+// The index the plan's map step draws: the Open Series lattice when the sheet it finds is an
+// Open Series one.
+IndexLattice LatticeOf(const std::vector<PlannedStep> &plan);
 
 // Texts the walkthrough says besides its steps, English source.
 extern const char *const kIdleLine1;

@@ -15,9 +15,9 @@
 
 namespace quadrivo {
 
-// The animations of the four steps: locating the 1:1M sheet on the index map, the number
-// reveal, the sheet diagrams and locating the point in them. All drawing goes to the map's
-// canvas (the picture).
+// The animations of the steps: locating the 1:1M sheet on the index map (the old series' or the
+// Open Series', as the map's lattice says), the number reveal, the sheet diagrams and locating
+// the point in them. All drawing goes to the map's canvas (the picture).
 class Walkthrough {
 public:
     Walkthrough(WalkthroughState &state, IndexMap &map, Pacer &pacer);
@@ -30,7 +30,7 @@ public:
                        int32_t &lower, int32_t &upper, uint16_t ticks, char placement);
     void FindTickPoint(int32_t latitude, int32_t longitude, PixelPoint &position);
 
-    // Steps 1 to 3.
+    // The sheet diagrams.
     void DisplayNumber(const QString &text);
     // Returns whether the point was located in a block of the diagram. Draws nothing and
     // returns false while PointLocated is false: CurrentBounds is then no sheet of the point.
@@ -44,10 +44,26 @@ public:
     bool LocateColRow();
     void HighlightLine(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, int32_t X3, int32_t Y3,
                        int32_t X4, int32_t Y4);
-    void HighlightltlnVal(int32_t Index, TxtInfo First, TxtInfo Second);
+    // Lights the Index-th of Count values along an edge pair (the corners, 1 and Count, bold).
+    void HighlightltlnVal(int32_t Index, TxtInfo First, TxtInfo Second, int32_t Count);
 
 private:
     Canvas &canvas() { return m_map.canvas(); }
+
+    // The blocks of the diagram of CurrentSeries: columns and rows as the series table divides
+    // the sheet (EdgeLabelCount - 1 each way for a series it does not divide), and the
+    // rectangle, DiagramWidth x DiagramHeight or else the square of DiagramSide.
+    struct Division {
+        int32_t columns = 0;
+        int32_t rows = 0;
+        int32_t width = 0;  // [pixels]
+        int32_t height = 0; // [pixels]
+        int32_t pitch = 0;  // [pixels] side of one block
+    };
+    Division division() const;
+    // Sizes the diagram of the series' blocks for the picture and sets DiagramWidth,
+    // DiagramHeight, EdgeLabelCount and SideLabelCount.
+    void fitDiagram(const SeriesFacts *facts);
 
     // Puts a lit label that was passed over back as the map draws it.
     void restoreLabel(const PolyLineData &line, int labelSize, char placement);

@@ -76,6 +76,28 @@ MapData fixtureMap()
     const MapPoint centre = fixtureMapPoint(26, 74);
     data.TopoNums = {TopoPointData{centre.X, centre.Y, 0, 0, "45"}, TopoPointData{}};
     data.TopoNumCount = 1;
+
+    const std::vector<int32_t> zoneMeridians{68, 72, 78, 84, 90, 96, 100};
+    for (const int32_t lon : zoneMeridians)
+        data.ZoneLines.push_back(
+            polyline(lon, {fixtureMapPoint(kLastLatitude, lon), fixtureMapPoint(22, lon),
+                           fixtureMapPoint(kFirstLatitude, lon)}));
+    data.ZoneLineCount = int32_t(data.ZoneLines.size());
+    data.ZoneLines.emplace_back();
+    for (double lat = kFirstLatitude; lat <= kLastLatitude; lat += 4) {
+        for (const int32_t lon : zoneMeridians) {
+            const MapPoint p = fixtureMapPoint(lat, lon);
+            data.ZoneTicks.push_back(TopoPointData{p.X, p.Y, int32_t(lat), lon, {}});
+        }
+    }
+    data.ZoneTickCount = int32_t(data.ZoneTicks.size());
+    data.ZoneTicks.emplace_back();
+    const MapPoint g43 = fixtureMapPoint(26, 75);
+    data.OpenNums = {TopoPointData{g43.X, g43.Y, 0, 0, "G43"}, TopoPointData{}};
+    data.OpenNumCount = 1;
+    const MapPoint zone43 = fixtureMapPoint(39.4, 75);
+    data.ZoneBandLabels = {TopoPointData{zone43.X, zone43.Y, 0, 0, "43"}, TopoPointData{}};
+    data.ZoneBandLabelCount = 1;
     return data;
 }
 
@@ -94,7 +116,8 @@ void removeTick(MapData &data, int32_t latitude, int32_t longitude)
 Harness::Harness(MapData mapData)
     : image(makeCanvasImage(644, 696)), canvas(&image), data(std::move(mapData)),
       clock(std::make_shared<VirtualClock>()), pacer(clock), map(data, view, canvas, pacer),
-      walk(state, map, pacer), steps(state, map, walk)
+      walk(state, map, pacer), steps(state, map, walk),
+      openSteps(state, map, walk, OpenSeriesStepPlan())
 {
     pacer.AnimationSpeed = 0;
     view.ZoomFactor = 1;
@@ -126,24 +149,43 @@ bool Harness::runDiagram(SheetSeries series, const SheetBounds &sheet)
     return nextDiagram(series);
 }
 
+namespace {
+// The index of the diagram step locating the series in the plan, or -1.
+int diagramStep(const std::vector<PlannedStep> &plan, SheetSeries series)
+{
+    const auto step = std::find_if(plan.begin(), plan.end(), [&](const PlannedStep &s) {
+        return !s.onIndexMap() && s.locatedSeries == series;
+    });
+    return step == plan.end() ? -1 : int(step - plan.begin());
+}
+} // namespace
+
+StepController &Harness::controllerFor(SheetSeries series)
+{
+    return diagramStep(openSteps.plan(), series) >= 0 ? openSteps : steps;
+}
+
 bool Harness::nextDiagram(SheetSeries series)
 {
-    const std::vector<PlannedStep> &plan = steps.plan();
-    const auto step = std::find_if(plan.begin(), plan.end(), [&](const PlannedStep &s) {
-        return s.dividedSeries > 0 && s.locatedSeries == series;
-    });
-    if (step == plan.end()) {
+    StepController &controller = controllerFor(series);
+    const int step = diagramStep(controller.plan(), series);
+    if (step < 0) {
         ADD_FAILURE() << "no diagram step locates series " << int(series);
         return false;
     }
-    state.StepIndex = int32_t(step - plan.begin()) - 1;
-    const StepView shown = steps.PerformAction(steps.prepareNext());
+    state.StepIndex = step - 1;
+    // As the steps before left the state once they had located the sheet this one divides.
+    if (state.PointLocated)
+        state.BoundsHistory.at(size_t(controller.plan()[size_t(step)].dividedSeries)) =
+            state.CurrentBounds;
+    const StepView shown = controller.PerformAction(controller.prepareNext());
     return !shown.memo.contains(words(kOutsideSheetLine));
 }
 
 bool Harness::repeatDiagram()
 {
-    const StepView shown = steps.PerformAction(steps.prepareRepeat());
+    StepController &controller = controllerFor(state.CurrentSeries);
+    const StepView shown = controller.PerformAction(controller.prepareRepeat());
     return !shown.memo.contains(words(kOutsideSheetLine));
 }
 

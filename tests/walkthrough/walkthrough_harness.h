@@ -17,7 +17,9 @@
 namespace quadrivo::test {
 
 // A 4-degree graticule from 4 to 40 N and 68 to 100 E on a plain linear projection, every
-// intersection ticked, one outline polygon and the sheet number 45.
+// intersection ticked, one outline polygon and the sheet number 45; and the Open Series
+// lattice over the same parallels: meridians 68, 72, 78 ... 96, 100 E, every intersection
+// ticked, the sheet number G43 and the zone number 43.
 MapData fixtureMap();
 MapPoint fixtureMapPoint(double latitude, double longitude);
 // Drops the tick of one intersection.
@@ -31,15 +33,18 @@ struct Harness {
     void drawMapAtZoom(double zoom);
     PixelPoint screen(double latitude, double longitude) const;
     void setPoint(DmsAngle latitude, DmsAngle longitude);
-    // The sheet-diagram step that locates blocks of `series`, run by the step controller on
-    // bounds set as the step before it leaves them once it has located the point. The number
-    // shown comes from the entered point. Returns whether the point was located in the diagram.
+    // The sheet-diagram step that locates blocks of `series`, run by the step controller of
+    // the series' plan on bounds set as the step before it leaves them once it has located the
+    // point. The number shown comes from the entered point. Returns whether the point was
+    // located in the diagram.
     bool runDiagram(SheetSeries series, const SheetBounds &bounds);
     // That step on the bounds and the flag the last step left.
     bool nextDiagram(SheetSeries series);
     // Repeat of the step on show.
     bool repeatDiagram();
     QRgb pixel(int x, int y) const { return image.pixel(x, y) & 0xFFFFFF; }
+    // The controller whose plan has a diagram step locating the series.
+    StepController &controllerFor(SheetSeries series);
 
     QImage image;
     Canvas canvas;
@@ -50,7 +55,8 @@ struct Harness {
     IndexMap map;
     WalkthroughState state;
     Walkthrough walk;
-    StepController steps;
+    StepController steps;     // the old series' plan
+    StepController openSteps; // the Open Series' plan
 };
 
 inline QRgb rgb(const QColor &c)

@@ -45,8 +45,7 @@ void Canvas::setImage(QImage *image)
 {
     flush();
     m_image = image;
-    m_faces.clear();
-    m_face = nullptr;
+    m_face.reset();
 }
 
 int Canvas::width() const
@@ -87,24 +86,18 @@ Canvas::Face &Canvas::face() const
 {
     if (m_face && m_faceSize == m_fontSize && m_faceBold == m_fontBold)
         return *m_face;
-    // Sizes follow the zoom; a long run of wheel zooming should not keep every one.
-    if (m_faces.size() > 64)
-        m_faces.clear();
-    const std::pair<int, bool> key(m_fontSize, m_fontBold);
-    auto it = m_faces.find(key);
-    if (it == m_faces.end()) {
-        static const QString family = designFamily(kCanvasFamily);
-        QFont f(family);
-        f.setStyleHint(QFont::SansSerif);
-        if (m_fontSize > 0)
-            f.setPointSize(m_fontSize);
-        f.setBold(m_fontBold);
-        // Aliased glyphs, so a text written again in the background colour erases it exactly.
-        f.setStyleStrategy(QFont::NoAntialias);
-        // Measured against the image, at its 96 dpi, so widths are design pixels at any ratio.
-        it = m_faces.emplace(key, Face{f, QFontMetrics(f, m_image), {}}).first;
-    }
-    m_face = &it->second;
+    // Only the face in use is kept: one kept across other sizes drew a few glyph pixels
+    // differently when the same text was written again, and a step drawn again must match.
+    static const QString family = designFamily(kCanvasFamily);
+    QFont f(family);
+    f.setStyleHint(QFont::SansSerif);
+    if (m_fontSize > 0)
+        f.setPointSize(m_fontSize);
+    f.setBold(m_fontBold);
+    // Aliased glyphs, so a text written again in the background colour erases it exactly.
+    f.setStyleStrategy(QFont::NoAntialias);
+    // Measured against the image, at its 96 dpi, so widths are design pixels at any ratio.
+    m_face.emplace(Face{f, QFontMetrics(f, m_image), {}});
     m_faceSize = m_fontSize;
     m_faceBold = m_fontBold;
     return *m_face;

@@ -12,7 +12,7 @@
 #include <QString>
 
 #include <functional>
-#include <map>
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -121,8 +121,8 @@ private:
     int m_painterFontSize = 0;
     bool m_painterFontBold = false;
 
-    // A face in use: its font, metrics and the widths measured with it. Kept per size and weight,
-    // since building fonts and shaping text again cost far more than drawing them.
+    // The face in use: its font, metrics and the widths measured with it, kept while the size and
+    // weight stay, since building fonts and shaping text again cost far more than drawing them.
     struct Face {
         QFont font;
         QFontMetrics metrics;
@@ -131,8 +131,7 @@ private:
     Face &face() const;
     int advance(const QString &text) const;
 
-    mutable std::map<std::pair<int, bool>, Face> m_faces;
-    mutable Face *m_face = nullptr;
+    mutable std::optional<Face> m_face;
     mutable int m_faceSize = 0;
     mutable bool m_faceBold = false;
 

@@ -8,10 +8,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Print the edges and scale of the sheet NUMBER (45H/7/NE, G43X12, …).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Run the four steps for LAT LON without a window; needs --out, --pdf or both.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -82,10 +78,6 @@ LAT and LON are written 24:25:0, 24°25&apos;0&quot; or 24.4167 (degrees north a
     </message>
     <message>
         <source>--speed must be slow, normal or fast, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>give only one of --sheet, --bounds and --walkthrough</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -194,6 +186,34 @@ LAT and LON are written 24:25:0, 24°25&apos;0&quot; or 24.4167 (degrees north a
     </message>
     <message>
         <source>%1 is not a number the Open Series gives</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the edges and scale of the sheet NUMBER (45H/7/NE, G43X12NE, G43X12Y, …).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the other series&apos; number or numbers for the ground of the sheet NUMBER (45H/7 gives G43T7, G43 gives 45 and 54).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the old series has no %2 sheets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the Open Series has no %2 sheets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: no old-series sheet covers this ground; the index map leaves it out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give only one of --sheet, --bounds, --convert and --walkthrough</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expected a quarter NW, NE, SW or SE or a 1:10,000 square letter A to Y after the block number in %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -4,8 +4,8 @@
 #include "app/headless_walkthrough.h"
 #include "app/numbering_words.h"
 #include "numbering/coordinate_parse.h"
-#include "numbering/open_series.h"
 #include "numbering/reverse_lookup.h"
+#include "numbering/series_conversion.h"
 #include "numbering/sheet_rules.h"
 
 #include <QCommandLineParser>
@@ -28,8 +28,13 @@ struct Options {
                                                       "Series.")};
     QCommandLineOption bounds{"bounds",
                               CommandLine::tr("Print the edges and scale of the sheet NUMBER "
-                                              "(45H/7/NE, G43X12, …)."),
+                                              "(45H/7/NE, G43X12NE, G43X12Y, …)."),
                               "NUMBER"};
+    QCommandLineOption convert{"convert",
+                               CommandLine::tr("Print the other series' number or numbers for "
+                                               "the ground of the sheet NUMBER (45H/7 gives "
+                                               "G43T7, G43 gives 45 and 54)."),
+                               "NUMBER"};
     QCommandLineOption walkthrough{"walkthrough",
                                    CommandLine::tr("Run the four steps for LAT LON without a "
                                                    "window; needs --out, --pdf or both.")};
@@ -59,8 +64,8 @@ void setUp(QCommandLineParser &parser, const Options &o)
         "Quadrivo shows, step by step, how the number of the topographical map sheet that holds "
         "a point is found.\nLAT and LON are written 24:25:0, 24°25'0\" or 24.4167 (degrees north "
         "and east)."));
-    parser.addOptions({o.sheet, o.bounds, o.walkthrough, o.out, o.pdf, o.size, o.scale, o.speed,
-                       o.help, o.version});
+    parser.addOptions({o.sheet, o.bounds, o.convert, o.walkthrough, o.out, o.pdf, o.size, o.scale,
+                       o.speed, o.help, o.version});
     parser.addPositionalArgument("LAT LON",
                                  CommandLine::tr("The point, for --sheet and --walkthrough."));
 }
@@ -106,12 +111,48 @@ int printSheetNumbers(const DmsAngle &lat, const DmsAngle &lon, QTextStream &out
     for (const SeriesFacts &facts : SeriesTable)
         out << facts.ScaleName << '\t'
             << QString::fromStdString(BuildSheetNumber(lon, lat, facts.Series)) << '\n';
-    // The Open Series has no 1:125,000 or 1:25,000 sheets.
-    for (int series : {1, 2, 4}) {
-        const std::string number = OpenSeriesNumber(lon, lat, series);
-        out << "Open Series " << FactsOf(series)->ScaleName << '\t'
-            << (number.empty() ? QString("#") : QString::fromStdString(number)) << '\n';
+    for (const SeriesFacts &facts : OpenSeriesTable)
+        out << "Open Series " << facts.ScaleName << '\t'
+            << QString::fromStdString(BuildSheetNumber(lon, lat, facts.Series)) << '\n';
+    out.flush();
+    return 0;
+}
+
+QString scaleLine(SheetSeries series)
+{
+    const SeriesFacts *facts = FactsOf(series);
+    return QString(facts->OpenSeries ? "Open Series " : "") + facts->ScaleName;
+}
+
+int printConversion(const QString &number, QTextStream &out, QTextStream &err)
+{
+    SheetNumberError error;
+    const std::optional<SheetConversion> conversion =
+        ConvertSheetNumber(number.toStdString(), error);
+    if (!conversion) {
+        err << "quadrivo: " << sheetNumberFaultText(error) << Qt::endl;
+        return 2;
     }
+    const QString sheet = QString::fromStdString(conversion->Sheet.Normalised);
+    const QString scale = QString::fromStdString(conversion->Sheet.Scale);
+    switch (conversion->Gap) {
+    case TwinGap::None:
+        break;
+    case TwinGap::NoSuchScale:
+        out << (conversion->Sheet.OpenSeries
+                    ? CommandLine::tr("%1: the old series has no %2 sheets").arg(sheet, scale)
+                    : CommandLine::tr("%1: the Open Series has no %2 sheets").arg(sheet, scale))
+            << Qt::endl;
+        return 0;
+    case TwinGap::OutsideCoverage:
+        out << CommandLine::tr("%1: no old-series sheet covers this ground; the index map leaves "
+                               "it out")
+                   .arg(sheet)
+            << Qt::endl;
+        return 0;
+    }
+    for (const SheetTwin &twin : conversion->Twins)
+        out << scaleLine(twin.Series) << '\t' << QString::fromStdString(twin.Number) << '\n';
     out.flush();
     return 0;
 }
@@ -130,8 +171,7 @@ int printBounds(const QString &number, QTextStream &out, QTextStream &err)
                                                                 {"North", sheet->Bounds.North}};
     for (const auto &[name, angle] : edges)
         out << name << '\t' << QString::fromStdString(FormatDms(angle, true)) << '\n';
-    out << "Scale\t" << (sheet->OpenSeries ? "Open Series " : "")
-        << QString::fromStdString(sheet->Scale) << '\n';
+    out << "Scale\t" << scaleLine(sheet->Series) << '\n';
     out.flush();
     return 0;
 }
@@ -275,11 +315,12 @@ int runCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &
         out << "quadrivo " << QUADRIVO_VERSION << Qt::endl;
         return 0;
     }
-    const int commands =
-        int(parser.isSet(o.sheet)) + int(parser.isSet(o.bounds)) + int(parser.isSet(o.walkthrough));
+    const int commands = int(parser.isSet(o.sheet)) + int(parser.isSet(o.bounds)) +
+                         int(parser.isSet(o.convert)) + int(parser.isSet(o.walkthrough));
     if (commands > 1) {
         err << "quadrivo: "
-            << CommandLine::tr("give only one of --sheet, --bounds and --walkthrough") << Qt::endl;
+            << CommandLine::tr("give only one of --sheet, --bounds, --convert and --walkthrough")
+            << Qt::endl;
         return 2;
     }
     if (!parser.isSet(o.walkthrough)) {
@@ -306,6 +347,11 @@ int runCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &
         const QStringList parts =
             QStringList{parser.value(o.bounds)} + parser.positionalArguments();
         return printBounds(parts.join(' '), out, err);
+    }
+    if (parser.isSet(o.convert)) {
+        const QStringList parts =
+            QStringList{parser.value(o.convert)} + parser.positionalArguments();
+        return printConversion(parts.join(' '), out, err);
     }
     if (parser.isSet(o.walkthrough)) {
         if (!readPoint(parser.positionalArguments(), lat, lon, err))

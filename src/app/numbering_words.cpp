@@ -83,6 +83,10 @@ QString sheetNumberFaultText(const SheetNumberError &error)
         return CommandLine::tr("square %1 lies outside 64° to 100° E").arg(sheet);
     case SheetNumberFault::NotGivenByOpenSeries:
         return CommandLine::tr("%1 is not a number the Open Series gives").arg(shown);
+    case SheetNumberFault::BadQuarterOrSmallSquare:
+        return CommandLine::tr("expected a quarter NW, NE, SW or SE or a 1:10,000 square letter A "
+                               "to Y after the block number in %1")
+            .arg(shown);
     }
     return {};
 }

@@ -80,6 +80,8 @@ const QStringList kDefaultSheets = {
     "Open Series 1:1,000,000\tG43",
     "Open Series 1:250,000\tG43T",
     "Open Series 1:50,000\tG43T7",
+    "Open Series 1:25,000\tG43T7NE",
+    "Open Series 1:10,000\tG43T7I",
 };
 
 } // namespace
@@ -118,9 +120,10 @@ TEST(CommandLine, SheetGivesHashWhereNoOpenSeriesSheetHoldsThePoint)
     // beyond.
     const Outcome r = run({"--sheet", "40:0:0", "80:0:0"});
     ASSERT_EQ(r.status, 0);
-    ASSERT_EQ(r.out.size(), 8);
+    ASSERT_EQ(r.out.size(), 10);
     EXPECT_EQ(r.out.mid(5), QStringList({"Open Series 1:1,000,000\t#", "Open Series 1:250,000\t#",
-                                         "Open Series 1:50,000\t#"}));
+                                         "Open Series 1:50,000\t#", "Open Series 1:25,000\t#",
+                                         "Open Series 1:10,000\t#"}));
 }
 
 TEST(CommandLine, RefusedArgumentsGiveStatusTwoAndOneLine)
@@ -211,6 +214,18 @@ TEST(CommandLine, BoundsPrintsEdgesAndScale)
          "g43x12",
          {"West\t77°30'00\"", "East\t77°45'00\"", "South\t24°00'00\"", "North\t24°15'00\"",
           "Scale\tOpen Series 1:50,000"}},
+        {"OpenSeriesQuarter",
+         "G43X12NE",
+         {"West\t77°37'30\"", "East\t77°45'00\"", "South\t24°07'30\"", "North\t24°15'00\"",
+          "Scale\tOpen Series 1:25,000"}},
+        {"OpenSeriesQuarterAfterSlash",
+         "G43X012/ne",
+         {"West\t77°37'30\"", "East\t77°45'00\"", "South\t24°07'30\"", "North\t24°15'00\"",
+          "Scale\tOpen Series 1:25,000"}},
+        {"OpenSeriesSmallSquare",
+         "G43X12Y",
+         {"West\t77°42'00\"", "East\t77°45'00\"", "South\t24°00'00\"", "North\t24°03'00\"",
+          "Scale\tOpen Series 1:10,000"}},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
@@ -239,6 +254,8 @@ TEST(CommandLine, BoundsRefusesNumbersThatNameNoSheet)
         {"Uncovered", "79D", "79D"},
         {"OpenSeriesBandSouth", "A43", "band"},
         {"OpenSeriesZoneEast", "G50", "zone"},
+        {"OpenSeriesQuarter", "G43X12NX", "NW, NE, SW or SE"},
+        {"OpenSeriesSmallSquare", "G43X12Z", "A to Y"},
         {"Empty", "", "no sheet number"},
     };
     for (const Row &row : rows) {
@@ -286,14 +303,52 @@ TEST(CommandLine, ReadersFaultsComeOutAsWholeSentences)
     }
 }
 
-TEST(CommandLine, BoundsOfEveryPrintedNumberHoldThePoint)
+TEST(CommandLine, ConvertPrintsTheOtherSeries)
+{
+    struct Row {
+        const char *name;
+        QStringList arguments;
+        QStringList expected;
+    };
+    const Row rows[] = {
+        {"Block", {"45H/7"}, {"Open Series 1:50,000\tG43T7"}},
+        {"OpenQuarter", {"G43T7NE"}, {"1:25,000\t45H/7/NE"}},
+        {"QuarterWithBlanks", {"45", "h", "7", "ne"}, {"Open Series 1:25,000\tG43T7NE"}},
+        {"Square", {"g43t"}, {"1:250,000\t45H"}},
+        {"OldSheetInOneCell", {"45"}, {"Open Series 1:1,000,000\tG43"}},
+        {"CellOverTwoOldSheets", {"G43"}, {"1:1,000,000\t45", "1:1,000,000\t54"}},
+        {"NoOpenSeriesAt125K", {"45H/SW"}, {"45H/SW: the Open Series has no 1:125,000 sheets"}},
+        {"NoOldSeriesAt10K", {"G43T7I"}, {"G43T7I: the old series has no 1:10,000 sheets"}},
+        {"GroundTheIndexLeavesOut",
+         {"E42A"},
+         {"E42A: no old-series sheet covers this ground; the index map leaves it out"}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const Outcome r = run(QStringList{"--convert"} + row.arguments);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out, row.expected);
+        EXPECT_TRUE(r.err.isEmpty());
+    }
+    // A bad number is refused as --bounds refuses it, naming the part that is wrong.
+    const Outcome bad = run({"--convert", "G43X12NX"});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_TRUE(bad.out.isEmpty());
+    EXPECT_EQ(bad.err, run({"--bounds", "G43X12NX"}).err);
+    ASSERT_EQ(bad.err.size(), 1);
+    EXPECT_TRUE(bad.err[0].contains("NW, NE, SW or SE")) << bad.err[0].toStdString();
+    EXPECT_EQ(run({"--convert", "45H", "--bounds", "45H"}).status, 2);
+}
+
+TEST(CommandLine, PrintedNumbersHoldThePointAndConvertToEachOther)
 {
     const QRegularExpression edge("^(West|East|South|North)\\t(\\d+)°(\\d+)'(\\d+)\"$");
     std::mt19937 random(20240615);
     std::uniform_int_distribution<int> latSeconds(4 * 3600, 40 * 3600 - 1);
     std::uniform_int_distribution<int> lonSeconds(64 * 3600, 100 * 3600 - 1);
     int checked = 0;
-    for (int i = 0; i < 50; ++i) {
+    int converted = 0;
+    for (int i = 0; i < 200; ++i) {
         const int lat = latSeconds(random);
         const int lon = lonSeconds(random);
         auto dms = [](int s) {
@@ -302,6 +357,7 @@ TEST(CommandLine, BoundsOfEveryPrintedNumberHoldThePoint)
         SCOPED_TRACE((dms(lat) + " " + dms(lon)).toStdString());
         const Outcome sheets = run({"--sheet", dms(lat), dms(lon)});
         ASSERT_EQ(sheets.status, 0);
+        ASSERT_EQ(sheets.out.size(), 10);
         for (const QString &line : sheets.out) {
             const QString number = line.section('\t', 1);
             if (number == "#")
@@ -324,8 +380,32 @@ TEST(CommandLine, BoundsOfEveryPrintedNumberHoldThePoint)
             EXPECT_LT(lat, edges[3]);
             ++checked;
         }
+        // Old series 1:250,000, 1:50,000 and 1:25,000 (lines 1, 3, 4) against the Open
+        // Series' (lines 6, 7, 8), both ways; the 1:1M sheet is among those overlapping.
+        for (const auto &[old, open] : {std::pair{1, 6}, {3, 7}, {4, 8}, {0, 5}}) {
+            const QString oldNumber = sheets.out[old].section('\t', 1);
+            if (oldNumber == "#")
+                continue;
+            SCOPED_TRACE(oldNumber.toStdString());
+            const Outcome forth = run({"--convert", oldNumber});
+            ASSERT_EQ(forth.status, 0);
+            const Outcome back = run({"--convert", sheets.out[open].section('\t', 1)});
+            ASSERT_EQ(back.status, 0);
+            if (old == 0) {
+                EXPECT_TRUE(forth.out.contains(sheets.out[open]))
+                    << forth.out.join('|').toStdString();
+                EXPECT_TRUE(back.out.contains(sheets.out[old])) << back.out.join('|').toStdString();
+            } else {
+                EXPECT_EQ(forth.out, QStringList{sheets.out[open]});
+                EXPECT_EQ(back.out, QStringList{sheets.out[old]});
+            }
+            ++converted;
+        }
     }
-    EXPECT_GT(checked, 100);
+    RecordProperty("numbers_checked", checked);
+    RecordProperty("numbers_converted", converted);
+    EXPECT_GT(checked, 1000);
+    EXPECT_GT(converted, 300);
 }
 
 TEST(CommandLine, ClassifiesArguments)
@@ -357,8 +437,8 @@ TEST(CommandLine, HelpAndVersion)
     const Outcome help = run({"--help"});
     EXPECT_EQ(help.status, 0);
     const QString text = help.out.join('\n');
-    for (const char *option :
-         {"--sheet", "--bounds", "--walkthrough", "--out", "--pdf", "--size", "--speed"})
+    for (const char *option : {"--sheet", "--bounds", "--convert", "--walkthrough", "--out",
+                               "--pdf", "--size", "--speed"})
         EXPECT_TRUE(text.contains(option)) << option;
 
     const Outcome version = run({"--version"});

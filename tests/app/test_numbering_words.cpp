@@ -96,6 +96,10 @@ const SheetRow kSheetRows[] = {
      "square G41A lies outside 64° to 100° E"},
     {"NotGivenByOpenSeries", sheetFault(SheetNumberFault::NotGivenByOpenSeries, "\"g43\"", "G43"),
      "\"g43\" is not a number the Open Series gives"},
+    {"BadQuarterOrSmallSquare",
+     sheetFault(SheetNumberFault::BadQuarterOrSmallSquare, "\"G43X12NX\""),
+     "expected a quarter NW, NE, SW or SE or a 1:10,000 square letter A to Y after the block "
+     "number in \"G43X12NX\""},
 };
 
 // Wraps every text it is asked for in « », so words that skip the translation stand out.

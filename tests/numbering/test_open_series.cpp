@@ -18,7 +18,7 @@ TEST(OpenSeries, Table)
         int Scale;
         const char *Expected;
     };
-    // Worked cases of the Open Series issue; the rest worked by hand from its rules.
+    // Worked by hand from the Open Series rules.
     const Row rows[] = {
         {"WorkedPoint1M", {24, 7, 11}, {77, 39, 18}, 1, "G43"},
         {"WorkedPoint250K", {24, 7, 11}, {77, 39, 18}, 2, "G43X"},

@@ -54,6 +54,11 @@ struct Options {
                                              "twice the resolution, for print and a sharper "
                                              "handout."),
                              "N", "1"};
+    QCommandLineOption series{"series",
+                              CommandLine::tr("Series whose walkthrough --walkthrough runs: old "
+                                              "(four steps, the default) or open (the Open "
+                                              "Series' five steps)."),
+                              "SERIES", "old"};
     QCommandLineOption help{{"h", "help"}, CommandLine::tr("Show this help.")};
     QCommandLineOption version{{"v", "version"}, CommandLine::tr("Show the version.")};
 };
@@ -65,7 +70,7 @@ void setUp(QCommandLineParser &parser, const Options &o)
         "a point is found.\nLAT and LON are written 24:25:0, 24°25'0\" or 24.4167 (degrees north "
         "and east)."));
     parser.addOptions({o.sheet, o.bounds, o.convert, o.walkthrough, o.out, o.pdf, o.size, o.scale,
-                       o.speed, o.help, o.version});
+                       o.series, o.speed, o.help, o.version});
     parser.addPositionalArgument("LAT LON",
                                  CommandLine::tr("The point, for --sheet and --walkthrough."));
 }
@@ -227,6 +232,15 @@ bool readWalkthroughOptions(const QCommandLineParser &parser, const Options &o,
             << Qt::endl;
         return false;
     }
+    const QString series = parser.value(o.series).toLower();
+    if (series != "old" && series != "open") {
+        err << "quadrivo: "
+            << CommandLine::tr("--series must be old or open, not \"%1\"")
+                   .arg(parser.value(o.series))
+            << Qt::endl;
+        return false;
+    }
+    options.openSeries = series == "open";
     const QString speed = parser.value(o.speed).toLower();
     if (speed == "slow")
         options.animationSpeed = 2;
@@ -324,7 +338,8 @@ int runCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &
         return 2;
     }
     if (!parser.isSet(o.walkthrough)) {
-        for (const QCommandLineOption *option : {&o.out, &o.pdf, &o.size, &o.scale, &o.speed}) {
+        for (const QCommandLineOption *option :
+             {&o.out, &o.pdf, &o.size, &o.scale, &o.series, &o.speed}) {
             if (parser.isSet(*option)) {
                 err << "quadrivo: "
                     << CommandLine::tr("--%1 goes with --walkthrough")

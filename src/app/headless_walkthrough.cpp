@@ -194,7 +194,8 @@ WalkthroughRecording recordWalkthrough(const HeadlessOptions &options)
     state.PointLatitude = options.latitude;
     state.PointLongitude = options.longitude;
     Walkthrough walkthrough(state, map, pacer);
-    StepController controller(state, map, walkthrough);
+    StepController controller(state, map, walkthrough,
+                              options.openSeries ? OpenSeriesStepPlan() : OldSeriesStepPlan());
 
     for (int step = 0; step < controller.stepCount(); ++step) {
         const StepView shown = controller.PerformAction(controller.prepareNext());

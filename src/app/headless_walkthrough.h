@@ -24,6 +24,7 @@ struct HeadlessOptions {
     // Pixels per design pixel of the pictures: 2 draws them at twice the resolution (for print),
     // not scaled up.
     double scale = 1.0;
+    bool openSeries = false; // the Open Series' walkthrough instead of the old series
 };
 
 // What one step of the walkthrough left behind.

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -45,6 +46,8 @@ namespace quadrivo {
 namespace {
 
 constexpr int kToolButtonCount = 7;
+// The speed choice's width beside the series choice [pixels].
+constexpr int kSpeedWidth = 190;
 // How long a window manager may take to maximise the window before the window does it [ms].
 constexpr int kMaximiseWaitMs = 500;
 // Room a title bar takes besides its text: icon, close box and margins [pixels].
@@ -248,12 +251,14 @@ void TMainForm::buildControls()
     setTextColour(GroupBox2, clBlue);
 
     RadioGroup2 = new DesignGroupBox(tr("Speed"), Panel1);
-    RadioGroup2->setGeometry(11, 241, 302, 42);
+    // Narrower than designed, to make room beside it for the choice of series.
+    RadioGroup2->setGeometry(11, 241, kSpeedWidth, 42);
     RadioGroup2->setFont(makeFont("Tahoma", 10, true));
     setTextColour(RadioGroup2, clMaroon);
     {
         auto *speedRow = new QHBoxLayout(RadioGroup2);
-        speedRow->setContentsMargins(8, 2, 8, 2);
+        speedRow->setContentsMargins(6, 2, 4, 2);
+        speedRow->setSpacing(2);
         const QString items[3] = {tr("Slow"), tr("Normal"), tr("Fast")};
         auto *group = new QButtonGroup(RadioGroup2);
         for (int i = 0; i < 3; ++i) {
@@ -268,6 +273,25 @@ void TMainForm::buildControls()
             connect(item, &QRadioButton::toggled, this, [item](bool checked) {
                 item->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
             });
+    }
+
+    SeriesGroup = new DesignGroupBox(tr("Series"), Panel1);
+    SeriesGroup->setGeometry(11 + kSpeedWidth + 3, 241, 302 - kSpeedWidth - 3, 42);
+    SeriesGroup->setFont(makeFont("Tahoma", 10, true));
+    setTextColour(SeriesGroup, clMaroon);
+    {
+        auto *row = new QHBoxLayout(SeriesGroup);
+        row->setContentsMargins(4, 2, 4, 2);
+        SeriesChoice = new QComboBox(SeriesGroup);
+        SeriesChoice->setObjectName("SeriesChoice");
+        SeriesChoice->setFont(makeFont("Tahoma", 9));
+        SeriesChoice->addItems({tr("Old series"), tr("Open Series")});
+        SeriesChoice->setToolTip(
+            tr("The series whose sheet numbers the walkthrough finds: the old series of the "
+               "India and Adjacent Countries maps, or the Open Series sold today"));
+        SeriesChoice->setAccessibleName(tr("Series"));
+        row->addWidget(SeriesChoice);
+        connect(SeriesChoice, &QComboBox::activated, this, &TMainForm::chooseSeries);
     }
 
     Memo1 = new QPlainTextEdit(Panel1);
@@ -360,7 +384,8 @@ void TMainForm::buildControls()
         previous = item;
     }
 
-    setTabOrder(SpeedItems[2], PracticeBtn);
+    setTabOrder(SpeedItems[2], SeriesChoice);
+    setTabOrder(SeriesChoice, PracticeBtn);
     addShortcuts();
 
     connect(Image1, &PictureBox::painted, this, &TMainForm::FormPaint);
@@ -404,15 +429,20 @@ void TMainForm::FormCreate()
     m_indexMap = std::make_unique<IndexMap>(m_mapData, m_view, Image1->canvas(), m_pacer);
     m_indexMap->setScrollBoxSize([this] { return ScrollBox1->size(); });
     m_walkthrough = std::make_unique<Walkthrough>(m_state, *m_indexMap, m_pacer);
-    m_controller = std::make_unique<StepController>(m_state, *m_indexMap, *m_walkthrough);
-    m_controller->setOnStepStarted([this](const StepView &view) { applyView(view); });
+    m_controllers[0] =
+        std::make_unique<StepController>(m_state, *m_indexMap, *m_walkthrough, OldSeriesStepPlan());
+    m_controllers[1] = std::make_unique<StepController>(m_state, *m_indexMap, *m_walkthrough,
+                                                        OpenSeriesStepPlan());
+    for (const auto &controller : m_controllers)
+        controller->setOnStepStarted([this](const StepView &view) { applyView(view); });
+    m_controller = m_controllers[0].get();
     m_view.ZoomStep = 0.03125;
     m_view.ZoomFactor = 0;
     m_pacer.AnimationSpeed = 1;
     layoutToolBar();
     SpeedItems[size_t(m_pacer.AnimationSpeed)]->setChecked(true);
     m_state.StepIndex = -1;
-    for (int i = 0; i < 4; ++i) {
+    for (size_t i = 0; i < StepLabels.size(); ++i) {
         auto *label = new QLabel(GroupBox2);
         // The toolkit's default face, regular: not the steps box's bold Tahoma.
         QFont f;
@@ -421,8 +451,8 @@ void TMainForm::FormCreate()
         f.setBold(false);
         label->setFont(f);
         setTextColour(label, clBlack);
-        label->move(8, 20 + 28 * i);
-        StepLabels[size_t(i)] = label;
+        label->move(8, 20 + 28 * int(i));
+        StepLabels[i] = label;
     }
     m_state.DiagramSide = 400;
     applyView(m_controller->view());
@@ -451,6 +481,13 @@ void TMainForm::setMemoLines(const QStringList &lines)
 
 void TMainForm::applyView(const StepView &view)
 {
+    // Four steps stand 28 pixels apart as designed; five closer, to fit the box.
+    const int pitch = view.labels.size() > 4 ? 22 : 28;
+    const int firstTop = view.labels.size() > 4 ? 17 : 20;
+    for (size_t i = 0; i < StepLabels.size(); ++i) {
+        StepLabels[i]->setVisible(i < view.labels.size());
+        StepLabels[i]->move(8, firstTop + pitch * int(i));
+    }
     for (size_t i = 0; i < view.labels.size() && i < StepLabels.size(); ++i) {
         if (StepLabels[i]->text() != view.captions[qsizetype(i)]) {
             StepLabels[i]->setText(view.captions[qsizetype(i)]);
@@ -488,6 +525,7 @@ void TMainForm::applyView(const StepView &view)
     OpenSeriesLabel->setText(view.openSeriesNumber.isEmpty() || !view.numberShown
                                  ? QString()
                                  : tr("Open Series: %1").arg(view.openSeriesNumber));
+    SeriesChoice->setEnabled(!view.running);
     PrevBtn->setEnabled(view.previous);
     NextBtn->setEnabled(view.next);
     RepBtn->setEnabled(view.repeat);
@@ -857,6 +895,27 @@ void TMainForm::ClearBtnClick()
     quitIfIdle();
 }
 
+void TMainForm::chooseSeries(int index)
+{
+    StepController *chosen = m_controllers[size_t(index == 1 ? 1 : 0)].get();
+    if (chosen == m_controller)
+        return;
+    // No picture mixes the two series: a walkthrough on show starts again, as Clear does.
+    if (stepRunning() || m_appearRunning) {
+        SeriesChoice->setCurrentIndex(m_controller == m_controllers[1].get() ? 1 : 0);
+        return;
+    }
+    const bool walkthroughShown = m_state.StepIndex != -1;
+    m_controller = chosen;
+    ++m_stepDepth;
+    const StepView idle = m_controller->clear();
+    --m_stepDepth;
+    applyView(idle);
+    if (walkthroughShown)
+        setMemoLines(QStringList(idle.memo) << words(kSeriesChangedLine));
+    quitIfIdle();
+}
+
 void TMainForm::DescBtnClick()
 {
     Form1->showDocument();
@@ -875,7 +934,7 @@ void TMainForm::AboutbtnClick()
 
 void TMainForm::Timer1Timer()
 {
-    if (m_state.StepIndex < 0 || m_state.StepIndex > 3)
+    if (m_state.StepIndex < 0 || m_state.StepIndex >= m_controller->stepCount())
         return;
     setTextColour(StepLabels[size_t(m_state.StepIndex)],
                   (m_state.Timer1Ticks % 2 != 0) ? clFuchsia : clGreen);

@@ -23,6 +23,7 @@ class QScrollArea;
 class QTimer;
 class QToolButton;
 class QButtonGroup;
+class QComboBox;
 class QPushButton;
 
 namespace quadrivo {
@@ -106,9 +107,12 @@ public:
     QLabel *Label7 = nullptr;
     std::array<DigitEdit *, 6> Edits{}; // Edit1 .. Edit6
     QGroupBox *GroupBox2 = nullptr;
-    std::array<QLabel *, 4> StepLabels{};
+    std::array<QLabel *, 5> StepLabels{}; // as many as the longest walkthrough has steps
     QGroupBox *RadioGroup2 = nullptr;
     std::array<QRadioButton *, 3> SpeedItems{};
+    // Beside Speed: which series' walkthrough START runs.
+    QGroupBox *SeriesGroup = nullptr;
+    QComboBox *SeriesChoice = nullptr;
     QPlainTextEdit *Memo1 = nullptr;
     QLabel *Label8 = nullptr;
     QLabel *Label9 = nullptr;
@@ -153,6 +157,7 @@ private:
     void setStepLabelStyle(int index, const QColor &colour, bool bold);
     void finishStep();
     void readFieldBeingEdited();
+    void chooseSeries(int index);
     void quitIfIdle();
     void addShortcuts();
 
@@ -162,7 +167,9 @@ private:
     WalkthroughState m_state;
     std::unique_ptr<IndexMap> m_indexMap;
     std::unique_ptr<Walkthrough> m_walkthrough;
-    std::unique_ptr<StepController> m_controller;
+    // The old series' walkthrough and the Open Series'; m_controller is the chosen one.
+    std::array<std::unique_ptr<StepController>, 2> m_controllers;
+    StepController *m_controller = nullptr;
     QStringList m_memoLines;
     bool m_memoIdle = true;
     int m_stepDepth = 0;

@@ -17,6 +17,10 @@ const char *const kOutsideSheetLine =
     QT_TRANSLATE_NOOP("StepPlan", "Your point now lies outside this sheet, so no block holds it. "
                                   "Press Clear to start again.");
 
+const char *const kSeriesChangedLine =
+    QT_TRANSLATE_NOOP("StepPlan", "The series was changed, so the walkthrough starts again from "
+                                  "the Index Map. Press Start Button.");
+
 const std::vector<PlannedStep> &OldSeriesStepPlan()
 {
     static const std::vector<PlannedStep> plan = {

@@ -41,6 +41,8 @@ extern const char *const kIdleLine2;
 extern const char *const kOutsideCoverageLine;
 // After a step whose sheet no longer holds the point (a field changed since the last step).
 extern const char *const kOutsideSheetLine;
+// When the series is changed while a walkthrough is on show, which starts it again.
+extern const char *const kSeriesChangedLine;
 
 // The text in the user's language; the plan's texts are translated in the "StepPlan" context.
 QString words(const char *text);

@@ -493,6 +493,24 @@ TEST(CommandLine, WalkthroughAtScaleTwoDrawsAtTwiceTheResolution)
               2);
 }
 
+TEST(CommandLine, OpenSeriesWalkthroughWritesFiveSteps)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const Outcome r =
+        run({"--walkthrough", "24:10:0", "77:40:0", "--series", "open", "--out", tmp.path()});
+    ASSERT_EQ(r.status, 0) << r.err.join('\n').toStdString();
+    // Worked from the Open Series rules: zone 43, band G, square X, number 12, quarter NE and
+    // the 3' square I of 77°30'-77°45' E, 24°00'-24°15' N.
+    EXPECT_EQ(r.out, QStringList({"0\tG43\t72:0:0\t78:0:0\t24:0:0\t28:0:0",
+                                  "1\tG43X\t77:0:0\t78:0:0\t24:0:0\t25:0:0",
+                                  "2\tG43X12\t77:30:0\t77:45:0\t24:0:0\t24:15:0",
+                                  "3\tG43X12NE\t77:37:30\t77:45:0\t24:7:30\t24:15:0",
+                                  "4\tG43X12I\t77:39:0\t77:42:0\t24:9:0\t24:12:0"}));
+    EXPECT_EQ(contents(tmp.path()).size(), 5);
+    EXPECT_EQ(run({"--walkthrough", "24", "77", "--series", "new", "--out", tmp.path()}).status, 2);
+}
+
 TEST(CommandLine, WalkthroughWritesAOnePageHandout)
 {
     QTemporaryDir tmp;

@@ -13,6 +13,7 @@
 #include "support/virtual_clock.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -708,7 +709,7 @@ TEST_F(MainFormTest, TabEntersTheSpeedChoiceOnTheChosenItem)
         EXPECT_EQ(QApplication::focusWidget(),
                   static_cast<QWidget *>(form->SpeedItems[size_t(item)]));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget *>(form->PracticeBtn))
+        EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget *>(form->SeriesChoice))
             << "one stop in the group";
     }
     EXPECT_EQ(form->pacer().AnimationSpeed, 0); // Fast, chosen last: Tab changed nothing
@@ -778,4 +779,30 @@ TEST(HeadlessWalkthrough, DrawsWithoutAWidgetWhatTheWindowDraws)
         EXPECT_EQ(headless.convertToFormat(QImage::Format_RGB32),
                   form.Image1->picture().convertToFormat(QImage::Format_RGB32));
     }
+}
+
+TEST_F(MainFormTest, OpenSeriesWalkthroughRunsItsFiveSteps)
+{
+    setPoint({"24", "10", "0", "77", "40", "0"});
+    form->SeriesChoice->setCurrentIndex(1);
+    emit form->SeriesChoice->activated(1);
+    EXPECT_EQ(form->StepLabels[4]->isVisibleTo(form.get()), true);
+    // Worked from the Open Series rules: 77°40' E lies in zone 43, 24°10' N in band G.
+    const char *numbers[5] = {"G43", "G43X", "G43X12", "G43X12NE", "G43X12I"};
+    for (int step = 0; step < 5; ++step) {
+        SCOPED_TRACE(step);
+        QTest::mouseClick(form->NextBtn, Qt::LeftButton);
+        EXPECT_EQ(form->state().StepIndex, step);
+        EXPECT_EQ(form->sheetNumberShown(), numbers[step]);
+        EXPECT_TRUE(form->StepLabels[size_t(step)]->text().contains("Open Series"));
+    }
+    expectButtons(true, false, true, true);
+    // Back to the old series mid-walkthrough: Clear first, and the memo says why.
+    form->SeriesChoice->setCurrentIndex(0);
+    emit form->SeriesChoice->activated(0);
+    EXPECT_EQ(form->state().StepIndex, -1);
+    EXPECT_FALSE(form->StepLabels[4]->isVisibleTo(form.get()));
+    EXPECT_TRUE(form->Memo1->toPlainText().endsWith(kSeriesChangedLine));
+    QTest::mouseClick(form->NextBtn, Qt::LeftButton);
+    EXPECT_EQ(form->sheetNumberShown(), "54");
 }

@@ -11,7 +11,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace quadrivo {
 
@@ -36,6 +39,10 @@ QString columnWord(int32_t column)
         return PracticeWindow::tr("third", "column");
     case 3:
         return PracticeWindow::tr("fourth", "column");
+    case 4:
+        return PracticeWindow::tr("fifth", "column");
+    case 5:
+        return PracticeWindow::tr("sixth", "column");
     default:
         return QString();
     }
@@ -52,6 +59,8 @@ QString rowWord(int32_t row, int32_t rows)
         return PracticeWindow::tr("second", "row");
     case 2:
         return PracticeWindow::tr("third", "row");
+    case 3:
+        return PracticeWindow::tr("fourth", "row");
     default:
         return QString();
     }
@@ -61,7 +70,7 @@ QString rowWord(int32_t row, int32_t rows)
 QString blockPlace(const WrongPart &part)
 {
     const QString column = columnWord(part.Column);
-    const QString row = part.Row >= 0 ? rowWord(part.Row, part.Divisions) : QString();
+    const QString row = part.Row >= 0 ? rowWord(part.Row, part.Rows) : QString();
     if (column.isEmpty() || row.isEmpty())
         return QString();
     return PracticeWindow::tr("the point is in the %1 column and %2 row of sheet %3")
@@ -70,7 +79,8 @@ QString blockPlace(const WrongPart &part)
 
 QString quarterPlace(const WrongPart &part)
 {
-    if (part.Divisions != 2 || part.Column < 0 || part.Column > 1 || part.Row < 0 || part.Row > 1)
+    if (part.Columns != 2 || part.Rows != 2 || part.Column < 0 || part.Column > 1 || part.Row < 0 ||
+        part.Row > 1)
         return QString();
     const QString sheet = QString::fromStdString(part.Sheet);
     const bool north = part.Row == 0;
@@ -104,7 +114,16 @@ QString partText(const WrongPart &part)
                     .arg(part.West)
                     .arg(part.East);
         break;
+    case BlockLabelKind::BandAndZone:
+        what = PracticeWindow::tr("the %1 band letter and zone should be %2").arg(scale, expected);
+        where = PracticeWindow::tr("the point lies between %1° and %2° N and %3° and %4° E")
+                    .arg(part.South)
+                    .arg(part.North)
+                    .arg(part.West)
+                    .arg(part.East);
+        break;
     case BlockLabelKind::Letter:
+    case BlockLabelKind::LetterAcross:
         what = PracticeWindow::tr("the %1 letter should be %2").arg(scale, expected);
         where = blockPlace(part);
         break;
@@ -126,9 +145,15 @@ QString shapeText(const AnswerCheck &check)
 {
     const QString example = QString::fromStdString(check.Example);
     switch (check.PartCount) {
-    case 1:
+    case 1: {
+        const SeriesFacts *facts = FactsOf(check.Series);
+        if (facts && facts->OpenSeries)
+            return PracticeWindow::tr(
+                       "the answer should be the band letter and zone alone, like %1")
+                .arg(example);
         return PracticeWindow::tr("the answer should be the index number alone, like %1")
             .arg(example);
+    }
     case 2:
         return PracticeWindow::tr("the answer should have two parts, like %1").arg(example);
     case 3:
@@ -154,8 +179,8 @@ std::string comparable(const QString &answer)
 
 PracticeWindow::PracticeWindow(quint32 seed, QWidget *parent)
     : QWidget(parent, Qt::Window), m_rng(seed), m_pointLabel(new QLabel(this)),
-      m_scaleCombo(new QComboBox(this)), m_answerEdit(new QLineEdit(this)),
-      m_checkButton(new QPushButton(tr("&Check"), this)),
+      m_numberingCombo(new QComboBox(this)), m_scaleCombo(new QComboBox(this)),
+      m_answerEdit(new QLineEdit(this)), m_checkButton(new QPushButton(tr("&Check"), this)),
       m_newPointButton(new QPushButton(tr("&New point"), this)),
       m_showMeButton(new QPushButton(tr("Show &me"), this)), m_resultLabel(new QLabel(this)),
       m_scoreLabel(new QLabel(this))
@@ -169,10 +194,12 @@ PracticeWindow::PracticeWindow(quint32 seed, QWidget *parent)
     m_pointLabel->setFont(pointFont);
     m_pointLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
+    m_numberingCombo->setObjectName("numberingCombo");
+    m_numberingCombo->addItem(tr("Old series (45H/7/NE)"), false);
+    m_numberingCombo->addItem(tr("Open Series (G43X12NE)"), true);
+
     m_scaleCombo->setObjectName("scaleCombo");
-    // The scales the walkthrough visits.
-    for (const SheetSeries series : WalkthroughSeries)
-        m_scaleCombo->addItem(QString::fromLatin1(FactsOf(series)->ScaleName), series);
+    fillScales();
 
     m_answerEdit->setObjectName("answerEdit");
     m_answerEdit->setMaxLength(20);
@@ -196,6 +223,9 @@ PracticeWindow::PracticeWindow(quint32 seed, QWidget *parent)
     auto *form = new QFormLayout;
     form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
     form->addRow(tr("Point:"), m_pointLabel);
+    auto *numberingLabel = new QLabel(tr("Se&ries:"), this);
+    numberingLabel->setBuddy(m_numberingCombo);
+    form->addRow(numberingLabel, m_numberingCombo);
     auto *scaleLabel = new QLabel(tr("&Scale:"), this);
     scaleLabel->setBuddy(m_scaleCombo);
     form->addRow(scaleLabel, m_scaleCombo);
@@ -217,6 +247,7 @@ PracticeWindow::PracticeWindow(quint32 seed, QWidget *parent)
     layout->addWidget(m_resultLabel, 1);
     layout->addWidget(m_scoreLabel);
 
+    setTabOrder(m_numberingCombo, m_scaleCombo);
     setTabOrder(m_scaleCombo, m_answerEdit);
     setTabOrder(m_answerEdit, m_checkButton);
     setTabOrder(m_checkButton, m_newPointButton);
@@ -226,6 +257,11 @@ PracticeWindow::PracticeWindow(quint32 seed, QWidget *parent)
     connect(m_checkButton, &QPushButton::clicked, this, &PracticeWindow::checkAnswer);
     connect(m_newPointButton, &QPushButton::clicked, this, &PracticeWindow::newPoint);
     connect(m_showMeButton, &QPushButton::clicked, this, &PracticeWindow::showMe);
+    connect(m_numberingCombo, &QComboBox::currentIndexChanged, this, [this] {
+        fillScales();
+        updatePlaceholder();
+        showResult(QString(), palette().color(QPalette::WindowText));
+    });
     connect(m_scaleCombo, &QComboBox::currentIndexChanged, this, [this] {
         updatePlaceholder();
         showResult(QString(), palette().color(QPalette::WindowText));
@@ -246,6 +282,11 @@ PracticeWindow::PracticeWindow(quint32 seed, QWidget *parent)
 SheetSeries PracticeWindow::currentSeries() const
 {
     return m_scaleCombo->currentData().toInt();
+}
+
+bool PracticeWindow::openSeriesChosen() const
+{
+    return m_numberingCombo->currentData().toBool();
 }
 
 QString PracticeWindow::resultText() const
@@ -323,7 +364,7 @@ void PracticeWindow::newPoint()
 
 void PracticeWindow::showMe()
 {
-    emit showMeRequested(m_point.Latitude, m_point.Longitude);
+    emit showMeRequested(m_point.Latitude, m_point.Longitude, currentSeries());
 }
 
 void PracticeWindow::showMeRefused()
@@ -344,6 +385,23 @@ void PracticeWindow::showResult(const QString &text, const QColor &colour)
 void PracticeWindow::updateScore()
 {
     m_scoreLabel->setText(tr("Score: %1 of %2").arg(m_right).arg(m_total));
+}
+
+// The scales the chosen numbering's walkthrough visits. The first four are the same scales in
+// both, so the one chosen stays chosen.
+void PracticeWindow::fillScales()
+{
+    const int index = std::max(m_scaleCombo->currentIndex(), 0);
+    const QSignalBlocker blocker(m_scaleCombo);
+    m_scaleCombo->clear();
+    if (openSeriesChosen()) {
+        for (const SeriesFacts &facts : OpenSeriesTable)
+            m_scaleCombo->addItem(QString::fromLatin1(facts.ScaleName), facts.Series);
+    } else {
+        for (const SheetSeries series : WalkthroughSeries)
+            m_scaleCombo->addItem(QString::fromLatin1(FactsOf(series)->ScaleName), series);
+    }
+    m_scaleCombo->setCurrentIndex(std::min(index, m_scaleCombo->count() - 1));
 }
 
 void PracticeWindow::updatePlaceholder()

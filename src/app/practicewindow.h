@@ -26,7 +26,10 @@ public:
     explicit PracticeWindow(quint32 seed, QWidget *parent = nullptr);
 
     PracticePoint currentPoint() const { return m_point; }
+    // The scale asked for, a series of the numbering chosen: Series1M … or OpenSeries1M …
     SheetSeries currentSeries() const;
+    // Whether the questions are on the Open Series rather than the old series.
+    bool openSeriesChosen() const;
     int scoreRight() const { return m_right; }
     int scoreTotal() const { return m_total; }
     QString resultText() const;
@@ -34,8 +37,9 @@ public:
     // "Latitude 24° 25' 0" N, Longitude 73° 25' 0" E"
     static QString pointText(const PracticePoint &point);
     // What is wrong with a checked answer, in the learner's language: "the 1:250,000 letter
-    // should be H: the point is in the second column and bottom row of sheet 45". Empty when
-    // the answer is right.
+    // should be H: the point is in the second column and bottom row of sheet 45" or "the
+    // 1:250,000 letter should be T: the point is in the second column and bottom row of sheet
+    // G43". Empty when the answer is right.
     static QString explanation(const AnswerCheck &check);
 
     // What the buttons do.
@@ -46,12 +50,16 @@ public:
     void showMeRefused();
 
 signals:
-    void showMeRequested(quadrivo::DmsAngle latitude, quadrivo::DmsAngle longitude);
+    // series is the scale asked for (currentSeries()); FactsOf(series)->OpenSeries says which
+    // numbering's walkthrough to run.
+    void showMeRequested(quadrivo::DmsAngle latitude, quadrivo::DmsAngle longitude,
+                         quadrivo::SheetSeries series);
 
 private:
     void showResult(const QString &text, const QColor &colour);
     void updateScore();
     void updatePlaceholder();
+    void fillScales();
 
     std::mt19937 m_rng;
     PracticePoint m_point;
@@ -62,6 +70,7 @@ private:
     std::string m_lastAnswer;
 
     QLabel *m_pointLabel;
+    QComboBox *m_numberingCombo;
     QComboBox *m_scaleCombo;
     QLineEdit *m_answerEdit;
     QPushButton *m_checkButton;

@@ -2,6 +2,7 @@
 #include "numbering/practice.h"
 
 #include "numbering/field_parse.h"
+#include "numbering/open_series.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -88,6 +89,45 @@ bool hasRightShape(const std::vector<std::string> &slots, size_t partCount)
     return slots.size() <= std::max<size_t>(partCount, 2);
 }
 
+// An Open Series number has no strokes: its parts are the band letter with the zone, then
+// runs of letters and digits in turn (G43X12NE is G43, X, 12, NE). Strokes, dashes and dots
+// only end a run.
+std::vector<std::string> splitOpenParts(const std::string &number)
+{
+    enum class Kind { Letter, Digit, Separator, Other };
+    const auto kindOf = [](char c) {
+        if (c >= 'A' && c <= 'Z')
+            return Kind::Letter;
+        if (c >= '0' && c <= '9')
+            return Kind::Digit;
+        if (c == '/' || c == '-' || c == '.')
+            return Kind::Separator;
+        return Kind::Other;
+    };
+    std::vector<std::string> runs;
+    Kind last = Kind::Separator;
+    for (const char c : number) {
+        const Kind kind = kindOf(c);
+        if (kind != Kind::Separator && (runs.empty() || kind != last))
+            runs.emplace_back();
+        if (kind != Kind::Separator)
+            runs.back() += c;
+        last = kind;
+    }
+    // The band letter and the zone make one part.
+    if (runs.size() >= 2 && kindOf(runs[0][0]) == Kind::Letter &&
+        kindOf(runs[1][0]) == Kind::Digit) {
+        runs[0] += runs[1];
+        runs.erase(runs.begin() + 1);
+    }
+    return runs;
+}
+
+bool hasRightOpenShape(const std::vector<std::string> &slots, size_t partCount)
+{
+    return slots.size() == partCount;
+}
+
 // What the learner needs to find the part of the series: the sheet its blocks divide and
 // the point's block there, read off the expected number; for the 1:1M, the 4° square of the
 // index map by the same row and column arithmetic as the 1:1M rule.
@@ -97,6 +137,16 @@ WrongPart wrongPart(SheetSeries series, const PracticePoint &point, const std::s
     part.Series = series;
     part.Expected = expected;
     const SeriesFacts &facts = *FactsOf(series);
+    if (facts.Parent == 0 && facts.OpenSeries) {
+        // Bands count from the equator, zones from 180° W; the points here are north and east.
+        const int32_t band = facts.SpanDownSeconds / 3600;
+        const int32_t zone = facts.SpanAcrossSeconds / 3600;
+        part.South = point.Latitude.Degrees / band * band;
+        part.North = part.South + band;
+        part.West = (point.Longitude.Degrees + 180) / zone * zone - 180;
+        part.East = part.West + zone;
+        return part;
+    }
     if (facts.Parent == 0) {
         const int32_t row = (39 - point.Latitude.Degrees) / 4;
         part.North = 40 - 4 * row;
@@ -106,11 +156,12 @@ WrongPart wrongPart(SheetSeries series, const PracticePoint &point, const std::s
         return part;
     }
     part.Sheet = BuildSheetNumber(point.Longitude, point.Latitude, facts.Parent);
-    part.Divisions = facts.DivisionsPerSide;
+    part.Columns = facts.DivisionsAcross;
+    part.Rows = facts.DivisionsDown;
     const int32_t block = BlockOfLabel(series, expected);
-    if (block >= 0) {
-        part.Column = block / part.Divisions;
-        part.Row = block % part.Divisions;
+    if (block >= 0 && part.Rows > 0) {
+        part.Column = block / part.Rows;
+        part.Row = block % part.Rows;
     }
     return part;
 }
@@ -148,14 +199,16 @@ AnswerCheck CheckAnswer(const PracticePoint &point, SheetSeries series, std::str
         return check;
     }
 
-    const std::vector<std::string> slots = splitParts(given);
-    if (!hasRightShape(slots, parts.size())) {
+    const bool open = FactsOf(series)->OpenSeries;
+    const std::vector<std::string> slots = open ? splitOpenParts(given) : splitParts(given);
+    if (open ? !hasRightOpenShape(slots, parts.size()) : !hasRightShape(slots, parts.size())) {
         check.Fault = AnswerFault::WrongShape;
         check.PartCount = static_cast<int32_t>(parts.size());
         check.Example = FactsOf(series)->Example;
         return check;
     }
-    const std::vector<std::string> expected = splitParts(check.Expected);
+    const std::vector<std::string> expected =
+        open ? splitOpenParts(check.Expected) : splitParts(check.Expected);
     for (size_t i = 0; i < parts.size(); ++i) {
         if (slots[i] != expected[i]) {
             check.Fault = AnswerFault::WrongPart;

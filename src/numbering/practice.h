@@ -35,12 +35,14 @@ enum class AnswerFault {
 // The first part of an answer that differs, with where the point lies to find the right one.
 struct WrongPart {
     SheetSeries Series = 0; // the series whose sheet the part names; FactsOf gives scale and kind
-    std::string Expected;   // the part as the rules write it: "45", "H", "7", "NE"
-    std::string Sheet;      // the sheet divided into the part's blocks: "45H"; "" for the 1:1M
-    int32_t Divisions = 0;  // blocks along each side of Sheet
+    std::string Expected;   // the part as the rules write it: "45", "H", "7", "NE"; "G43", "T"
+    std::string Sheet;      // the sheet divided into the part's blocks: "45H"; "" for a 1:1M
+    int32_t Columns = 0;    // blocks across Sheet, west to east
+    int32_t Rows = 0;       // blocks down Sheet, north to south
     int32_t Column = -1;    // the point's block from the west edge, 0-based; -1 when unknown
     int32_t Row = -1;       // the point's block from the north edge, 0-based; -1 when unknown
-    // The 4° square of the index map that holds the point, for the 1:1M number [degrees].
+    // The cell that holds the point, for a 1:1M number [degrees]: the index map's 4° square,
+    // or the Open Series' 4° band and 6° zone.
     int32_t South = 0;
     int32_t North = 0;
     int32_t West = 0;
@@ -59,8 +61,10 @@ struct AnswerCheck {
     WrongPart Part;         // for WrongPart
 };
 
-// Checks a learner's sheet number for the point at the series. Blanks are ignored and
-// letters may be in either case. A wrong answer is explained by its shape when it has too
+// Checks a learner's sheet number for the point at the series, old or Open. Blanks are
+// ignored and letters may be in either case. An Open Series answer is read in runs of letters
+// and digits (G43, X, 12, NE), so a stroke or a dash between them changes no part but is not
+// how the rules write it. A wrong answer is explained by its shape when it has too
 // few or too many parts, otherwise by the first part that differs.
 AnswerCheck CheckAnswer(const PracticePoint &point, SheetSeries series, std::string_view answer);
 

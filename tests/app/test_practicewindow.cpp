@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/practicewindow.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -121,7 +122,7 @@ TEST_F(PracticeWindowTest, NewPointDrawsTheNextSeededPointAndClearsTheAnswer)
     EXPECT_EQ(window.currentSeries(), Series250K);
 }
 
-TEST_F(PracticeWindowTest, ShowMeSendsTheCurrentPoint)
+TEST_F(PracticeWindowTest, ShowMeSendsTheCurrentPointAndSeries)
 {
     QSignalSpy spy(&window, &PracticeWindow::showMeRequested);
     click("newPointButton");
@@ -130,6 +131,51 @@ TEST_F(PracticeWindowTest, ShowMeSendsTheCurrentPoint)
     ASSERT_EQ(spy.count(), 1);
     EXPECT_EQ(spy.at(0).at(0).value<DmsAngle>(), p.Latitude);
     EXPECT_EQ(spy.at(0).at(1).value<DmsAngle>(), p.Longitude);
+    EXPECT_EQ(spy.at(0).at(2).value<SheetSeries>(), Series1M);
+
+    auto *numbering = window.findChild<QComboBox *>("numberingCombo");
+    numbering->setCurrentIndex(1);
+    chooseSeries(OpenSeries10K);
+    click("showMeButton");
+    ASSERT_EQ(spy.count(), 2);
+    EXPECT_EQ(spy.at(1).at(2).value<SheetSeries>(), OpenSeries10K);
+}
+
+// The numbering is chosen from the keyboard; its scales replace the other's, the scale chosen
+// stays chosen, and its answers are checked by its rules.
+TEST_F(PracticeWindowTest, KeyboardChoosesTheOpenSeries)
+{
+    auto *numbering = window.findChild<QComboBox *>("numberingCombo");
+    ASSERT_TRUE(numbering);
+    chooseSeries(Series50K);
+    EXPECT_FALSE(window.openSeriesChosen());
+    answerWith("zz");
+    ASSERT_FALSE(window.resultText().isEmpty());
+
+    QTest::keyClick(&window, Qt::Key_R, Qt::AltModifier);
+    ASSERT_EQ(QApplication::focusWidget(), numbering);
+    QTest::keyClick(numbering, Qt::Key_Down);
+    EXPECT_TRUE(window.openSeriesChosen());
+    EXPECT_EQ(window.currentSeries(), OpenSeries50K);
+    EXPECT_TRUE(window.resultText().isEmpty());
+    QStringList scales;
+    for (int i = 0; i < scale->count(); ++i)
+        scales << scale->itemText(i);
+    EXPECT_EQ(scales,
+              (QStringList{"1:1,000,000", "1:250,000", "1:50,000", "1:25,000", "1:10,000"}));
+    EXPECT_EQ(answer->placeholderText(), "like G43T7");
+
+    answerWith(QString::fromStdString(expected(OpenSeries50K)).toLower());
+    EXPECT_TRUE(window.resultText().startsWith("Right"));
+    answerWith(QString::fromStdString(expected(Series50K)));
+    EXPECT_TRUE(window.resultText().contains("band letter and zone should be"));
+    EXPECT_EQ(score->text(), "Score: 1 of 3");
+
+    chooseSeries(OpenSeries10K);
+    QTest::keyClick(numbering, Qt::Key_Up);
+    EXPECT_FALSE(window.openSeriesChosen());
+    EXPECT_EQ(window.currentSeries(), Series25K); // the old series has no 1:10,000
+    EXPECT_EQ(scale->count(), 4);
 }
 
 namespace {
@@ -144,6 +190,10 @@ const char *const NumberWrong = "the 1:50,000 number should be 7: the point is i
                                 "column and third row of sheet 45H";
 const char *const QuarterWrong = "the 1:25,000 quarter should be NE: the point is in the "
                                  "north-east quarter of sheet 45H/7";
+const char *const BandZoneWrong = "the 1:1,000,000 band letter and zone should be G43: the point "
+                                  "lies between 24° and 28° N and 72° and 78° E";
+const char *const OpenLetterWrong = "the 1:250,000 letter should be T: the point is in the second "
+                                    "column and bottom row of sheet G43";
 
 } // namespace
 
@@ -172,6 +222,27 @@ TEST(PracticeWords, ExplanationsForTheDefaultPoint)
         {"TrailingSlash", Series250K, "45H/", "the answer should have two parts, like 45H"},
         {"EmptyQuarter", Series25K, "45H/7/", "the answer should have four parts, like 45H/7/NE"},
         {"UnknownSeries", 6, "45", "there is no sheet series 6"},
+        // The Open Series numbers of the point: G43, G43T, G43T7, G43T7NE, G43T7I.
+        {"RightOpen", OpenSeries10K, "G43T7I", ""},
+        {"WrongBand", OpenSeries1M, "H43", BandZoneWrong},
+        {"OldNumberForOpen", OpenSeries50K, "45H7", BandZoneWrong},
+        {"OldLetterForOpen", OpenSeries250K, "G43H", OpenLetterWrong},
+        {"OldLetterForOpenAt25K", OpenSeries25K, "G43H7NE", OpenLetterWrong},
+        {"WrongOpenNumber", OpenSeries50K, "G43T6",
+         "the 1:50,000 number should be 7: the point is in the second column and third row of "
+         "sheet G43T"},
+        {"WrongOpenQuarter", OpenSeries25K, "G43T7NW",
+         "the 1:25,000 quarter should be NE: the point is in the north-east quarter of sheet "
+         "G43T7"},
+        {"WrongOpenSquare", OpenSeries10K, "G43T7NE",
+         "the 1:10,000 letter should be I: the point is in the fourth column and second row of "
+         "sheet G43T7"},
+        {"OpenBandAlone", OpenSeries1M, "G43T",
+         "the answer should be the band letter and zone "
+         "alone, like G43"},
+        {"OpenMissingSquare", OpenSeries10K, "G43T7",
+         "the answer should have four parts, like G43T7I"},
+        {"OpenWithStrokes", OpenSeries50K, "G43/T/7", "the number should be written G43T7"},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.Name);
@@ -188,7 +259,9 @@ TEST(PracticeWords, ExplanationsForTheDefaultPoint)
 // diagrams.
 TEST(PracticeWords, PlacesOfRandomPoints)
 {
-    const std::array<const char *, 4> columns = {"first", "second", "third", "fourth"};
+    const std::array<const char *, 6> columns = {"first",  "second", "third",
+                                                 "fourth", "fifth",  "sixth"};
+    const std::array<const char *, 5> fiveRows = {"top", "second", "third", "fourth", "bottom"};
     const std::array<const char *, 4> rows = {"top", "second", "third", "bottom"};
     const auto words = [](const PracticePoint &p, SheetSeries series, const std::string &answer) {
         return PracticeWindow::explanation(CheckAnswer(p, series, answer)).toStdString();
@@ -228,5 +301,26 @@ TEST(PracticeWords, PlacesOfRandomPoints)
                   "the 1:25,000 quarter should be " + n25K.substr(n50K.size() + 1) +
                       ": the point is in the " + (north ? "north" : "south") + "-" +
                       (east ? "east" : "west") + " quarter of sheet " + n50K);
+
+        // The Open Series' 6 x 4 squares of 1° and 5 x 5 squares of 3' are lettered across.
+        const std::string o1M = BuildSheetNumber(lon, lat, OpenSeries1M);
+        const std::string o250K = BuildSheetNumber(lon, lat, OpenSeries250K);
+        const std::string o50K = BuildSheetNumber(lon, lat, OpenSeries50K);
+        const std::string o10K = BuildSheetNumber(lon, lat, OpenSeries10K);
+        const int zoneWest = (lon.Degrees + 180) / 6 * 6 - 180;
+        EXPECT_EQ(words(p, OpenSeries1M, "A1"),
+                  "the 1:1,000,000 band letter and zone should be " + o1M +
+                      ": the point lies between " + std::to_string(south) + "° and " +
+                      std::to_string(south + 4) + "° N and " + std::to_string(zoneWest) + "° and " +
+                      std::to_string(zoneWest + 6) + "° E");
+        EXPECT_EQ(words(p, OpenSeries250K, o1M + "Z"),
+                  "the 1:250,000 letter should be " + o250K.substr(o1M.size()) +
+                      ": the point is in the " + columns[size_t(lon.Degrees - zoneWest)] +
+                      " column and " + rows[size_t(3 - lat.Degrees % 4)] + " row of sheet " + o1M);
+        EXPECT_EQ(words(p, OpenSeries10K, o50K + "Z"),
+                  "the 1:10,000 letter should be " + o10K.substr(o50K.size()) +
+                      ": the point is in the " + columns[size_t(lon.Minutes % 15 / 3)] +
+                      " column and " + fiveRows[size_t(4 - lat.Minutes % 15 / 3)] +
+                      " row of sheet " + o50K);
     }
 }

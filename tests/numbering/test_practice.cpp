@@ -16,11 +16,19 @@ const PracticePoint DefaultPoint = {{24, 25, 0}, {73, 25, 0}};
 // The default point's parts and places, from the worked table of the numbering rules
 // (45, 45H, 45H/SW, 45H/7, 45H/7/NE) and its block lettering: H is the second column and bottom
 // row of sheet 45, 7 the second column and third row of 45H.
-const WrongPart IndexWrong = {Series1M, "45", "", 0, -1, -1, 24, 28, 72, 76};
-const WrongPart LetterWrong = {Series250K, "H", "45", 4, 1, 3};
-const WrongPart NumberWrong = {Series50K, "7", "45H", 4, 1, 2};
-const WrongPart QuarterWrong = {Series25K, "NE", "45H/7", 2, 1, 0};
-const WrongPart Quarter125Wrong = {Series125K, "SW", "45H", 2, 0, 1};
+const WrongPart IndexWrong = {Series1M, "45", "", 0, 0, -1, -1, 24, 28, 72, 76};
+const WrongPart LetterWrong = {Series250K, "H", "45", 4, 4, 1, 3};
+const WrongPart NumberWrong = {Series50K, "7", "45H", 4, 4, 1, 2};
+const WrongPart QuarterWrong = {Series25K, "NE", "45H/7", 2, 2, 1, 0};
+const WrongPart Quarter125Wrong = {Series125K, "SW", "45H", 2, 2, 0, 1};
+// Its Open Series sheets G43, G43T, G43T7, G43T7NE, G43T7I: G43 spans 24° to 28° N and 72° to
+// 78° E; T is the second column of the bottom row of its 6 x 4 squares; I the fourth column of
+// the second row of the 5 x 5 squares of G43T7 (24°15' to 24°30' N, 73°15' to 73°30' E).
+const WrongPart BandZoneWrong = {OpenSeries1M, "G43", "", 0, 0, -1, -1, 24, 28, 72, 78};
+const WrongPart OpenLetterWrong = {OpenSeries250K, "T", "G43", 6, 4, 1, 3};
+const WrongPart OpenNumberWrong = {OpenSeries50K, "7", "G43T", 4, 4, 1, 2};
+const WrongPart OpenQuarterWrong = {OpenSeries25K, "NE", "G43T7", 2, 2, 1, 0};
+const WrongPart OpenSquareWrong = {OpenSeries10K, "I", "G43T7", 5, 5, 3, 1};
 
 struct AnswerRow {
     const char *Name;
@@ -56,9 +64,51 @@ const AnswerRow AnswerRows[] = {
     {"TrailingSlash", Series250K, "45H/", AnswerFault::WrongShape, {}, 2},
     {"EmptyQuarter", Series25K, "45H/7/", AnswerFault::WrongShape, {}, 4},
     {"WrongShapeBeforeWrongParts", Series25K, "46A/7", AnswerFault::WrongShape, {}, 4},
+    {"RightOpen1MBlanks", OpenSeries1M, "g 43", AnswerFault::None},
+    {"RightOpen25K", OpenSeries25K, " G43 T 7 ne", AnswerFault::None},
+    {"RightOpen10K", OpenSeries10K, "g43t7i", AnswerFault::None},
+    {"WrongBand", OpenSeries1M, "H43", AnswerFault::WrongPart, BandZoneWrong},
+    {"WrongZoneComesFirst", OpenSeries10K, "G44X7A", AnswerFault::WrongPart, BandZoneWrong},
+    {"OldNumberForOpen", OpenSeries250K, "45H", AnswerFault::WrongPart, BandZoneWrong},
+    {"OldLetterForOpen", OpenSeries250K, "G43H", AnswerFault::WrongPart, OpenLetterWrong},
+    {"WrongOpenNumber", OpenSeries50K, "G43T8", AnswerFault::WrongPart, OpenNumberWrong},
+    {"WrongOpenQuarter", OpenSeries25K, "G43T7SE", AnswerFault::WrongPart, OpenQuarterWrong},
+    {"WrongOpenSquare", OpenSeries10K, "G43T7H", AnswerFault::WrongPart, OpenSquareWrong},
+    {"QuarterForSquare", OpenSeries10K, "G43T7NE", AnswerFault::WrongPart, OpenSquareWrong},
+    {"OpenMissingNumber", OpenSeries50K, "G43T", AnswerFault::WrongShape, {}, 3},
+    {"OpenExtraNumber", OpenSeries250K, "G43T7", AnswerFault::WrongShape, {}, 2},
+    {"OpenEmpty", OpenSeries1M, " ", AnswerFault::WrongShape, {}, 1},
+    {"OpenWithStrokes", OpenSeries25K, "G43/T/7/NE", AnswerFault::WrongWriting},
+    {"OpenWithDashes", OpenSeries50K, "G-43T-7", AnswerFault::WrongWriting},
 };
 
-const std::array<const char *, 5> ExpectedNumbers = {"45", "45H", "45H/SW", "45H/7", "45H/7/NE"};
+std::string expectedNumber(SheetSeries series)
+{
+    switch (series) {
+    case Series1M:
+        return "45";
+    case Series250K:
+        return "45H";
+    case Series125K:
+        return "45H/SW";
+    case Series50K:
+        return "45H/7";
+    case Series25K:
+        return "45H/7/NE";
+    case OpenSeries1M:
+        return "G43";
+    case OpenSeries250K:
+        return "G43T";
+    case OpenSeries50K:
+        return "G43T7";
+    case OpenSeries25K:
+        return "G43T7NE";
+    case OpenSeries10K:
+        return "G43T7I";
+    default:
+        return "";
+    }
+}
 
 } // namespace
 
@@ -70,12 +120,11 @@ TEST(Practice, CheckAnswerForTheDefaultPoint)
         EXPECT_EQ(check.Correct, row.Fault == AnswerFault::None);
         EXPECT_EQ(check.Fault, row.Fault);
         EXPECT_EQ(check.Series, row.Series);
-        EXPECT_EQ(check.Expected, ExpectedNumbers[size_t(row.Series - 1)]);
+        EXPECT_EQ(check.Expected, expectedNumber(row.Series));
         EXPECT_EQ(check.Part, row.Part);
         EXPECT_EQ(check.PartCount, row.PartCount);
-        EXPECT_EQ(check.Example, row.Fault == AnswerFault::WrongShape
-                                     ? ExpectedNumbers[size_t(row.Series - 1)]
-                                     : "");
+        EXPECT_EQ(check.Example,
+                  row.Fault == AnswerFault::WrongShape ? expectedNumber(row.Series) : "");
     }
 }
 
@@ -87,7 +136,7 @@ TEST(Practice, UncoveredPointOrUnknownSeriesIsNeverRight)
     EXPECT_EQ(outside.Expected, "#");
     EXPECT_EQ(outside.Fault, AnswerFault::OutsideCoverage);
 
-    for (const SheetSeries series : {0, 6}) {
+    for (const SheetSeries series : {0, 6, 16}) {
         const AnswerCheck none = CheckAnswer(DefaultPoint, series, "");
         EXPECT_FALSE(none.Correct);
         EXPECT_EQ(none.Expected, "");
@@ -116,21 +165,47 @@ TEST(Practice, PlacesOfRandomPointsAreWhereTheDiagramsPutThem)
         const int south = lat.Degrees - lat.Degrees % 4;
         const int west = lon.Degrees - lon.Degrees % 4;
         EXPECT_EQ(CheckAnswer(p, Series1M, "1").Part,
-                  (WrongPart{Series1M, n1M, "", 0, -1, -1, south, south + 4, west, west + 4}));
+                  (WrongPart{Series1M, n1M, "", 0, 0, -1, -1, south, south + 4, west, west + 4}));
 
         EXPECT_EQ(CheckAnswer(p, Series250K, n1M + "Z").Part,
-                  (WrongPart{Series250K, n250K.substr(n1M.size()), n1M, 4, lon.Degrees % 4,
+                  (WrongPart{Series250K, n250K.substr(n1M.size()), n1M, 4, 4, lon.Degrees % 4,
                              3 - lat.Degrees % 4}));
 
         EXPECT_EQ(CheckAnswer(p, Series50K, n250K + "/99").Part,
-                  (WrongPart{Series50K, n50K.substr(n250K.size() + 1), n250K, 4, lon.Minutes / 15,
-                             3 - lat.Minutes / 15}));
+                  (WrongPart{Series50K, n50K.substr(n250K.size() + 1), n250K, 4, 4,
+                             lon.Minutes / 15, 3 - lat.Minutes / 15}));
 
         const bool north = (lat.Minutes * 60 + lat.Seconds) % 900 >= 450;
         const bool east = (lon.Minutes * 60 + lon.Seconds) % 900 >= 450;
         EXPECT_EQ(CheckAnswer(p, Series25K, n50K + "/XX").Part,
-                  (WrongPart{Series25K, n25K.substr(n50K.size() + 1), n50K, 2, east ? 1 : 0,
+                  (WrongPart{Series25K, n25K.substr(n50K.size() + 1), n50K, 2, 2, east ? 1 : 0,
                              north ? 0 : 1}));
+
+        // The Open Series: 4° bands from the equator, 6° zones from 180° W, 6 x 4 squares of
+        // 1°, the same 15' blocks and quarters, and 5 x 5 squares of 3'.
+        const std::string o1M = BuildSheetNumber(lon, lat, OpenSeries1M);
+        const std::string o250K = BuildSheetNumber(lon, lat, OpenSeries250K);
+        const std::string o50K = BuildSheetNumber(lon, lat, OpenSeries50K);
+        const std::string o25K = BuildSheetNumber(lon, lat, OpenSeries25K);
+        const std::string o10K = BuildSheetNumber(lon, lat, OpenSeries10K);
+        const int zoneWest = (lon.Degrees + 180) / 6 * 6 - 180;
+        EXPECT_EQ(CheckAnswer(p, OpenSeries1M, "A1").Part,
+                  (WrongPart{OpenSeries1M, o1M, "", 0, 0, -1, -1, south, south + 4, zoneWest,
+                             zoneWest + 6}));
+        EXPECT_EQ(CheckAnswer(p, OpenSeries250K, o1M + "Z").Part,
+                  (WrongPart{OpenSeries250K, o250K.substr(o1M.size()), o1M, 6, 4,
+                             lon.Degrees - zoneWest, 3 - lat.Degrees % 4}));
+        EXPECT_EQ(CheckAnswer(p, OpenSeries50K, o250K + "99").Part,
+                  (WrongPart{OpenSeries50K, o50K.substr(o250K.size()), o250K, 4, 4,
+                             lon.Minutes / 15, 3 - lat.Minutes / 15}));
+        EXPECT_EQ(CheckAnswer(p, OpenSeries25K, o50K + "XX").Part,
+                  (WrongPart{OpenSeries25K, o25K.substr(o50K.size()), o50K, 2, 2, east ? 1 : 0,
+                             north ? 0 : 1}));
+        EXPECT_EQ(CheckAnswer(p, OpenSeries10K, o50K + "Z").Part,
+                  (WrongPart{OpenSeries10K, o10K.substr(o50K.size()), o50K, 5, 5,
+                             lon.Minutes % 15 / 3, 4 - lat.Minutes % 15 / 3}));
+        // The 1° squares and all below them are the old series' cells.
+        EXPECT_EQ(o50K.substr(o1M.size() + 1), n50K.substr(n1M.size() + 2));
     }
 }
 

@@ -96,6 +96,64 @@ TEST(NumberingDocument, StatesTheFactsInTheirFormatting)
     }
 }
 
+// The Open Series at its five scales, with the same example point: G43, G43T, G43T7,
+// G43T7NE, G43T7I; its 1° squares and all below them are the old series' 45H, 45H/7, 45H/7/NE.
+const ItemFacts OpenItems[] = {
+    {"Open 1:1M", u"4° of latitude × 6° of longitude", "1:1,000,000, 1 cm = 10 km",
+     "G43 is band G (24° to 28° N) and zone 43 (72° to 78° E)"},
+    {"Open 1:250,000", u"1° × 1°", "1 cm = 2.5 km", "S to X along the bottom row"},
+    {"Open 1:50,000", u"15' × 15'", "1 cm = 0.5 km", "numbered 1 to 16 down each column"},
+    {"Open 1:25,000", u"7'30\" × 7'30\"", "1 cm = 0.25 km", "NW, NE, SW and SE"},
+    {"Open 1:10,000", u"3' × 3'", "1 cm = 0.1 km", "U to Y along the bottom row"},
+};
+
+TEST(NumberingDocument, OpenSeriesSectionStatesItsFacts)
+{
+    QTextDocument doc;
+    ASSERT_TRUE(ReadRtf(documentBytes(), doc));
+
+    QTextBlock block = doc.firstBlock();
+    while (block.isValid() && block.text() != "The Open Series")
+        block = block.next();
+    ASSERT_TRUE(block.isValid());
+    EXPECT_EQ(block.blockFormat().alignment(), Qt::AlignHCenter);
+    EXPECT_EQ(formatAt(doc, block.position()).fontWeight(), QFont::Bold);
+    block = block.next();
+    EXPECT_TRUE(block.text().contains("band letter and a zone number"));
+
+    block = block.next();
+    for (int i = 0; i < 5; ++i, block = block.next()) {
+        const ItemFacts &item = OpenItems[i];
+        SCOPED_TRACE(item.scale);
+        ASSERT_TRUE(block.isValid());
+        const QString text = block.text();
+        EXPECT_TRUE(text.startsWith(QString("%1)\t%2 \u2013 ").arg(i + 1).arg(item.scale)))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromUtf16(item.sheetSize)));
+        EXPECT_TRUE(text.contains(QString::fromUtf8(item.example))) << text.toStdString();
+        EXPECT_TRUE(text.endsWith(item.scaleStatement));
+        EXPECT_EQ(block.blockFormat().textIndent(), -block.blockFormat().leftMargin());
+        EXPECT_EQ(formatAt(doc, block.position() + 3).foreground().color(), QColor(0, 0, 0xFF));
+    }
+
+    ASSERT_TRUE(block.isValid());
+    const QString conversion = block.text();
+    for (const char *fact :
+         {"45H is G43T, 45H/7 is G43T7 and 45H/7/NE is G43T7NE", "G43 spans 45 and 54"})
+        EXPECT_TRUE(conversion.contains(fact)) << fact;
+
+    block = block.next();
+    ASSERT_TRUE(block.isValid());
+    const QString example = block.text();
+    for (const char16_t *fact :
+         {u"24°25' N, 73°25' E", u"zone 43", u"72° to 78° E and 24° to 28° N",
+          u"G43T, the old "
+          u"series' 45H",
+          u"G43T7, the old 45H/7", u"G43T7NE, the old 45H/7/NE", u"G43T7I."})
+        EXPECT_TRUE(example.contains(QString::fromUtf16(fact)))
+            << QString::fromUtf16(fact).toStdString();
+}
+
 class DescriptionWindow : public ::testing::Test {
 protected:
     TForm1 form;

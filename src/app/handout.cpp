@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "app/handout.h"
 
-#include "numbering/open_series.h"
 #include "numbering/sheet_rules.h"
 #include "platform/named_colours.h"
 
@@ -11,6 +10,8 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+
+#include <algorithm>
 
 namespace quadrivo {
 
@@ -54,7 +55,18 @@ double drawText(QPainter &painter, const QRectF &box, const QString &text, const
     return used.height();
 }
 
-void drawStep(QPainter &painter, const QRectF &cell, int index, const HandoutStep &step)
+// The series a step finds, when it does not say.
+SheetSeries seriesOfStep(const HandoutStep &step, size_t index, size_t count)
+{
+    if (step.series != 0)
+        return step.series;
+    if (count == OpenSeriesTable.size() && index < count)
+        return OpenSeriesTable[index].Series;
+    return index < WalkthroughSeries.size() ? WalkthroughSeries[index] : 0;
+}
+
+void drawStep(QPainter &painter, const QRectF &cell, int index, const HandoutStep &step,
+              SheetSeries series)
 {
     const double captionHeight =
         drawText(painter, cell,
@@ -77,7 +89,7 @@ void drawStep(QPainter &painter, const QRectF &cell, int index, const HandoutSte
     painter.setPen(clBlack);
     drawText(painter, numberBox,
              QCoreApplication::translate("Handout", "Sheet number %1 (%2)")
-                 .arg(step.sheetNumber, scaleName(WalkthroughSeries[size_t(index)])),
+                 .arg(step.sheetNumber, scaleName(series)),
              font(10), Qt::AlignHCenter | Qt::AlignTop);
 }
 
@@ -102,16 +114,17 @@ double drawNumberTable(QPainter &painter, const QRectF &area, const Handout &han
         QCoreApplication::translate("Handout", "Open Series"), true);
     painter.setPen(QPen(clBlack, mm(0.2)));
     painter.drawLine(QPointF(area.left(), y - mm(0.8)), QPointF(columns[2] + mm(35), y - mm(0.8)));
-    for (const SeriesFacts &facts : SeriesTable) {
-        const SheetSeries series = facts.Series;
-        // The Open Series has no sheets at these scales.
-        const std::string open =
-            series == Series125K || series == Series25K
-                ? std::string("\u2013")
-                : OpenSeriesNumber(handout.longitude, handout.latitude, series);
-        row(QString::fromLatin1(facts.ScaleName),
-            QString::fromStdString(BuildSheetNumber(handout.longitude, handout.latitude, series)),
-            open.empty() ? QString("#") : QString::fromStdString(open), false);
+    const auto number = [&](SheetSeries series) {
+        // A dash where the series has no sheets at the scale.
+        return series == 0 ? QString(QChar(0x2013))
+                           : QString::fromStdString(
+                                 BuildSheetNumber(handout.longitude, handout.latitude, series));
+    };
+    for (const SeriesFacts &facts : SeriesTable)
+        row(QString::fromLatin1(facts.ScaleName), number(facts.Series), number(facts.Twin), false);
+    for (const SeriesFacts &facts : OpenSeriesTable) {
+        if (facts.Twin == 0)
+            row(QString::fromLatin1(facts.ScaleName), number(0), number(facts.Series), false);
     }
     return y - area.top();
 }
@@ -147,16 +160,24 @@ QByteArray renderHandout(const Handout &handout)
                       QCoreApplication::translate("Handout", "Point: %1").arg(point), font(12));
         y += mm(5);
 
-        // Two rows of two steps; the table and the footer take the rest of the page.
+        // The steps fill a grid of fixed height: two rows of two, or of three from five steps
+        // on; the table and the footer take the rest of the page.
         const double gap = mm(6);
-        const double cellWidth = (page.width() - gap) / 2;
-        const double cellHeight = mm(82);
-        for (int i = 0; i < 4; ++i) {
-            const QRectF cell((i % 2) * (cellWidth + gap), y + (i / 2) * (cellHeight + gap),
-                              cellWidth, cellHeight);
-            drawStep(painter, cell, i, handout.steps[size_t(i)]);
+        const double gridHeight = 2 * mm(82) + gap;
+        const size_t count = handout.steps.size();
+        const int columns = count <= 4 ? 2 : 3;
+        const int rows = std::max(1, int((count + size_t(columns) - 1) / size_t(columns)));
+        const double cellWidth = (page.width() - (columns - 1) * gap) / columns;
+        const double cellHeight = (gridHeight - (rows - 1) * gap) / rows;
+        for (size_t i = 0; i < count; ++i) {
+            const int column = int(i) % columns;
+            const int row = int(i) / columns;
+            const QRectF cell(column * (cellWidth + gap), y + row * (cellHeight + gap), cellWidth,
+                              cellHeight);
+            drawStep(painter, cell, int(i), handout.steps[i],
+                     seriesOfStep(handout.steps[i], i, count));
         }
-        y += 2 * cellHeight + gap + mm(8);
+        y += gridHeight + mm(8);
         drawNumberTable(painter, QRectF(0, y, page.width(), page.bottom() - y), handout);
 
         const QFont small = font(8);

@@ -2,12 +2,13 @@
 #pragma once
 
 #include "numbering/angles.h"
+#include "numbering/sheet_rules.h"
 
 #include <QByteArray>
 #include <QImage>
 #include <QString>
 
-#include <array>
+#include <vector>
 
 namespace quadrivo {
 
@@ -19,17 +20,20 @@ struct HandoutStep {
     QString caption;     // as the window lists the step: "Find 1:1M Sheet Number"
     QString sheetNumber; // as shown under "Sheet Number": "45"
     QImage picture;      // the picture the step left behind
+    // The series whose sheet the step finds, for its scale; 0 takes the step's place in the
+    // walkthrough its count belongs to: four steps the old series', five the Open Series'.
+    SheetSeries series = 0;
 };
 
 struct Handout {
     DmsAngle latitude;  // north
     DmsAngle longitude; // east
-    std::array<HandoutStep, 4> steps;
+    std::vector<HandoutStep> steps;
 };
 
-// One A4 page for the classroom: the point, the four step pictures in a 2 × 2 grid with their
-// captions and numbers, the point's numbers in both series, and the outline's attribution.
-// Needs a QGuiApplication (fonts).
+// One A4 page for the classroom: the point, the step pictures with their captions and numbers
+// (four in a 2 × 2 grid, five or six in a 3 × 2 grid), the point's numbers in both series, and
+// the outline's attribution. Needs a QGuiApplication (fonts).
 QByteArray renderHandout(const Handout &handout);
 
 } // namespace quadrivo

@@ -149,8 +149,8 @@ bool writeOutputs(const HeadlessOptions &options, const std::vector<StepRecord> 
         Handout handout;
         handout.latitude = options.latitude;
         handout.longitude = options.longitude;
-        for (size_t i = 0; i < handout.steps.size() && i < steps.size(); ++i)
-            handout.steps[i] = {steps[i].caption, steps[i].sheetNumber, steps[i].picture};
+        for (const StepRecord &step : steps)
+            handout.steps.push_back({step.caption, step.sheetNumber, step.picture});
         if (!batch.stage(options.pdfPath, renderHandout(handout), error))
             return false;
     }

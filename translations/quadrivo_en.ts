@@ -216,6 +216,14 @@ LAT and LON are written 24:25:0, 24°25&apos;0&quot; or 24.4167 (degrees north a
         <source>expected a quarter NW, NE, SW or SE or a 1:10,000 square letter A to Y after the block number in %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Series whose walkthrough --walkthrough runs: old (four steps, the default) or open (the Open Series&apos; five steps).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--series must be old or open, not &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Handout</name>
@@ -376,6 +384,90 @@ Made with Quadrivo %2</source>
     </message>
     <message>
         <source>Now locate input point i.e. lat. long. on the drawing and read the directional letters from the block. The sheet number for 1:25K scale will be 1:50K sheet number and directional alphabet in block as shown below</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The series was changed, so the walkthrough starts again from the Index Map. Press Start Button.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find 1:1M Open Series Sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Locate your point using Latitude and Longitude value on the Open Series index map. Read the letter of its 4 degree band of latitude (A from the equator) and the number of its 6 degree zone of longitude: together they are the sheet number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1:250,000 Open Series Sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw a rectangle representing the 1:1M sheet, 6 degrees of longitude by 4 of latitude, and write corner Lat. Long.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Divide it into 24 parts of one degree by 5 vertical and 3 horizontal lines and write their lat. long.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write A to X across each row: A to F in the top row, S to X in the bottom row.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Now locate input point on the drawing and read the alphabet of its block: the 1:250K sheet number is the 1:1M sheet number and the alphabet, as shown below</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1:50,000 Open Series Sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Divide the rectangle into 16 parts of 15 minutes by drawing 3 vertical and 3 horizontal lines at equal interval and write the lat. long. value for divisions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write numbers from 1 to 16 in all 16 blocks starting from left top in downward direction.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Now locate input point i.e. lat. long. on the drawing and read the number of the block. The sheet number for 1:50K scale will be the 1:250K sheet number and block number (1..16) as shown below</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1:25,000 Open Series Sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw a rectangle representing 1:50K sheet and write corner Lat. Long.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Divide the rectangle into 4 parts by dividing it into 2 equal vertical and horizontal divisions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Now locate input point i.e. lat. long. on the drawing and read the directional letters from the block. The sheet number for 1:25K scale will be the 1:50K sheet number and the directional letters as shown below</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1:10,000 Open Series Sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw the 1:50K sheet again (the 1:10K sheets divide it, not the 1:25K one) and write corner Lat. Long.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Divide it into 25 parts of 3 minutes by 4 vertical and 4 horizontal lines and write their lat. long.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write A to Y across each row: A to E in the top row, U to Y in the bottom row.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Now locate input point on the drawing and read the alphabet of its block: the 1:10K sheet number is the 1:50K sheet number and the alphabet, as shown below</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -561,6 +653,41 @@ Made with Quadrivo %2</source>
     </message>
     <message>
         <source>like %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fifth</source>
+        <comment>column</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sixth</source>
+        <comment>column</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <comment>row</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the %1 band letter and zone should be %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the answer should be the band letter and zone alone, like %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Old series (45H/7/NE)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Series (G43X12NE)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Se&amp;ries:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -774,6 +901,22 @@ Made with Quadrivo %2</source>
     </message>
     <message>
         <source>Invalid Input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Old</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The series whose sheet numbers the walkthrough finds: the old series of the India and Adjacent Countries maps, or the Open Series sold today</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

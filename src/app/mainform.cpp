@@ -47,7 +47,7 @@ namespace {
 
 constexpr int kToolButtonCount = 7;
 // The speed choice's width beside the series choice [pixels].
-constexpr int kSpeedWidth = 190;
+constexpr int kSpeedWidth = 200;
 // How long a window manager may take to maximise the window before the window does it [ms].
 constexpr int kMaximiseWaitMs = 500;
 // Room a title bar takes besides its text: icon, close box and margins [pixels].
@@ -264,7 +264,7 @@ void TMainForm::buildControls()
         for (int i = 0; i < 3; ++i) {
             SpeedItems[size_t(i)] = new QRadioButton(items[i], RadioGroup2);
             SpeedItems[size_t(i)]->setFocusPolicy(Qt::ClickFocus);
-            speedRow->addWidget(SpeedItems[size_t(i)], 1);
+            speedRow->addWidget(SpeedItems[size_t(i)]);
             group->addButton(SpeedItems[size_t(i)], i);
         }
         connect(group, &QButtonGroup::idClicked, this, &TMainForm::RadioGroup2Click);
@@ -285,7 +285,7 @@ void TMainForm::buildControls()
         SeriesChoice = new QComboBox(SeriesGroup);
         SeriesChoice->setObjectName("SeriesChoice");
         SeriesChoice->setFont(makeFont("Tahoma", 9));
-        SeriesChoice->addItems({tr("Old series"), tr("Open Series")});
+        SeriesChoice->addItems({tr("Old"), tr("Open")});
         SeriesChoice->setToolTip(
             tr("The series whose sheet numbers the walkthrough finds: the old series of the "
                "India and Adjacent Countries maps, or the Open Series sold today"));
@@ -661,8 +661,9 @@ void TMainForm::showPracticeWindow()
     if (!practiceWindow) {
         practiceWindow = new PracticeWindow(QRandomGenerator::global()->generate(), nullptr);
         connect(practiceWindow, &PracticeWindow::showMeRequested, this,
-                [this](DmsAngle lat, DmsAngle lon) {
-                    if (!showMe(lat, lon))
+                [this](DmsAngle lat, DmsAngle lon, SheetSeries series) {
+                    const SeriesFacts *facts = FactsOf(series);
+                    if (!showMe(lat, lon, facts && facts->OpenSeries))
                         practiceWindow->showMeRefused();
                 });
     }
@@ -671,10 +672,15 @@ void TMainForm::showPracticeWindow()
     practiceWindow->activateWindow();
 }
 
-bool TMainForm::showMe(const DmsAngle &latitude, const DmsAngle &longitude)
+bool TMainForm::showMe(const DmsAngle &latitude, const DmsAngle &longitude, bool openSeries)
 {
     if (stepRunning())
         return false;
+    const int series = openSeries ? 1 : 0;
+    if (SeriesChoice->currentIndex() != series) {
+        SeriesChoice->setCurrentIndex(series);
+        chooseSeries(series);
+    }
     if (m_state.StepIndex != -1)
         ClearBtnClick();
     setPointFields(latitude, longitude);

@@ -80,7 +80,7 @@ public:
     // Writes the point into the six fields, as if typed; START reads them.
     void setPointFields(const DmsAngle &latitude, const DmsAngle &longitude);
     // Returns to idle if needed, puts the point into the fields and starts the walkthrough.
-    bool showMe(const DmsAngle &latitude, const DmsAngle &longitude);
+    bool showMe(const DmsAngle &latitude, const DmsAngle &longitude, bool openSeries = false);
 
     // Saves the picture; returns false after telling the user why it could not be written.
     bool savePicture(const QString &fileName);

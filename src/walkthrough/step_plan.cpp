@@ -80,7 +80,7 @@ const std::vector<PlannedStep> &OldSeriesStepPlan()
 const std::vector<PlannedStep> &OpenSeriesStepPlan()
 {
     static const std::vector<PlannedStep> plan = {
-        {QT_TRANSLATE_NOOP("StepPlan", "Find 1:1M Open Series Sheet Number"),
+        {QT_TRANSLATE_NOOP("StepPlan", "Find 1:1M Open Series Sheet"),
          {QT_TRANSLATE_NOOP("StepPlan",
                             "Locate your point using Latitude and Longitude value on the Open "
                             "Series index map. Read the letter of its 4 degree band of latitude "
@@ -88,26 +88,20 @@ const std::vector<PlannedStep> &OpenSeriesStepPlan()
                             "longitude: together they are the sheet number.")},
          0,
          OpenSeries1M},
-        {QT_TRANSLATE_NOOP("StepPlan", "Calculate 1:250,000 Open Series Sheet Number"),
+        {QT_TRANSLATE_NOOP("StepPlan", "1:250,000 Open Series Sheet"),
          {QT_TRANSLATE_NOOP("StepPlan",
                             "Draw a rectangle representing the 1:1M sheet, 6 degrees of "
-                            "longitude by 4 degrees of latitude, and write corner Lat. Long. "
-                            "from the index map."),
-          QT_TRANSLATE_NOOP("StepPlan",
-                            "Divide the rectangle into 24 parts of one degree by drawing 5 "
-                            "vertical and 3 horizontal lines at equal interval and write the "
-                            "lat. long. value for divisions."),
-          QT_TRANSLATE_NOOP("StepPlan",
-                            "Write alphabets from A to X in all 24 blocks starting from left "
-                            "top across each row: A to F in the top row, S to X in the bottom "
-                            "row."),
-          QT_TRANSLATE_NOOP("StepPlan",
-                            "Now locate input point i.e. lat. long. on the drawing and read the "
-                            "alphabet of the block. The sheet number for 1:250K scale will be "
-                            "the 1:1M sheet number and alphabet as given below")},
+                            "longitude by 4 of latitude, and write corner Lat. Long."),
+          QT_TRANSLATE_NOOP("StepPlan", "Divide it into 24 parts of one degree by 5 vertical and "
+                                        "3 horizontal lines and write their lat. long."),
+          QT_TRANSLATE_NOOP("StepPlan", "Write A to X across each row: A to F in the top row, "
+                                        "S to X in the bottom row."),
+          QT_TRANSLATE_NOOP("StepPlan", "Now locate input point on the drawing and read the "
+                                        "alphabet of its block: the 1:250K sheet number is the "
+                                        "1:1M sheet number and the alphabet, as shown below")},
          OpenSeries1M,
          OpenSeries250K},
-        {QT_TRANSLATE_NOOP("StepPlan", "Calculate 1:50,000 Open Series Sheet Number"),
+        {QT_TRANSLATE_NOOP("StepPlan", "1:50,000 Open Series Sheet"),
          {QT_TRANSLATE_NOOP("StepPlan", "Draw a rectangle representing 1:250K sheet and write "
                                         "corner Lat. Long."),
           QT_TRANSLATE_NOOP("StepPlan",
@@ -122,7 +116,7 @@ const std::vector<PlannedStep> &OpenSeriesStepPlan()
                             "1:250K sheet number and block number (1..16) as shown below")},
          OpenSeries250K,
          OpenSeries50K},
-        {QT_TRANSLATE_NOOP("StepPlan", "Calculate 1:25,000 Open Series Sheet Number"),
+        {QT_TRANSLATE_NOOP("StepPlan", "1:25,000 Open Series Sheet"),
          {QT_TRANSLATE_NOOP("StepPlan",
                             "Draw a rectangle representing 1:50K sheet and write corner Lat. "
                             "Long."),
@@ -138,22 +132,17 @@ const std::vector<PlannedStep> &OpenSeriesStepPlan()
                             "as shown below")},
          OpenSeries50K,
          OpenSeries25K},
-        {QT_TRANSLATE_NOOP("StepPlan", "Calculate 1:10,000 Open Series Sheet Number"),
+        {QT_TRANSLATE_NOOP("StepPlan", "1:10,000 Open Series Sheet"),
          {QT_TRANSLATE_NOOP("StepPlan",
-                            "The 1:10K sheets divide the 1:50K sheet, not the 1:25K one: draw "
-                            "the rectangle of the 1:50K sheet again and write corner Lat. Long."),
-          QT_TRANSLATE_NOOP("StepPlan",
-                            "Divide the rectangle into 25 parts of 3 minutes by drawing 4 "
-                            "vertical and 4 horizontal lines at equal interval and write the "
-                            "lat. long. value for divisions."),
-          QT_TRANSLATE_NOOP("StepPlan",
-                            "Write alphabets from A to Y in all 25 blocks starting from left "
-                            "top across each row: A to E in the top row, U to Y in the bottom "
-                            "row."),
-          QT_TRANSLATE_NOOP("StepPlan",
-                            "Now locate input point i.e. lat. long. on the drawing and read the "
-                            "alphabet of the block. The sheet number for 1:10K scale will be "
-                            "the 1:50K sheet number and alphabet as given below")},
+                            "Draw the 1:50K sheet again (the 1:10K sheets divide it, not the "
+                            "1:25K one) and write corner Lat. Long."),
+          QT_TRANSLATE_NOOP("StepPlan", "Divide it into 25 parts of 3 minutes by 4 vertical and "
+                                        "4 horizontal lines and write their lat. long."),
+          QT_TRANSLATE_NOOP("StepPlan", "Write A to Y across each row: A to E in the top row, "
+                                        "U to Y in the bottom row."),
+          QT_TRANSLATE_NOOP("StepPlan", "Now locate input point on the drawing and read the "
+                                        "alphabet of its block: the 1:10K sheet number is the "
+                                        "1:50K sheet number and the alphabet, as shown below")},
          OpenSeries50K,
          OpenSeries10K},
     };

@@ -510,6 +510,10 @@ TEST_F(MainFormTest, ShowMeFromPracticeRunsTheWalkthroughForThePoint)
     EXPECT_EQ(form->sheetNumberShown(), "79");
     EXPECT_EQ(form->Edits[0]->text(), "21");
     EXPECT_EQ(form->Edits[3]->text(), "88");
+    // An Open Series question is shown in the Open Series' walkthrough.
+    ASSERT_TRUE(form->showMe(DmsAngle{21, 0, 0}, DmsAngle{88, 0, 0}, true));
+    EXPECT_EQ(form->SeriesChoice->currentIndex(), 1);
+    EXPECT_EQ(form->sheetNumberShown(), "F45");
 }
 
 TEST_F(MainFormTest, EachStepLocatesTheSheetOfTheNumberItShows)
@@ -687,13 +691,22 @@ TEST_F(MainFormTest, CtrlWheelOverTheMemoZoomsOnlyTheMap)
 TEST_F(MainFormTest, EveryStepsMemoFitsAndReadsFromItsFirstLine)
 {
     QScrollBar *bar = form->Memo1->verticalScrollBar();
-    for (int step = 0; step < 4; ++step) {
-        SCOPED_TRACE(step);
-        QTest::mouseClick(form->NextBtn, Qt::LeftButton);
-        QApplication::processEvents();
-        EXPECT_EQ(bar->maximum(), 0) << "the memo scrolls";
-        EXPECT_EQ(bar->value(), 0);
-        EXPECT_EQ(form->Memo1->cursorForPosition(QPoint(4, 4)).blockNumber(), 0);
+    for (int series : {0, 1}) {
+        form->SeriesChoice->setCurrentIndex(series);
+        emit form->SeriesChoice->activated(series);
+        for (int step = 0; step < form->controller().stepCount(); ++step) {
+            SCOPED_TRACE(QString("series %1 step %2").arg(series).arg(step).toStdString());
+            QTest::mouseClick(form->NextBtn, Qt::LeftButton);
+            QApplication::processEvents();
+            EXPECT_EQ(bar->maximum(), 0) << "the memo scrolls";
+            EXPECT_EQ(bar->value(), 0);
+            EXPECT_EQ(form->Memo1->cursorForPosition(QPoint(4, 4)).blockNumber(), 0);
+            // Every caption of the step list shows whole in its box.
+            for (const QLabel *label : form->StepLabels)
+                if (label->isVisibleTo(form.get()))
+                    EXPECT_LE(label->geometry().right(), form->GroupBox2->width() - 4)
+                        << label->text().toStdString();
+        }
     }
 }
 

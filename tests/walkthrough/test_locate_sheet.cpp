@@ -37,17 +37,6 @@ const Step0Case kStep0Cases[] = {
     {"SouthernmostRow", {4, 0, 0}, {68, 0, 0}, 4, 8, 68, 72, 3, 3},
 };
 
-// Pixels of the lit colour in the label of the value among the lines, at 16 points.
-int greenLabel(const Harness &h, const std::vector<PolyLineData> &lines, int count, int32_t value,
-               char placement)
-{
-    for (int i = 0; i < count; ++i)
-        if (lines[size_t(i)].LabelValue == value)
-            return countColour(h.image, labelBox(h, lines[size_t(i)], 16, placement), rgb(clGreen));
-    ADD_FAILURE() << "no line " << value;
-    return 0;
-}
-
 class Step0Test : public ::testing::TestWithParam<Step0Case> {};
 
 TEST_P(Step0Test, FindsCellShadesItAndRecordsBounds)

@@ -47,17 +47,6 @@ const Step0Case kStep0Cases[] = {
     {"Zone47EndsAtTheMapEdge", dms(37), dms(97, 59, 59), 36, 40, 96, 100, 96, 102},
 };
 
-// Pixels of the lit colour in the line's label at 16 points.
-int greenLabel(const Harness &h, const std::vector<PolyLineData> &lines, int count, int32_t value,
-               char placement)
-{
-    for (int i = 0; i < count; ++i)
-        if (lines[size_t(i)].LabelValue == value)
-            return countColour(h.image, labelBox(h, lines[size_t(i)], 16, placement), rgb(clGreen));
-    ADD_FAILURE() << "no line " << value;
-    return 0;
-}
-
 class OpenSeriesStep0 : public ::testing::TestWithParam<Step0Case> {};
 
 TEST_P(OpenSeriesStep0, FindsTheCellOnTheZoneLattice)

@@ -205,6 +205,16 @@ QRect labelBox(const Harness &h, const PolyLineData &line, int fontSize, char pl
     return QRect(end.x - w / 2, end.y + h4 / 3, w, measure.textHeight(text));
 }
 
+int greenLabel(const Harness &h, const std::vector<PolyLineData> &lines, int count, int32_t value,
+               char placement)
+{
+    for (int i = 0; i < count; ++i)
+        if (lines[size_t(i)].LabelValue == value)
+            return countColour(h.image, labelBox(h, lines[size_t(i)], 16, placement), rgb(clGreen));
+    ADD_FAILURE() << "no line " << value;
+    return 0;
+}
+
 int differingPixels(const QImage &a, const QImage &b, const QRect &area)
 {
     const QRect r = area.intersected(a.rect());

@@ -72,6 +72,10 @@ inline QRgb notXor(QRgb pen, QRgb under)
 // The cell of a parallel's ('R') or meridian's ('B') label at a font size, placed as the map
 // places it and measured with the canvas font.
 QRect labelBox(const Harness &h, const PolyLineData &line, int fontSize, char placement);
+// Pixels of the lit colour (green) in the label of the value among the lines, at 16 points; a
+// failure when no line has the value.
+int greenLabel(const Harness &h, const std::vector<PolyLineData> &lines, int count, int32_t value,
+               char placement);
 // Pixels in `area` (clipped to the image) where the two pictures differ.
 int differingPixels(const QImage &a, const QImage &b, const QRect &area);
 // Pixels in `area` with exactly the colour.

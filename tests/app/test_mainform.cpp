@@ -702,10 +702,12 @@ TEST_F(MainFormTest, EveryStepsMemoFitsAndReadsFromItsFirstLine)
             EXPECT_EQ(bar->value(), 0);
             EXPECT_EQ(form->Memo1->cursorForPosition(QPoint(4, 4)).blockNumber(), 0);
             // Every caption of the step list shows whole in its box.
-            for (const QLabel *label : form->StepLabels)
-                if (label->isVisibleTo(form.get()))
+            for (const QLabel *label : form->StepLabels) {
+                if (label->isVisibleTo(form.get())) {
                     EXPECT_LE(label->geometry().right(), form->GroupBox2->width() - 4)
                         << label->text().toStdString();
+                }
+            }
         }
     }
 }

@@ -117,11 +117,13 @@ StepView StepController::PerformAction(int Index)
         view.memo << words(kOutsideSheetLine);
     view.numberShown = true;
     view.number = QString::fromStdString(number);
-    view.openSeriesNumber =
-        m_openSeriesPlan
-            ? QString()
-            : QString::fromStdString(OpenSeriesNumber(m_state.PointLongitude, m_state.PointLatitude,
-                                                      m_state.CurrentSeries));
+    // The same cell's number in the Open Series, down to its 1:25,000 quarters.
+    const SeriesFacts *facts = FactsOf(m_state.CurrentSeries);
+    const SheetSeries twin = facts ? facts->Twin : 0;
+    view.openSeriesNumber = m_openSeriesPlan || twin == 0
+                                ? QString()
+                                : QString::fromStdString(OpenSeriesNumber(
+                                      m_state.PointLongitude, m_state.PointLatitude, twin));
     m_labels[size_t(Index)] = StepView::Label::Done;
     view.labels = m_labels;
     view.running = false;

@@ -383,9 +383,10 @@ TEST_F(MainFormTest, ClickOnTheIdleMapPicksThePoint)
 TEST_F(MainFormTest, OpenSeriesNumberFollowsEachStep)
 {
     EXPECT_TRUE(form->OpenSeriesLabel->text().isEmpty());
-    // 24.11981 N 77.65489 E: G43, G43X, G43X12 in the Open Series.
+    // 24.11981 N 77.65489 E: G43, G43X, G43X12, G43X12SE in the Open Series.
     setPoint({"24", "7", "11", "77", "39", "18"});
-    const char *expected[4] = {"Open Series: G43", "Open Series: G43X", "Open Series: G43X12", ""};
+    const char *expected[4] = {"Open Series: G43", "Open Series: G43X", "Open Series: G43X12",
+                               "Open Series: G43X12SE"};
     for (int step = 0; step < 4; ++step) {
         QTest::mouseClick(form->NextBtn, Qt::LeftButton);
         EXPECT_EQ(form->OpenSeriesLabel->text(), expected[step]);

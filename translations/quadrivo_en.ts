@@ -8,10 +8,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Run the four steps for LAT LON without a window; needs --out, --pdf or both.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Folder for the pictures of --walkthrough (step0.png …).</source>
         <translation type="unfinished"></translation>
     </message>
@@ -222,6 +218,10 @@ LAT and LON are written 24:25:0, 24°25&apos;0&quot; or 24.4167 (degrees north a
     </message>
     <message>
         <source>--series must be old or open, not &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run the walkthrough&apos;s steps for LAT LON without a window (four, or five with --series open); needs --out, --pdf or both.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -36,8 +36,10 @@ struct Options {
                                                "G43T7, G43 gives 45 and 54)."),
                                "NUMBER"};
     QCommandLineOption walkthrough{"walkthrough",
-                                   CommandLine::tr("Run the four steps for LAT LON without a "
-                                                   "window; needs --out, --pdf or both.")};
+                                   CommandLine::tr("Run the walkthrough's steps for LAT LON "
+                                                   "without a window (four, or five with "
+                                                   "--series open); needs --out, --pdf or "
+                                                   "both.")};
     QCommandLineOption out{
         "out", CommandLine::tr("Folder for the pictures of --walkthrough (step0.png …)."), "DIR"};
     QCommandLineOption pdf{"pdf", CommandLine::tr("One-page A4 handout of --walkthrough."), "FILE"};

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "app/mainform.h"
+#include "app/window_layout.h"
 #include "numbering/angles.h"
 #include "numbering/sheet_rules.h"
 

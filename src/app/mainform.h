@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "app/window_layout.h"
 #include "map/index_map.h"
 #include "map/map_types.h"
 #include "map/map_view.h"
@@ -27,15 +28,6 @@ class QComboBox;
 class QPushButton;
 
 namespace quadrivo {
-
-// The window's client area as designed [pixels]: the picture then has its designed 644 × 696.
-constexpr int kDesignClientWidth = 969;
-constexpr int kDesignClientHeight = 746;
-// The layout the picture's size follows from [pixels]: the input panel left of the picture, the
-// tool bar below, the scroll box's frame around both.
-constexpr int kPanelWidth = 321;
-constexpr int kToolBarHeight = 46;
-constexpr int kScrollBoxFrame = 2;
 
 class DigitEdit;
 class PictureBox;

@@ -37,10 +37,6 @@ LAT and LON are written 24:25:0, 24°25&apos;0&quot; or 24.4167 (degrees north a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The point, for --sheet and --walkthrough.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>expected two values, LAT and LON, but got %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -222,6 +218,110 @@ LAT and LON are written 24:25:0, 24°25&apos;0&quot; or 24.4167 (degrees north a
     </message>
     <message>
         <source>Run the walkthrough&apos;s steps for LAT LON without a window (four, or five with --series open); needs --out, --pdf or both.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datum of LAT LON: everest (the old-series maps&apos;, the default) or wgs84 (GPS receivers&apos;, phones&apos; and the Open Series maps&apos;). Each series&apos; numbers come from the point in its own datum. With --bounds, also print the sheet&apos;s corners in this datum.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give the point as a WGS 84 UTM position instead of LAT LON: --utm ZONE EASTING NORTHING, e.g. --utm 43N 541213 2700832 (metres; a band letter such as 43R is read too).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The point, for --sheet and --walkthrough (or --utm ZONE EASTING NORTHING).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--datum must be everest or wgs84, not &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--utm positions are WGS 84, not Everest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--utm needs ZONE EASTING NORTHING, e.g. --utm 43N 541213 2700832</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read &quot;%1&quot; as a UTM zone: 1 to 60, with N or a band letter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the point %1 lies outside the index map (4° to 40° N, 64° to 100° E)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>or %1 (near an edge)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no %1 corners: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 goes with --sheet or --walkthrough</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Everest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WGS 84</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no datum transformation holds here: the shift between Everest and WGS 84 (EPSG:1156) is known for mainland India and Nepal only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no datum transformation holds here: the shift between Everest and WGS 84 (EPSG:1156) leaves out the Andaman and Nicobar and the Lakshadweep islands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no transformation between these datums is known here, only a zero shift, which would be wrong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the datum transformation could not be loaded (PROJ and its database, proj.db, are needed)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a UTM position: the zone is 1 to 60, the easting and northing are metres within the zone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>old-series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 numbers are not given, because %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 or %2 at %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Near a sheet edge: %1. The shift between Everest and WGS 84 is known only to about 22 m, so the sheet on either side may hold the point.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The datum moves this point to another sheet: its Everest coordinate, read straight off the Open Series grid, gives %1 at %2, but in WGS 84, which the Open Series maps use, it lies in %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The datum moves this point to another sheet: its WGS 84 coordinate, read straight off the old-series grid, gives %1 at %2, but on the Everest datum the old-series maps are drawn on, it lies in %3.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -3,6 +3,8 @@
 
 #include "app/headless_walkthrough.h"
 #include "app/numbering_words.h"
+#include "datum/point_reading.h"
+#include "numbering/coordinate_pair.h"
 #include "numbering/coordinate_parse.h"
 #include "numbering/reverse_lookup.h"
 #include "numbering/series_conversion.h"
@@ -61,6 +63,19 @@ struct Options {
                                               "(four steps, the default) or open (the Open "
                                               "Series' five steps)."),
                               "SERIES", "old"};
+    QCommandLineOption datum{"datum",
+                             CommandLine::tr("Datum of LAT LON: everest (the old-series maps', "
+                                             "the default) or wgs84 (GPS receivers', phones' and "
+                                             "the Open Series maps'). Each series' numbers come "
+                                             "from the point in its own datum. With --bounds, "
+                                             "also print the sheet's corners in this datum."),
+                             "DATUM", "everest"};
+    QCommandLineOption utm{"utm",
+                           CommandLine::tr("Give the point as a WGS 84 UTM position instead of "
+                                           "LAT LON: --utm ZONE EASTING NORTHING, e.g. --utm "
+                                           "43N 541213 2700832 (metres; a band letter such as "
+                                           "43R is read too)."),
+                           "ZONE"};
     QCommandLineOption help{{"h", "help"}, CommandLine::tr("Show this help.")};
     QCommandLineOption version{{"v", "version"}, CommandLine::tr("Show the version.")};
 };
@@ -71,15 +86,89 @@ void setUp(QCommandLineParser &parser, const Options &o)
         "Quadrivo shows, step by step, how the number of the topographical map sheet that holds "
         "a point is found.\nLAT and LON are written 24:25:0, 24°25'0\" or 24.4167 (degrees north "
         "and east)."));
-    parser.addOptions({o.sheet, o.bounds, o.convert, o.walkthrough, o.out, o.pdf, o.size, o.scale,
-                       o.series, o.speed, o.help, o.version});
+    parser.addOptions({o.sheet, o.bounds, o.convert, o.walkthrough, o.datum, o.utm, o.out, o.pdf,
+                       o.size, o.scale, o.series, o.speed, o.help, o.version});
     parser.addPositionalArgument("LAT LON",
-                                 CommandLine::tr("The point, for --sheet and --walkthrough."));
+                                 CommandLine::tr("The point, for --sheet and --walkthrough (or "
+                                                 "--utm ZONE EASTING NORTHING)."));
 }
 
-// Reads LAT and LON; on failure writes one line to err.
-bool readPoint(const QStringList &positional, DmsAngle &lat, DmsAngle &lon, QTextStream &err)
+// Reads --datum; on failure writes one line to err.
+bool readDatum(const QCommandLineParser &parser, const Options &o, Datum &datum, QTextStream &err)
 {
+    const QString name = parser.value(o.datum).toLower().remove(' ');
+    if (name == "everest")
+        datum = Datum::Everest;
+    else if (name == "wgs84")
+        datum = Datum::Wgs84;
+    else {
+        err << "quadrivo: "
+            << CommandLine::tr("--datum must be everest or wgs84, not \"%1\"")
+                   .arg(parser.value(o.datum))
+            << Qt::endl;
+        return false;
+    }
+    return true;
+}
+
+// A point as given: LAT LON in --datum, or a UTM position in WGS 84.
+struct GivenPoint {
+    GeoPoint point;
+    Datum datum = Datum::Everest;
+};
+
+// Reads LAT and LON, or --utm ZONE EASTING NORTHING; on failure writes one line to err.
+bool readPoint(const QCommandLineParser &parser, const Options &o, GivenPoint &given,
+               QTextStream &err)
+{
+    const QStringList positional = parser.positionalArguments();
+    if (!readDatum(parser, o, given.datum, err))
+        return false;
+    if (parser.isSet(o.utm)) {
+        if (parser.isSet(o.datum) && given.datum != Datum::Wgs84) {
+            err << "quadrivo: " << CommandLine::tr("--utm positions are WGS 84, not Everest")
+                << Qt::endl;
+            return false;
+        }
+        given.datum = Datum::Wgs84;
+        const auto zone = ParseUtmZone(parser.value(o.utm).trimmed().toStdString());
+        bool eastingOk = false;
+        bool northingOk = false;
+        const double easting = positional.value(0).toDouble(&eastingOk);
+        const double northing = positional.value(1).toDouble(&northingOk);
+        if (positional.size() != 2 || !eastingOk || !northingOk) {
+            err << "quadrivo: "
+                << CommandLine::tr("--utm needs ZONE EASTING NORTHING, e.g. --utm 43N 541213 "
+                                   "2700832")
+                << Qt::endl;
+            return false;
+        }
+        if (!zone) {
+            err << "quadrivo: "
+                << CommandLine::tr("cannot read \"%1\" as a UTM zone: 1 to 60, with N or a "
+                                   "band letter")
+                       .arg(parser.value(o.utm))
+                << Qt::endl;
+            return false;
+        }
+        DatumFault fault;
+        const auto point =
+            DatumConverter::shared().fromUtm(zone->Number, zone->North, easting, northing, fault);
+        if (!point) {
+            err << "quadrivo: " << datumFaultText(fault) << Qt::endl;
+            return false;
+        }
+        given.point = *point;
+        if (!IsInIndexArea(ToDmsAngle(point->Latitude), ToDmsAngle(point->Longitude))) {
+            err << "quadrivo: "
+                << CommandLine::tr("the point %1 lies outside the index map (4° to 40° N, 64° "
+                                   "to 100° E)")
+                       .arg(QString::fromStdString(FormatPoint(*point)))
+                << Qt::endl;
+            return false;
+        }
+        return true;
+    }
     if (positional.size() != 2) {
         err << "quadrivo: "
             << CommandLine::tr("expected two values, LAT and LON, but got %1")
@@ -108,19 +197,33 @@ bool readPoint(const QStringList &positional, DmsAngle &lat, DmsAngle &lon, QTex
             << Qt::endl;
         return false;
     }
-    lat = *latitude;
-    lon = *longitude;
+    given.point = {ToDegrees(*latitude), ToDegrees(*longitude)};
     return true;
 }
 
-int printSheetNumbers(const DmsAngle &lat, const DmsAngle &lon, QTextStream &out)
+int printSheetNumbers(const GivenPoint &given, QTextStream &out)
 {
-    for (const SeriesFacts &facts : SeriesTable)
-        out << facts.ScaleName << '\t'
-            << QString::fromStdString(BuildSheetNumber(lon, lat, facts.Series)) << '\n';
-    for (const SeriesFacts &facts : OpenSeriesTable)
-        out << "Open Series " << facts.ScaleName << '\t'
-            << QString::fromStdString(BuildSheetNumber(lon, lat, facts.Series)) << '\n';
+    const PointReading reading = ReadPoint(given.point, given.datum, DatumConverter::shared());
+    for (const SheetLine &line : reading.Lines) {
+        const SeriesFacts *facts = FactsOf(line.Series);
+        out << (facts->OpenSeries ? "Open Series " : "") << facts->ScaleName << '\t'
+            << (line.Number.empty() ? QString("-") : QString::fromStdString(line.Number));
+        if (!line.NearEdge.empty()) {
+            QStringList others;
+            for (const std::string &n : line.NearEdge)
+                if (n != line.Number)
+                    others << QString::fromStdString(n);
+            out << '\t' << CommandLine::tr("or %1 (near an edge)").arg(others.join(", "));
+        }
+        out << '\n';
+    }
+    if (reading.Converted) {
+        const Datum other = given.datum == Datum::Everest ? Datum::Wgs84 : Datum::Everest;
+        out << datumName(other) << '\t' << QString::fromStdString(FormatPoint(reading.in(other)))
+            << '\n';
+    }
+    for (const QString &note : datumNotes(reading))
+        out << CommandLine::tr("Note") << '\t' << note << '\n';
     out.flush();
     return 0;
 }
@@ -164,7 +267,8 @@ int printConversion(const QString &number, QTextStream &out, QTextStream &err)
     return 0;
 }
 
-int printBounds(const QString &number, QTextStream &out, QTextStream &err)
+int printBounds(const QString &number, const std::optional<Datum> &cornersIn, QTextStream &out,
+                QTextStream &err)
 {
     SheetNumberError error;
     const std::optional<SheetLookup> sheet = SheetBoundsFromNumber(number.toStdString(), error);
@@ -179,6 +283,33 @@ int printBounds(const QString &number, QTextStream &out, QTextStream &err)
     for (const auto &[name, angle] : edges)
         out << name << '\t' << QString::fromStdString(FormatDms(angle, true)) << '\n';
     out << "Scale\t" << scaleLine(sheet->Series) << '\n';
+    // The corners in the other datum, which is what a GIS overlays: the sheet's edges are
+    // straight only in its own.
+    const Datum own = DatumOfSeries(sheet->Series);
+    if (cornersIn && *cornersIn != own) {
+        const double west = ToDegrees(sheet->Bounds.West);
+        const double east = ToDegrees(sheet->Bounds.East);
+        const double south = ToDegrees(sheet->Bounds.South);
+        const double north = ToDegrees(sheet->Bounds.North);
+        const std::pair<const char *, GeoPoint> corners[4] = {{"SW", {south, west}},
+                                                              {"SE", {south, east}},
+                                                              {"NE", {north, east}},
+                                                              {"NW", {north, west}}};
+        for (const auto &[name, corner] : corners) {
+            DatumFault fault;
+            const auto moved = DatumConverter::shared().convert(corner, own, *cornersIn, fault);
+            if (!moved) {
+                out << CommandLine::tr("Note") << '\t'
+                    << CommandLine::tr("no %1 corners: %2").arg(datumName(*cornersIn),
+                                                                datumFaultText(fault))
+                    << '\n';
+                break;
+            }
+            out << name << ' ' << datumName(*cornersIn) << '\t'
+                << QString::number(moved->Latitude, 'f', 7) << '\t'
+                << QString::number(moved->Longitude, 'f', 7) << '\n';
+        }
+    }
     out.flush();
     return 0;
 }
@@ -339,6 +470,17 @@ int runCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &
             << Qt::endl;
         return 2;
     }
+    if (!parser.isSet(o.sheet) && !parser.isSet(o.walkthrough)) {
+        for (const QCommandLineOption *option : {&o.utm, parser.isSet(o.bounds) ? nullptr : &o.datum}) {
+            if (option && parser.isSet(*option)) {
+                err << "quadrivo: "
+                    << CommandLine::tr("--%1 goes with --sheet or --walkthrough")
+                           .arg(option->names().constFirst())
+                    << Qt::endl;
+                return 2;
+            }
+        }
+    }
     if (!parser.isSet(o.walkthrough)) {
         for (const QCommandLineOption *option :
              {&o.out, &o.pdf, &o.size, &o.scale, &o.series, &o.speed}) {
@@ -352,18 +494,24 @@ int runCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &
         }
     }
 
-    DmsAngle lat;
-    DmsAngle lon;
+    GivenPoint given;
     if (parser.isSet(o.sheet)) {
-        if (!readPoint(parser.positionalArguments(), lat, lon, err))
+        if (!readPoint(parser, o, given, err))
             return 2;
-        return printSheetNumbers(lat, lon, out);
+        return printSheetNumbers(given, out);
     }
     if (parser.isSet(o.bounds)) {
+        std::optional<Datum> cornersIn;
+        if (parser.isSet(o.datum)) {
+            Datum datum;
+            if (!readDatum(parser, o, datum, err))
+                return 2;
+            cornersIn = datum;
+        }
         // A number written with blanks ("45 H 7") arrives as several arguments unless quoted.
         const QStringList parts =
             QStringList{parser.value(o.bounds)} + parser.positionalArguments();
-        return printBounds(parts.join(' '), out, err);
+        return printBounds(parts.join(' '), cornersIn, out, err);
     }
     if (parser.isSet(o.convert)) {
         const QStringList parts =
@@ -371,13 +519,21 @@ int runCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &
         return printConversion(parts.join(' '), out, err);
     }
     if (parser.isSet(o.walkthrough)) {
-        if (!readPoint(parser.positionalArguments(), lat, lon, err))
+        if (!readPoint(parser, o, given, err))
             return 2;
         HeadlessOptions options;
-        options.latitude = lat;
-        options.longitude = lon;
         if (!readWalkthroughOptions(parser, o, options, err))
             return 2;
+        // Each series' walkthrough works on the point in the datum its sheets are drawn in.
+        const Datum wanted = options.openSeries ? Datum::Wgs84 : Datum::Everest;
+        DatumFault fault;
+        const auto point = DatumConverter::shared().convert(given.point, given.datum, wanted, fault);
+        if (!point) {
+            err << "quadrivo: " << datumFaultText(fault) << Qt::endl;
+            return 2;
+        }
+        options.latitude = ToDmsAngle(point->Latitude);
+        options.longitude = ToDmsAngle(point->Longitude);
         return runHeadlessWalkthrough(options, out, err);
     }
     err << "quadrivo: " << CommandLine::tr("nothing to do; see quadrivo --help") << Qt::endl;

@@ -91,4 +91,83 @@ QString sheetNumberFaultText(const SheetNumberError &error)
     return {};
 }
 
+QString datumName(Datum datum)
+{
+    return datum == Datum::Everest ? CommandLine::tr("Everest") : CommandLine::tr("WGS 84");
+}
+
+QString datumFaultText(DatumFault fault)
+{
+    switch (fault) {
+    case DatumFault::None:
+        break;
+    case DatumFault::OutsideArea:
+        return CommandLine::tr("no datum transformation holds here: the shift between Everest "
+                               "and WGS 84 (EPSG:1156) is known for mainland India and Nepal only");
+    case DatumFault::Islands:
+        return CommandLine::tr("no datum transformation holds here: the shift between Everest "
+                               "and WGS 84 (EPSG:1156) leaves out the Andaman and Nicobar and the "
+                               "Lakshadweep islands");
+    case DatumFault::NoTransformation:
+        return CommandLine::tr("no transformation between these datums is known here, only a "
+                               "zero shift, which would be wrong");
+    case DatumFault::Unavailable:
+        return CommandLine::tr("the datum transformation could not be loaded (PROJ and its "
+                               "database, proj.db, are needed)");
+    case DatumFault::BadUtm:
+        return CommandLine::tr("not a UTM position: the zone is 1 to 60, the easting and "
+                               "northing are metres within the zone");
+    }
+    return {};
+}
+
+QStringList datumNotes(const PointReading &reading)
+{
+    QStringList notes;
+    const bool openConverted = reading.Typed == Datum::Everest;
+    const QString convertedSeries =
+        openConverted ? CommandLine::tr("Open Series") : CommandLine::tr("old-series");
+    if (!reading.Converted) {
+        notes << CommandLine::tr("The %1 numbers are not given, because %2.")
+                     .arg(convertedSeries, datumFaultText(reading.Fault));
+        return notes;
+    }
+    QStringList near;
+    const SheetLine *finestChanged = nullptr;
+    for (const SheetLine &line : reading.Lines) {
+        const SeriesFacts *facts = FactsOf(line.Series);
+        if (!line.NearEdge.empty()) {
+            QStringList sheets;
+            for (const std::string &n : line.NearEdge)
+                sheets << QString::fromStdString(n);
+            near << CommandLine::tr("%1 or %2 at %3")
+                        .arg(QStringList(sheets.mid(0, sheets.size() - 1)).join(", "),
+                             sheets.last(), QString::fromLatin1(facts->ScaleName));
+        }
+        if (!line.IgnoringDatum.empty())
+            finestChanged = &line;
+    }
+    if (!near.isEmpty())
+        notes << CommandLine::tr("Near a sheet edge: %1. The shift between Everest and WGS 84 is "
+                                 "known only to about 22 m, so the sheet on either side may hold "
+                                 "the point.")
+                     .arg(near.join("; "));
+    if (finestChanged) {
+        const QString scale = QString::fromLatin1(FactsOf(finestChanged->Series)->ScaleName);
+        const QString straight = QString::fromStdString(finestChanged->IgnoringDatum);
+        const QString own = QString::fromStdString(finestChanged->Number);
+        notes << (openConverted
+                      ? CommandLine::tr("The datum moves this point to another sheet: its Everest "
+                                        "coordinate, read straight off the Open Series grid, gives "
+                                        "%1 at %2, but in WGS 84, which the Open Series maps use, "
+                                        "it lies in %3.")
+                      : CommandLine::tr("The datum moves this point to another sheet: its WGS 84 "
+                                        "coordinate, read straight off the old-series grid, gives "
+                                        "%1 at %2, but on the Everest datum the old-series maps "
+                                        "are drawn on, it lies in %3."))
+                     .arg(straight, scale, own);
+    }
+    return notes;
+}
+
 } // namespace quadrivo

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "datum/point_reading.h"
 #include "numbering/coordinate_parse.h"
 #include "numbering/reverse_lookup.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace quadrivo {
 
@@ -12,5 +14,12 @@ namespace quadrivo {
 // language. Empty for no fault.
 QString coordinateFaultText(const CoordinateError &error);
 QString sheetNumberFaultText(const SheetNumberError &error);
+
+// "Everest" or "WGS 84".
+QString datumName(Datum datum);
+QString datumFaultText(DatumFault fault);
+// What the learner should know about a point's datums: the numbers that could not be given,
+// the sheets either side of a near edge, and the sheet the datum moves the point to.
+QStringList datumNotes(const PointReading &reading);
 
 } // namespace quadrivo

@@ -82,6 +82,9 @@ const QStringList kDefaultSheets = {
     "Open Series 1:50,000\tG43T7",
     "Open Series 1:25,000\tG43T7NE",
     "Open Series 1:10,000\tG43T7I",
+    // echo "24.4166667 73.4166667" | cs2cs -f %.8f EPSG:4146 EPSG:4326 gives 24.41695977
+    // 73.41594932: to the second that holds it.
+    "WGS 84\t24°25'01\" N 73°24'57\" E",
 };
 
 } // namespace
@@ -117,13 +120,62 @@ TEST(CommandLine, SheetReadsEveryNotationOfThePoint)
 TEST(CommandLine, SheetGivesHashWhereNoOpenSeriesSheetHoldsThePoint)
 {
     // The index area includes its north edge; the Open Series gives that edge to the band
-    // beyond.
-    const Outcome r = run({"--sheet", "40:0:0", "80:0:0"});
+    // beyond. Typed in WGS 84, the Open Series' own datum, so nothing is converted.
+    const Outcome r = run({"--sheet", "40:0:0", "80:0:0", "--datum", "wgs84"});
     ASSERT_EQ(r.status, 0);
-    ASSERT_EQ(r.out.size(), 10);
-    EXPECT_EQ(r.out.mid(5), QStringList({"Open Series 1:1,000,000\t#", "Open Series 1:250,000\t#",
-                                         "Open Series 1:50,000\t#", "Open Series 1:25,000\t#",
-                                         "Open Series 1:10,000\t#"}));
+    ASSERT_GE(r.out.size(), 10);
+    EXPECT_EQ(r.out.mid(5, 5),
+              QStringList({"Open Series 1:1,000,000\t#", "Open Series 1:250,000\t#",
+                           "Open Series 1:50,000\t#", "Open Series 1:25,000\t#",
+                           "Open Series 1:10,000\t#"}));
+}
+
+// The sheets of each series come from the point in the datum that series is drawn on.
+TEST(CommandLine, SheetTakesEachSeriesFromThePointInItsOwnDatum)
+{
+    // A GPS fix in Delhi: the old-series sheet printed from it, read straight off, was wrong.
+    const Outcome delhi = run({"--sheet", "28.6", "77.2495", "--datum", "wgs84"});
+    ASSERT_EQ(delhi.status, 0);
+    ASSERT_EQ(delhi.out.size(), 12);
+    EXPECT_EQ(delhi.out[3], "1:50,000\t53H/6");
+    EXPECT_EQ(delhi.out[4], "1:25,000\t53H/6/SW");
+    EXPECT_EQ(delhi.out[7], "Open Series 1:50,000\tH43X2");
+    EXPECT_EQ(delhi.out[10], "Everest\t28°35'59\" N 77°15'02\" E");
+    EXPECT_TRUE(delhi.out[11].startsWith("Note\t"));
+    EXPECT_TRUE(delhi.out[11].contains("53H/2/SE")) << delhi.out[11].toStdString();
+    EXPECT_TRUE(delhi.out[11].contains("53H/6/SW"));
+
+    // A fix as a UTM position gives what its latitude and longitude give (echo "28.61 77.2495"
+    // | cs2cs -f %.2f EPSG:4326 EPSG:32643 gives 719949.33 3166846.42).
+    const Outcome utm = run({"--sheet", "--utm", "43N", "719949.33", "3166846.42"});
+    ASSERT_EQ(utm.status, 0) << utm.err.join('\n').toStdString();
+    EXPECT_EQ(utm.out, run({"--sheet", "28.61", "77.2495", "--datum", "wgs84"}).out);
+
+    // Some 4 m south of the Everest grid's parallel 28°45', the edge of 53H/1 and 53H/2.
+    const Outcome edge = run({"--sheet", "28.7499966", "77.1", "--datum", "wgs84"});
+    ASSERT_EQ(edge.status, 0);
+    EXPECT_EQ(edge.out[3], "1:50,000\t53H/2\tor 53H/1 (near an edge)");
+    EXPECT_TRUE(edge.out.join('\n').contains("known only to about 22 m"));
+
+    // No transformation holds on the islands: the converted series is left out, in words.
+    const Outcome island = run({"--sheet", "11:37:0", "92:43:0"});
+    ASSERT_EQ(island.status, 0);
+    EXPECT_EQ(island.out[0], "1:1,000,000\t87");
+    EXPECT_EQ(island.out[5], "Open Series 1:1,000,000\t-");
+    EXPECT_TRUE(island.out.last().contains("Andaman")) << island.out.last().toStdString();
+}
+
+TEST(CommandLine, BoundsGivesTheCornersInTheOtherDatum)
+{
+    // echo "28.5 77.25" | cs2cs -f %.7f EPSG:4146 EPSG:4326 gives 28.5000544 77.2487203.
+    const Outcome r = run({"--bounds", "53H/6", "--datum", "wgs84"});
+    ASSERT_EQ(r.status, 0);
+    ASSERT_EQ(r.out.size(), 9);
+    EXPECT_EQ(r.out[5], "SW WGS 84\t28.5000544\t77.2487203");
+    EXPECT_TRUE(r.out[7].startsWith("NE WGS 84\t28.75"));
+    // In its own datum a sheet needs no corners beyond its edges.
+    EXPECT_EQ(run({"--bounds", "53H/6", "--datum", "everest"}).out.size(), 5);
+    EXPECT_EQ(run({"--bounds", "H43X2", "--datum", "everest"}).out.size(), 9);
 }
 
 TEST(CommandLine, RefusedArgumentsGiveStatusTwoAndOneLine)
@@ -164,6 +216,17 @@ TEST(CommandLine, RefusedArgumentsGiveStatusTwoAndOneLine)
          {"--walkthrough", "24", "73", "--out", "x", "--speed", "warp"},
          "--speed"},
         {"BoundsWithoutValue", {"--bounds"}, "bounds"},
+        {"UnknownDatum", {"--sheet", "24", "73", "--datum", "wgs72"}, "--datum must be"},
+        {"DatumWithConvert", {"--convert", "45H", "--datum", "wgs84"}, "--datum goes with"},
+        {"UtmWithEverest",
+         {"--sheet", "--utm", "43N", "541213", "2700832", "--datum", "everest"},
+         "WGS 84"},
+        {"UtmBadZone", {"--sheet", "--utm", "61N", "541213", "2700832"}, "UTM zone"},
+        {"UtmOneNumber", {"--sheet", "--utm", "43N", "541213"}, "ZONE EASTING NORTHING"},
+        {"UtmOffTheIndex", {"--sheet", "--utm", "43N", "541213", "27008"}, "outside the index"},
+        {"WalkthroughOnAnIsland",
+         {"--walkthrough", "11:37:0", "92:43:0", "--series", "open", "--out", "x"},
+         "Andaman"},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
@@ -355,11 +418,17 @@ TEST(CommandLine, PrintedNumbersHoldThePointAndConvertToEachOther)
             return QString("%1:%2:%3").arg(s / 3600).arg(s / 60 % 60).arg(s % 60);
         };
         SCOPED_TRACE((dms(lat) + " " + dms(lon)).toStdString());
-        const Outcome sheets = run({"--sheet", dms(lat), dms(lon)});
-        ASSERT_EQ(sheets.status, 0);
-        ASSERT_EQ(sheets.out.size(), 10);
+        // Each series' numbers from the point typed in that series' own datum: the same cell.
+        const Outcome everest = run({"--sheet", dms(lat), dms(lon)});
+        const Outcome wgs84 = run({"--sheet", dms(lat), dms(lon), "--datum", "wgs84"});
+        ASSERT_EQ(everest.status, 0);
+        ASSERT_EQ(wgs84.status, 0);
+        ASSERT_GE(everest.out.size(), 10);
+        ASSERT_GE(wgs84.out.size(), 10);
+        Outcome sheets;
+        sheets.out = everest.out.mid(0, 5) + wgs84.out.mid(5, 5);
         for (const QString &line : sheets.out) {
-            const QString number = line.section('\t', 1);
+            const QString number = line.section('\t', 1, 1);
             if (number == "#")
                 continue;
             SCOPED_TRACE(number.toStdString());
@@ -383,13 +452,13 @@ TEST(CommandLine, PrintedNumbersHoldThePointAndConvertToEachOther)
         // Old series 1:250,000, 1:50,000 and 1:25,000 (lines 1, 3, 4) against the Open
         // Series' (lines 6, 7, 8), both ways; the 1:1M sheet is among those overlapping.
         for (const auto &[old, open] : {std::pair{1, 6}, {3, 7}, {4, 8}, {0, 5}}) {
-            const QString oldNumber = sheets.out[old].section('\t', 1);
+            const QString oldNumber = sheets.out[old].section('\t', 1, 1);
             if (oldNumber == "#")
                 continue;
             SCOPED_TRACE(oldNumber.toStdString());
             const Outcome forth = run({"--convert", oldNumber});
             ASSERT_EQ(forth.status, 0);
-            const Outcome back = run({"--convert", sheets.out[open].section('\t', 1)});
+            const Outcome back = run({"--convert", sheets.out[open].section('\t', 1, 1)});
             ASSERT_EQ(back.status, 0);
             if (old == 0) {
                 EXPECT_TRUE(forth.out.contains(sheets.out[open]))
@@ -438,7 +507,7 @@ TEST(CommandLine, HelpAndVersion)
     EXPECT_EQ(help.status, 0);
     const QString text = help.out.join('\n');
     for (const char *option : {"--sheet", "--bounds", "--convert", "--walkthrough", "--out",
-                               "--pdf", "--size", "--speed"})
+                               "--pdf", "--size", "--speed", "--datum", "--utm"})
         EXPECT_TRUE(text.contains(option)) << option;
 
     const Outcome version = run({"--version"});

@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "datum/datum.h"
+#include "numbering/angles.h"
+#include "numbering/sheet_rules.h"
+
+#include <string>
+#include <vector>
+
+namespace quadrivo {
+
+// How far the datum shift may be wrong, with a margin over the transformation's 22 m: a point
+// this close to a sheet edge may lie on either side of it.
+inline constexpr double kEdgeMarginMetres = 30.0;
+
+// The sheet numbers of one series at one scale, from the point's coordinate in that series'
+// datum.
+struct SheetLine {
+    SheetSeries Series = 0;
+    // "#" outside the series' coverage; empty when the coordinate in the series' datum is not
+    // known (no transformation holds there).
+    std::string Number;
+    // Every sheet within the edge margin, Number among them, when the coordinate was converted
+    // and lies that close to an edge; otherwise empty.
+    std::vector<std::string> NearEdge;
+    // The number the typed coordinate gives when read straight off in this series, had the
+    // datum been ignored, where that differs from Number.
+    std::string IgnoringDatum;
+};
+
+// A point in both datums and what that means for its sheet numbers.
+struct PointReading {
+    Datum Typed = Datum::Everest;
+    GeoPoint Everest;
+    GeoPoint Wgs84;
+    // Whether the coordinate in the datum not typed is known; when not, Fault says why.
+    bool Converted = false;
+    DatumFault Fault = DatumFault::None;
+    // The old series' rows, then the Open Series'.
+    std::vector<SheetLine> Lines;
+
+    const GeoPoint &in(Datum datum) const { return datum == Datum::Everest ? Everest : Wgs84; }
+    const SheetLine *line(SheetSeries series) const;
+    // Whether any scale has a sheet on the other side of a near edge, or a number the datum
+    // changes.
+    bool nearAnEdge() const;
+    bool changedByDatum() const;
+};
+
+// The datum each series' sheets are drawn in.
+constexpr Datum DatumOfSeries(SheetSeries series)
+{
+    return series >= OpenSeries1M ? Datum::Wgs84 : Datum::Everest;
+}
+
+PointReading ReadPoint(const GeoPoint &typed, Datum datum, DatumConverter &converter);
+
+// Degrees to the whole second that holds them (edges fall on whole seconds, so the sheet stays
+// the point's own), and back.
+DmsAngle ToDmsAngle(double degrees);
+double ToDegrees(const DmsAngle &angle);
+
+// The point to the second that holds it: "28°35'59\" N 77°15'02\" E".
+std::string FormatPoint(const GeoPoint &point);
+
+// Ground metres per second of arc, north-south and east-west, at a latitude (WGS 84 ellipsoid;
+// close enough for either datum at the edge margin's precision).
+double MetresPerSecondNorth(double latitude);
+double MetresPerSecondEast(double latitude);
+
+} // namespace quadrivo

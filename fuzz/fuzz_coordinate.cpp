@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The command line's readers: a coordinate, or (first byte odd) a sheet number, read and
-// converted to the other series.
+// converted to the other series, or (second bit) a pasted coordinate pair and a UTM zone.
+#include "numbering/coordinate_pair.h"
 #include "numbering/coordinate_parse.h"
 #include "numbering/reverse_lookup.h"
 #include "numbering/series_conversion.h"
 #include "numbering/sheet_rules.h"
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -57,6 +59,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const std::string_view text(reinterpret_cast<const char *>(data + 1), size - 1);
     if (data[0] & 1) {
         readSheetNumber(text);
+        return 0;
+    }
+    if (data[0] & 2) {
+        const auto pair = ParseCoordinatePair(text);
+        if (pair && !(std::abs(pair->Latitude) <= 90 && std::abs(pair->Longitude) <= 180))
+            __builtin_trap();
+        const auto zone = ParseUtmZone(text);
+        if (zone && (zone->Number < 1 || zone->Number > 60))
+            __builtin_trap();
         return 0;
     }
     CoordinateError error;

@@ -1019,5 +1019,73 @@ Made with Quadrivo %2</source>
         <source>The series whose sheet numbers the walkthrough finds: the old series of the India and Adjacent Countries maps, or the Open Series sold today</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Everest (old-series maps)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WGS 84 (GPS, Open Series maps)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The datum of the point in the fields. Old-series maps are drawn on the Everest datum; GPS receivers, phones and the Open Series maps use WGS 84. The same ground point has coordinates up to some 700 m apart in the two.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Open Series walkthrough needs the point in WGS 84, but %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The old-series walkthrough needs the point on the Everest datum, but %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: no transformation holds here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The same ground point in %1, to the second that holds it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No transformation holds here, so only the %1 numbers are known.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>old-series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Near an edge: %1 or %2 at %3 and larger scales; the datum shift is known only to about 22 m.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read straight off, this GPS point gives %1; on the old series&apos; Everest datum it lies in %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read straight off, this point gives %1; in the Open Series&apos; WGS 84 it lies in %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read %1 as a latitude and longitude; paste, for example, 28.6, 77.2495 or 28°36&apos;N 77°14&apos;58&quot;E.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The point %1 lies beyond the fields: latitude %2° to %3° N, longitude %4° to %5° E.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -3,9 +3,14 @@
 
 #include "numbering/field_parse.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 
 namespace quadrivo {
 
@@ -27,6 +32,12 @@ DigitEdit::DigitEdit(QWidget *parent) : QLineEdit(parent) {}
 
 void DigitEdit::keyPressEvent(QKeyEvent *event)
 {
+    if (event->matches(QKeySequence::Paste)) {
+        if (!isReadOnly())
+            offerPaste(QGuiApplication::clipboard()->text());
+        event->accept();
+        return;
+    }
     if (!event->text().isEmpty() && isRefusedText(event->text())) {
         event->accept();
         return;
@@ -49,6 +60,54 @@ void DigitEdit::focusOutEvent(QFocusEvent *event)
     // Switching to another application or opening a menu does not leave the field.
     if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
         emit left();
+}
+
+void DigitEdit::offerPaste(const QString &text)
+{
+    if (m_pasteHandler && m_pasteHandler(text))
+        return;
+    QString digits;
+    for (const QChar c : text)
+        if (c >= '0' && c <= '9')
+            digits += c;
+    if (!digits.isEmpty())
+        insert(digits);
+}
+
+void DigitEdit::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createStandardContextMenu();
+    for (QAction *action : menu->actions()) {
+        if (action->objectName() == "edit-paste") {
+            disconnect(action, &QAction::triggered, nullptr, nullptr);
+            connect(action, &QAction::triggered, this,
+                    [this] { offerPaste(QGuiApplication::clipboard()->text()); });
+        }
+    }
+    menu->exec(event->globalPos());
+    delete menu;
+}
+
+void DigitEdit::mouseReleaseEvent(QMouseEvent *event)
+{
+    // The middle button pastes the selection on X11.
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (event->button() == Qt::MiddleButton && clipboard->supportsSelection() && !isReadOnly()) {
+        offerPaste(clipboard->text(QClipboard::Selection));
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void DigitEdit::dropEvent(QDropEvent *event)
+{
+    if (event->mimeData()->hasText() && !isReadOnly()) {
+        offerPaste(event->mimeData()->text());
+        event->acceptProposedAction();
+        return;
+    }
+    QLineEdit::dropEvent(event);
 }
 
 } // namespace quadrivo

@@ -4,11 +4,14 @@
 #include "app/aboutbox.h"
 #include "app/descriptionform.h"
 #include "app/digitedit.h"
+#include "app/numbering_words.h"
 #include "app/practicewindow.h"
 #include "map/map_data.h"
 #include "map/projection.h"
+#include "numbering/coordinate_pair.h"
 #include "numbering/field_parse.h"
 #include "numbering/open_series.h"
+#include "numbering/quote_text.h"
 #include "numbering/sheet_rules.h"
 #include "platform/beep.h"
 #include "platform/fonts.h"
@@ -17,6 +20,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFile>
@@ -31,6 +35,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
@@ -52,6 +57,11 @@ constexpr int kSpeedWidth = 200;
 constexpr int kMaximiseWaitMs = 500;
 // Room a title bar takes besides its text: icon, close box and margins [pixels].
 constexpr int kTitleBarButtonsWidth = 120;
+// What the input group grew by for the datum's choice and the point in the other datum, and
+// the width of the datum's note over the picture [pixels].
+constexpr int kDatumRowsHeight = 40;
+constexpr int kDatumNoteWidth = 330;
+
 
 struct InputField {
     const char *startText;
@@ -148,9 +158,9 @@ protected:
     }
 };
 
-DmsAngle &fieldTarget(WalkthroughState &s, int field)
+DmsAngle &fieldTarget(DmsAngle &latitude, DmsAngle &longitude, int field)
 {
-    return kFields[field].latitude ? s.PointLatitude : s.PointLongitude;
+    return kFields[field].latitude ? latitude : longitude;
 }
 
 int32_t &fieldPart(DmsAngle &a, int part)
@@ -219,7 +229,7 @@ void TMainForm::buildControls()
     row->addWidget(Image1, 1);
 
     GroupBox1 = new DesignGroupBox(tr("Input"), Panel1);
-    GroupBox1->setGeometry(11, 5, 302, 99);
+    GroupBox1->setGeometry(11, 5, 302, 99 + kDatumRowsHeight);
     GroupBox1->setFont(makeFont("Tahoma", 11, true));
     setTextColour(GroupBox1, clRed);
     Label3 =
@@ -242,17 +252,38 @@ void TMainForm::buildControls()
         setTextColour(edit, clRed);
         edit->setText(kFields[i].startText);
         connect(edit, &DigitEdit::left, this, [this, i] { EditExit(i); });
+        edit->setPasteHandler([this](const QString &text) { return pasteCoordinates(text); });
         Edits[size_t(i)] = edit;
     }
+    DatumChoice = new QComboBox(GroupBox1);
+    DatumChoice->setObjectName("DatumChoice");
+    DatumChoice->setGeometry(10, 93, 282, 24);
+    DatumChoice->setFont(makeFont("Tahoma", 9));
+    DatumChoice->addItems({tr("Everest (old-series maps)"), tr("WGS 84 (GPS, Open Series maps)")});
+    DatumChoice->setAccessibleName(tr("Datum"));
+    DatumChoice->setToolTip(
+        tr("The datum of the point in the fields. Old-series maps are drawn on the Everest "
+           "datum; GPS receivers, phones and the Open Series maps use WGS 84. The same ground "
+           "point has coordinates up to some 700 m apart in the two."));
+    setTextColour(DatumChoice, clBlack);
+    connect(DatumChoice, &QComboBox::activated, this, &TMainForm::chooseDatum);
+    OtherDatumLabel = makeLabel(GroupBox1, "", {12, 119, 280, 17}, makeFont("Tahoma", 9), clGray);
+    OtherDatumLabel->setObjectName("OtherDatumLabel");
+    OtherDatumLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A coordinate pair pasted anywhere in the group, not only into a field.
+    auto *paste = new QShortcut(QKeySequence::Paste, GroupBox1);
+    paste->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(paste, &QShortcut::activated, this,
+            [this] { pasteCoordinates(QGuiApplication::clipboard()->text()); });
 
     GroupBox2 = new DesignGroupBox(tr("Steps for Calculation"), Panel1);
-    GroupBox2->setGeometry(11, 108, 302, 132);
+    GroupBox2->setGeometry(11, 108 + kDatumRowsHeight, 302, 132);
     GroupBox2->setFont(makeFont("Tahoma", 10, true));
     setTextColour(GroupBox2, clBlue);
 
     RadioGroup2 = new DesignGroupBox(tr("Speed"), Panel1);
     // Narrower than designed, to make room beside it for the choice of series.
-    RadioGroup2->setGeometry(11, 241, kSpeedWidth, 42);
+    RadioGroup2->setGeometry(11, 241 + kDatumRowsHeight, kSpeedWidth, 42);
     RadioGroup2->setFont(makeFont("Tahoma", 10, true));
     setTextColour(RadioGroup2, clMaroon);
     {
@@ -276,7 +307,8 @@ void TMainForm::buildControls()
     }
 
     SeriesGroup = new DesignGroupBox(tr("Series"), Panel1);
-    SeriesGroup->setGeometry(11 + kSpeedWidth + 3, 241, 302 - kSpeedWidth - 3, 42);
+    SeriesGroup->setGeometry(11 + kSpeedWidth + 3, 241 + kDatumRowsHeight, 302 - kSpeedWidth - 3,
+                             42);
     SeriesGroup->setFont(makeFont("Tahoma", 10, true));
     setTextColour(SeriesGroup, clMaroon);
     {
@@ -296,7 +328,7 @@ void TMainForm::buildControls()
 
     Memo1 = new QPlainTextEdit(Panel1);
     Memo1->setObjectName("Memo1");
-    Memo1->setGeometry(13, 289, 302, 314);
+    Memo1->setGeometry(13, 289 + kDatumRowsHeight, 302, 314);
     Memo1->setReadOnly(true);
     Memo1->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     Memo1->setFocusPolicy(Qt::StrongFocus);
@@ -308,24 +340,43 @@ void TMainForm::buildControls()
     Memo1->setFont(makeFont("Arial", 18));
     setTextColour(Memo1, clNavy);
 
-    Label8 = makeLabel(Panel1, tr("Sheet Number"), {88, 603, 136, 23}, makeFont("Tahoma", 14, true),
+    // Over the picture's top left corner, which neither the map nor a diagram uses: the panel
+    // has no room left that the memo does not need.
+    DatumNote = new QLabel(Image1);
+    DatumNote->setObjectName("DatumNote");
+    DatumNote->setFont(makeFont("Tahoma", 9));
+    DatumNote->setWordWrap(true);
+    DatumNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    DatumNote->setMargin(4);
+    DatumNote->setAutoFillBackground(true);
+    DatumNote->setFrameStyle(QFrame::Box | QFrame::Plain);
+    {
+        QPalette p = DatumNote->palette();
+        p.setColor(QPalette::Window, clCream);
+        DatumNote->setPalette(p);
+    }
+    DatumNote->hide();
+
+    // The sheet number stands beside its caption, and the Open Series number beside Practice,
+    // so that the datum's rows leave the memo its height.
+    Label8 = makeLabel(Panel1, tr("Sheet Number"), {13, 645, 132, 32}, makeFont("Tahoma", 14, true),
                        clOlive);
-    Label8->setAlignment(Qt::AlignCenter);
+    Label8->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label8->hide();
-    Label9 = makeLabel(Panel1, "1", {64, 626, 185, 32}, makeFont("Bookman Old Style", 20, true),
+    Label9 = makeLabel(Panel1, "1", {150, 645, 165, 32}, makeFont("Bookman Old Style", 20, true),
                        clPurple);
     Label9->setObjectName("Label9");
-    Label9->setAlignment(Qt::AlignCenter);
+    Label9->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Label9->hide();
     m_label9Text = "1";
 
-    OpenSeriesLabel = makeLabel(Panel1, "", {40, 658, 233, 16}, makeFont("Tahoma", 9), clGray);
+    OpenSeriesLabel = makeLabel(Panel1, "", {15, 678, 190, 16}, makeFont("Tahoma", 9), clGray);
     OpenSeriesLabel->setObjectName("OpenSeriesLabel");
-    OpenSeriesLabel->setAlignment(Qt::AlignCenter);
+    OpenSeriesLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     OpenSeriesLabel->setToolTip(tr("The number of the same sheet in the Open Series Maps"));
     PracticeBtn = new QPushButton(tr("Pr&actice..."), Panel1);
     PracticeBtn->setObjectName("PracticeBtn");
-    PracticeBtn->setGeometry(110, 673, 100, 22);
+    PracticeBtn->setGeometry(213, 676, 100, 20);
     PracticeBtn->setFont(makeFont("Tahoma", 9, true));
     PracticeBtn->setToolTip(tr("Practise finding sheet numbers of random points"));
     connect(PracticeBtn, &QPushButton::clicked, this, &TMainForm::showPracticeWindow);
@@ -379,6 +430,8 @@ void TMainForm::buildControls()
             }
         }
     }
+    setTabOrder(previous, DatumChoice);
+    previous = DatumChoice;
     for (QRadioButton *item : SpeedItems) {
         setTabOrder(previous, item);
         previous = item;
@@ -455,6 +508,16 @@ void TMainForm::FormCreate()
         StepLabels[i] = label;
     }
     m_state.DiagramSide = 400;
+    // The point the fields start with.
+    for (int field = 0; field < 6; ++field) {
+        int32_t value = 0;
+        bool ok = false;
+        ParseField(kFields[field].startText, value, kFields[field].range().Lowest, ok,
+                   kFields[field].range().Highest);
+        fieldPart(fieldTarget(m_typedLatitude, m_typedLongitude, field), kFields[field].part) =
+            value;
+    }
+    syncPoint();
     applyView(m_controller->view());
     Timer2->start();
     Form1 = new TForm1(nullptr);
@@ -526,6 +589,7 @@ void TMainForm::applyView(const StepView &view)
                                  ? QString()
                                  : tr("Open Series: %1").arg(view.openSeriesNumber));
     SeriesChoice->setEnabled(!view.running);
+    DatumChoice->setEnabled(!view.running);
     PrevBtn->setEnabled(view.previous);
     NextBtn->setEnabled(view.next);
     RepBtn->setEnabled(view.repeat);
@@ -581,6 +645,11 @@ void TMainForm::FormPaint()
     m_appearRunning = true;
     m_indexMap->Appear();
     m_appearRunning = false;
+    // The opening zoom is over: now PROJ may load for the point in the other datum.
+    if (!m_datumLineWanted) {
+        m_datumLineWanted = true;
+        QTimer::singleShot(0, this, &TMainForm::updateDatumLine);
+    }
     quitIfIdle();
 }
 
@@ -639,8 +708,10 @@ bool TMainForm::pickPointOnMap(QPoint pos)
         return false;
     }
     setPointFields(latitude, longitude);
-    m_state.PointLatitude = latitude;
-    m_state.PointLongitude = longitude;
+    m_typedLatitude = latitude;
+    m_typedLongitude = longitude;
+    m_datumLineWanted = true;
+    syncPoint();
     m_indexMap->drawPickMark(pos);
     return true;
 }
@@ -683,6 +754,8 @@ bool TMainForm::showMe(const DmsAngle &latitude, const DmsAngle &longitude, bool
     }
     if (m_state.StepIndex != -1)
         ClearBtnClick();
+    // Practice points are in the datum of the series asked about.
+    setDatum(openSeries ? Datum::Wgs84 : Datum::Everest);
     setPointFields(latitude, longitude);
     raise();
     activateWindow();
@@ -773,11 +846,13 @@ void TMainForm::EditExit(int field)
     const InputField &input = kFields[field];
     ParseField(Edits[size_t(field)]->text().toStdString(), value, input.range().Lowest, ok,
                input.range().Highest);
-    fieldPart(fieldTarget(m_state, field), input.part) = value;
+    fieldPart(fieldTarget(m_typedLatitude, m_typedLongitude, field), input.part) = value;
     if (!ok) {
         Beep();
         Edits[size_t(field)]->setText("0");
     }
+    m_datumLineWanted = true;
+    syncPoint();
 }
 
 bool TMainForm::IsInputOK()
@@ -789,9 +864,10 @@ bool TMainForm::IsInputOK()
         const InputField &input = kFields[field];
         ParseField(Edits[size_t(field)]->text().toStdString(), value, input.range().Lowest, ok,
                    input.range().Highest);
-        fieldPart(fieldTarget(m_state, field), input.part) = value;
+        fieldPart(fieldTarget(m_typedLatitude, m_typedLongitude, field), input.part) = value;
         all = all && ok;
     }
+    syncPoint();
     if (!all) {
         QMessageBox box(QMessageBox::Information, QApplication::applicationName(),
                         tr("Invalid Input"), QMessageBox::Ok, this);
@@ -865,6 +941,16 @@ void TMainForm::NextBtnClick()
     if (m_state.StepIndex == -1) {
         if (!IsInputOK())
             return;
+        if (m_pointFault) {
+            const bool open = m_controller == m_controllers[1].get();
+            QMessageBox::information(
+                this, QApplication::applicationName(),
+                (open ? tr("The Open Series walkthrough needs the point in WGS 84, but %1.")
+                      : tr("The old-series walkthrough needs the point on the Everest datum, "
+                           "but %1."))
+                    .arg(datumFaultText(*m_pointFault)));
+            return;
+        }
     } else {
         readFieldBeingEdited();
     }
@@ -913,6 +999,7 @@ void TMainForm::chooseSeries(int index)
     }
     const bool walkthroughShown = m_state.StepIndex != -1;
     m_controller = chosen;
+    syncPoint();
     ++m_stepDepth;
     const StepView idle = m_controller->clear();
     --m_stepDepth;
@@ -920,6 +1007,173 @@ void TMainForm::chooseSeries(int index)
     if (walkthroughShown)
         setMemoLines(QStringList(idle.memo) << words(kSeriesChangedLine));
     quitIfIdle();
+}
+
+void TMainForm::chooseDatum(int index)
+{
+    const Datum chosen = index == 1 ? Datum::Wgs84 : Datum::Everest;
+    if (stepRunning()) {
+        DatumChoice->setCurrentIndex(m_datum == Datum::Wgs84 ? 1 : 0);
+        return;
+    }
+    // The fields keep their numbers: the learner says which datum they are in.
+    readFieldBeingEdited();
+    m_datum = chosen;
+    m_datumLineWanted = true;
+    syncPoint();
+}
+
+void TMainForm::setDatum(Datum datum)
+{
+    DatumChoice->setCurrentIndex(datum == Datum::Wgs84 ? 1 : 0);
+    m_datum = datum;
+    m_datumLineWanted = true;
+    syncPoint();
+}
+
+void TMainForm::syncPoint()
+{
+    const Datum wanted = m_controller == m_controllers[1].get() ? Datum::Wgs84 : Datum::Everest;
+    m_pointFault.reset();
+    if (m_datum == wanted) {
+        m_state.PointLatitude = m_typedLatitude;
+        m_state.PointLongitude = m_typedLongitude;
+    } else {
+        DatumFault fault = DatumFault::None;
+        const std::optional<GeoPoint> point = DatumConverter::shared().convert(
+            {ToDegrees(m_typedLatitude), ToDegrees(m_typedLongitude)}, m_datum, wanted, fault);
+        if (point) {
+            m_state.PointLatitude = ToDmsAngle(point->Latitude);
+            m_state.PointLongitude = ToDmsAngle(point->Longitude);
+        } else {
+            // Off every sheet: a step says the point left it.
+            m_state.PointLatitude = {};
+            m_state.PointLongitude = {};
+            m_pointFault = fault;
+        }
+    }
+    updateDatumLine();
+}
+
+void TMainForm::showDatumNote(const QString &text, const QString &details, bool refusal)
+{
+    setTextColour(DatumNote, refusal ? clRed : clMaroon);
+    DatumNote->setText(text);
+    DatumNote->setToolTip(details);
+    DatumNote->setVisible(!text.isEmpty());
+    if (!text.isEmpty()) {
+        DatumNote->setFixedWidth(kDatumNoteWidth);
+        DatumNote->adjustSize();
+        DatumNote->move(8, 8);
+        DatumNote->raise();
+    }
+}
+
+void TMainForm::updateDatumLine()
+{
+    if (!m_datumLineWanted)
+        return;
+    if (!PointInFieldRanges(m_typedLatitude, m_typedLongitude)) {
+        OtherDatumLabel->clear();
+        showDatumNote({}, {}, false);
+        return;
+    }
+    const PointReading reading =
+        ReadPoint({ToDegrees(m_typedLatitude), ToDegrees(m_typedLongitude)}, m_datum,
+                  DatumConverter::shared());
+    const Datum other = m_datum == Datum::Everest ? Datum::Wgs84 : Datum::Everest;
+    OtherDatumLabel->setText(
+        reading.Converted
+            ? tr("%1: %2").arg(datumName(other), QString::fromStdString(FormatPoint(reading.in(other))))
+            : tr("%1: no transformation holds here").arg(datumName(other)));
+    OtherDatumLabel->setToolTip(reading.Converted ? tr("The same ground point in %1, to the "
+                                                       "second that holds it")
+                                                        .arg(datumName(other))
+                                                  : datumFaultText(reading.Fault));
+    // Short lines here; every scale's in the tooltip, as the command line prints them.
+    QStringList brief;
+    const SheetLine *coarsestNear = nullptr;
+    const SheetLine *finestChanged = nullptr;
+    for (const SheetLine &line : reading.Lines) {
+        if (!line.NearEdge.empty() && !coarsestNear)
+            coarsestNear = &line;
+        if (!line.IgnoringDatum.empty())
+            finestChanged = &line;
+    }
+    if (!reading.Converted)
+        brief << tr("No transformation holds here, so only the %1 numbers are known.")
+                     .arg(m_datum == Datum::Everest ? tr("old-series") : tr("Open Series"));
+    if (coarsestNear) {
+        QStringList sheets;
+        for (const std::string &n : coarsestNear->NearEdge)
+            sheets << QString::fromStdString(n);
+        brief << tr("Near an edge: %1 or %2 at %3 and larger scales; the datum shift is known "
+                    "only to about 22 m.")
+                     .arg(QStringList(sheets.mid(0, sheets.size() - 1)).join(", "), sheets.last(),
+                          QString::fromLatin1(FactsOf(coarsestNear->Series)->ScaleName));
+    }
+    if (finestChanged)
+        brief << (m_datum == Datum::Wgs84
+                      ? tr("Read straight off, this GPS point gives %1; on the old series' "
+                           "Everest datum it lies in %2.")
+                      : tr("Read straight off, this point gives %1; in the Open Series' WGS 84 "
+                           "it lies in %2."))
+                     .arg(QString::fromStdString(finestChanged->IgnoringDatum),
+                          QString::fromStdString(finestChanged->Number));
+    showDatumNote(brief.join(' '), datumNotes(reading).join("\n\n"), false);
+}
+
+bool TMainForm::pasteCoordinates(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    // A number for one field goes into that field.
+    static const QRegularExpression oneNumber("^\\d{1,3}$");
+    if (oneNumber.match(trimmed).hasMatch())
+        return false;
+    m_datumLineWanted = true;
+    if (stepRunning()) {
+        Beep();
+        return true;
+    }
+    const std::optional<CoordinatePair> pair = ParseCoordinatePair(trimmed.toStdString());
+    const QString shown = QString::fromStdString(QuoteForMessage(trimmed.toStdString()));
+    if (!pair) {
+        Beep();
+        showDatumNote(tr("Cannot read %1 as a latitude and longitude; paste, for example, "
+                         "28.6, 77.2495 or 28°36'N 77°14'58\"E.")
+                          .arg(shown),
+                      {}, true);
+        return true;
+    }
+    // Decimals to the nearest second, as the fields would take them typed.
+    const auto toDms = [](double degrees) {
+        return SecondsToDms(static_cast<int32_t>(std::lround(degrees * 3600)));
+    };
+    const DmsAngle latitude = toDms(pair->Latitude);
+    const DmsAngle longitude = toDms(pair->Longitude);
+    if (pair->Latitude < 0 || pair->Longitude < 0 || !PointInFieldRanges(latitude, longitude)) {
+        Beep();
+        showDatumNote(tr("The point %1 lies beyond the fields: latitude %2° to %3° N, longitude "
+                         "%4° to %5° E.")
+                          .arg(shown)
+                          .arg(LatitudeDegreesRange.Lowest)
+                          .arg(LatitudeDegreesRange.Highest)
+                          .arg(LongitudeDegreesRange.Lowest)
+                          .arg(LongitudeDegreesRange.Highest),
+                      {}, true);
+        return true;
+    }
+    // GPS receivers, phones and web maps give decimal degrees and geo: URIs in WGS 84; degrees,
+    // minutes and seconds may come off either kind of map, so the datum chosen stays.
+    if (pair->Form != PairForm::DegreesMinutesSeconds) {
+        DatumChoice->setCurrentIndex(1);
+        m_datum = Datum::Wgs84;
+    }
+    setPointFields(latitude, longitude);
+    m_typedLatitude = latitude;
+    m_typedLongitude = longitude;
+    syncPoint();
+    return true;
 }
 
 void TMainForm::DescBtnClick()

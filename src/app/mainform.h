@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/window_layout.h"
+#include "datum/point_reading.h"
 #include "map/index_map.h"
 #include "map/map_types.h"
 #include "map/map_view.h"
@@ -14,6 +15,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QGroupBox;
@@ -71,8 +73,18 @@ public:
     void showPracticeWindow();
     // Writes the point into the six fields, as if typed; START reads them.
     void setPointFields(const DmsAngle &latitude, const DmsAngle &longitude);
-    // Returns to idle if needed, puts the point into the fields and starts the walkthrough.
+    // Returns to idle if needed, puts the point into the fields and starts the walkthrough; the
+    // point is in the datum of the series asked for.
     bool showMe(const DmsAngle &latitude, const DmsAngle &longitude, bool openSeries = false);
+
+    // The datum of the point in the fields; the series' walkthroughs each use the point in
+    // their own datum.
+    Datum datum() const { return m_datum; }
+    void setDatum(Datum datum);
+    // Fills the fields (and, for decimal degrees and geo: URIs, the datum WGS 84) from a pasted
+    // coordinate pair. A lone number is left to the field; other text is refused in one line
+    // under the memo. Returns whether the text was taken.
+    bool pasteCoordinates(const QString &text);
 
     // Saves the picture; returns false after telling the user why it could not be written.
     bool savePicture(const QString &fileName);
@@ -105,6 +117,11 @@ public:
     // Beside Speed: which series' walkthrough START runs.
     QGroupBox *SeriesGroup = nullptr;
     QComboBox *SeriesChoice = nullptr;
+    // Under the fields: the datum of the point, the point in the other datum; under the memo,
+    // what the datums mean for its sheets.
+    QComboBox *DatumChoice = nullptr;
+    QLabel *OtherDatumLabel = nullptr;
+    QLabel *DatumNote = nullptr;
     QPlainTextEdit *Memo1 = nullptr;
     QLabel *Label8 = nullptr;
     QLabel *Label9 = nullptr;
@@ -150,6 +167,13 @@ private:
     void finishStep();
     void readFieldBeingEdited();
     void chooseSeries(int index);
+    void chooseDatum(int index);
+    // The state's point: the typed one in the datum of the chosen series' sheets.
+    void syncPoint();
+    // The point in the other datum and the notes; PROJ is not loaded for them before the
+    // opening zoom is over.
+    void updateDatumLine();
+    void showDatumNote(const QString &text, const QString &details, bool refusal);
     void quitIfIdle();
     void addShortcuts();
 
@@ -169,6 +193,11 @@ private:
     bool m_quitEmitted = false;
     bool m_appearRunning = false;
     QString m_label9Text;
+    DmsAngle m_typedLatitude;
+    DmsAngle m_typedLongitude;
+    Datum m_datum = Datum::Everest;
+    std::optional<DatumFault> m_pointFault; // the chosen series' datum cannot be had
+    bool m_datumLineWanted = false;
     const QEvent *m_lastWheel = nullptr;
     quint64 m_lastWheelTime = 0;
 };

@@ -76,9 +76,13 @@ TEST_F(MainFormTest, StartsIdleWithTheDesignedControls)
     }
     EXPECT_EQ(form->Edits[0]->geometry(), QRect(86, 30, 30, 26));
     EXPECT_EQ(form->Edits[5]->geometry(), QRect(211, 64, 30, 26));
-    EXPECT_EQ(form->GroupBox1->geometry(), QRect(11, 5, 302, 99));
-    EXPECT_EQ(form->Memo1->geometry(), QRect(13, 289, 302, 314));
-    EXPECT_EQ(form->Label9->geometry(), QRect(64, 626, 185, 32));
+    // The input group holds the datum's rows too, the memo keeps its height below it, and the
+    // sheet number stands beside its caption.
+    EXPECT_EQ(form->GroupBox1->geometry(), QRect(11, 5, 302, 139));
+    EXPECT_EQ(form->Memo1->geometry(), QRect(13, 329, 302, 314));
+    EXPECT_EQ(form->Label9->geometry(), QRect(150, 645, 165, 32));
+    EXPECT_EQ(form->DatumChoice->currentIndex(), 0); // Everest, as the fields always were
+    EXPECT_FALSE(form->DatumNote->isVisible());
 }
 
 TEST_F(MainFormTest, DesignSizeGivesThePictureItsDesignSize)
@@ -722,6 +726,8 @@ TEST_F(MainFormTest, TabEntersTheSpeedChoiceOnTheChosenItem)
         form->SpeedItems[size_t(item)]->click();
         form->Edits[5]->setFocus(); // the last field in the tab order
         QTest::keyClick(form->Edits[5], Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget *>(form->DatumChoice));
+        QTest::keyClick(form->DatumChoice, Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(),
                   static_cast<QWidget *>(form->SpeedItems[size_t(item)]));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

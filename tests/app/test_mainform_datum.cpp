@@ -1,0 +1,161 @@
+// SPDX-License-Identifier: MIT
+// The datum of the point in the window: the choice, the point in the other datum, the notes
+// and pasted coordinates.
+#include "app/digitedit.h"
+#include "app/mainform.h"
+#include "support/beep_counter.h"
+#include "support/main_form_fixture.h"
+#include "support/modal_closer.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace quadrivo::test {
+namespace {
+
+class MainFormDatumTest : public MainFormTest {
+protected:
+    QStringList fields() const
+    {
+        QStringList texts;
+        for (const auto *edit : form->Edits)
+            texts << edit->text();
+        return texts;
+    }
+    // Types the point as a learner would, leaving each field.
+    void enter(const QStringList &texts)
+    {
+        setPoint(texts);
+        ASSERT_TRUE(form->IsInputOK());
+    }
+    void chooseDatum(int index)
+    {
+        form->DatumChoice->setCurrentIndex(index);
+        emit form->DatumChoice->activated(index);
+    }
+    void chooseSeries(int index)
+    {
+        form->SeriesChoice->setCurrentIndex(index);
+        emit form->SeriesChoice->activated(index);
+    }
+    QString runWalkthrough()
+    {
+        for (int step = 0; step < form->controller().stepCount(); ++step)
+            QTest::mouseClick(form->NextBtn, Qt::LeftButton);
+        return form->sheetNumberShown();
+    }
+};
+
+// A GPS fix in Delhi, 28.6 N 77.2495 E: the old-series walkthrough must take it on Everest.
+const QStringList kDelhiFix = {"28", "36", "0", "77", "14", "58"};
+
+TEST_F(MainFormDatumTest, EachSeriesWalksThroughThePointInItsOwnDatum)
+{
+    enter(kDelhiFix);
+    chooseDatum(1);
+    // echo "28.6 77.24944444" | cs2cs -f %.8f EPSG:4326 EPSG:4146: 28.59995521 77.25072552
+    EXPECT_EQ(form->OtherDatumLabel->text(), "Everest: 28°35'59\" N 77°15'02\" E");
+    EXPECT_EQ(form->state().PointLatitude, (DmsAngle{28, 35, 59}));
+    EXPECT_EQ(form->state().PointLongitude, (DmsAngle{77, 15, 2}));
+    EXPECT_TRUE(form->DatumNote->isVisibleTo(form.get()));
+    EXPECT_TRUE(form->DatumNote->text().contains("53H/6/SW")) << form->DatumNote->text().toStdString();
+    EXPECT_EQ(runWalkthrough(), "53H/6/SW");
+
+    // The Open Series' walkthrough takes the fix as typed.
+    chooseSeries(1);
+    EXPECT_EQ(form->state().PointLatitude, (DmsAngle{28, 36, 0}));
+    EXPECT_EQ(runWalkthrough(), "H43X2O"); // down to 1:10,000
+
+    // Typed on Everest, the old series takes it as typed and the Open Series converts it.
+    QTest::mouseClick(form->ClearBtn, Qt::LeftButton);
+    chooseDatum(0);
+    EXPECT_TRUE(form->OtherDatumLabel->text().startsWith("WGS 84: 28°36'00\" N 77°14'"));
+    EXPECT_NE(form->state().PointLongitude, (DmsAngle{77, 14, 58}));
+    chooseSeries(0);
+    EXPECT_EQ(form->state().PointLongitude, (DmsAngle{77, 14, 58}));
+    EXPECT_EQ(runWalkthrough(), "53H/2/SE");
+}
+
+TEST_F(MainFormDatumTest, NoWalkthroughWhereNoTransformationHolds)
+{
+    // Port Blair on Everest: the Open Series needs WGS 84, which EPSG:1156 cannot give there.
+    enter({"11", "37", "0", "92", "43", "0"});
+    chooseSeries(1);
+    EXPECT_TRUE(form->OtherDatumLabel->text().contains("no transformation"));
+    EXPECT_TRUE(form->DatumNote->text().contains("only the old-series numbers"));
+    ModalCloser closer;
+    closer.arm();
+    QTest::mouseClick(form->NextBtn, Qt::LeftButton);
+    EXPECT_EQ(closer.seen, 1);
+    EXPECT_TRUE(closer.text.contains("Andaman")) << closer.text.toStdString();
+    EXPECT_EQ(form->state().StepIndex, -1);
+    // The old series needs nothing converted.
+    chooseSeries(0);
+    EXPECT_EQ(runWalkthrough(), "87A/10/SE");
+}
+
+TEST_F(MainFormDatumTest, PastedPairsFillTheFieldsAndTheDatum)
+{
+    struct Row {
+        const char *text;
+        QStringList fields;
+        int datum; // 0 Everest, 1 WGS 84
+    } rows[] = {
+        {"28.6, 77.2495", kDelhiFix, 1},
+        {"geo:28.6,77.2495;u=10", kDelhiFix, 1},
+        {"N 28.6000 E 77.2495", kDelhiFix, 1},
+        // Degrees, minutes and seconds come off either kind of map: the datum chosen stays.
+        {"24°25'N 73°25'E", {"24", "25", "0", "73", "25", "0"}, 0},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.text);
+        chooseDatum(0);
+        EXPECT_TRUE(form->pasteCoordinates(row.text));
+        EXPECT_EQ(fields(), row.fields);
+        EXPECT_EQ(form->DatumChoice->currentIndex(), row.datum);
+        EXPECT_EQ(form->datum(), row.datum == 1 ? Datum::Wgs84 : Datum::Everest);
+    }
+}
+
+TEST_F(MainFormDatumTest, PastedTextThatIsNoPairLeavesTheFieldsAlone)
+{
+    BeepCounter beeps;
+    enter({"24", "25", "0", "73", "25", "0"});
+    const QStringList before = fields();
+    for (const char *text : {"Delhi", "28.6", "95, 77", "2.5, 40.1", "28.6, 77.2, 5"}) {
+        SCOPED_TRACE(text);
+        EXPECT_TRUE(form->pasteCoordinates(text));
+        EXPECT_EQ(fields(), before);
+        EXPECT_TRUE(form->DatumNote->isVisibleTo(form.get()));
+        EXPECT_FALSE(form->DatumNote->text().isEmpty());
+    }
+    EXPECT_EQ(beeps.count(), 5);
+    // A lone number is the field's own business.
+    EXPECT_FALSE(form->pasteCoordinates("24"));
+}
+
+TEST_F(MainFormDatumTest, CtrlVInAFieldPastesAPair)
+{
+    QGuiApplication::clipboard()->setText("28.6, 77.2495");
+    form->activateWindow();
+    QApplication::setActiveWindow(form.get());
+    form->Edits[3]->setFocus();
+    QTest::keySequence(form->Edits[3], QKeySequence::Paste);
+    EXPECT_EQ(fields(), kDelhiFix);
+    EXPECT_EQ(form->datum(), Datum::Wgs84);
+    // Digits alone are pasted into the field, as digits.
+    QGuiApplication::clipboard()->setText("7");
+    form->Edits[5]->setFocus();
+    form->Edits[5]->selectAll();
+    QTest::keySequence(form->Edits[5], QKeySequence::Paste);
+    EXPECT_EQ(form->Edits[5]->text(), "7");
+}
+
+} // namespace
+} // namespace quadrivo::test

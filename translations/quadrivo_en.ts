@@ -806,10 +806,6 @@ Made with Quadrivo %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Map outline: @svg-maps/india 2.0.0, CC BY 4.0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>See README for licences</source>
         <translation type="unfinished"></translation>
     </message>
@@ -827,6 +823,10 @@ Made with Quadrivo %2</source>
     </message>
     <message>
         <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outline: @svg-maps/india 2.0.0; places: GeoNames.org; CC BY 4.0</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

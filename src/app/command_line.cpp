@@ -6,8 +6,10 @@
 #include "datum/point_reading.h"
 #include "numbering/coordinate_pair.h"
 #include "numbering/coordinate_parse.h"
+#include "numbering/quote_text.h"
 #include "numbering/reverse_lookup.h"
 #include "numbering/series_conversion.h"
+#include "places/place_index.h"
 #include "numbering/sheet_rules.h"
 
 #include <QCommandLineParser>
@@ -76,6 +78,12 @@ struct Options {
                                            "43N 541213 2700832 (metres; a band letter such as "
                                            "43R is read too)."),
                            "ZONE"};
+    QCommandLineOption place{"place",
+                             CommandLine::tr("Give the point as a place's name instead of LAT "
+                                             "LON (WGS 84, GeoNames); alone, print the place and "
+                                             "its sheet numbers. Add the state where names "
+                                             "repeat: --place \"Manali, Himachal Pradesh\"."),
+                             "NAME"};
     QCommandLineOption help{{"h", "help"}, CommandLine::tr("Show this help.")};
     QCommandLineOption version{{"v", "version"}, CommandLine::tr("Show the version.")};
 };
@@ -86,8 +94,8 @@ void setUp(QCommandLineParser &parser, const Options &o)
         "Quadrivo shows, step by step, how the number of the topographical map sheet that holds "
         "a point is found.\nLAT and LON are written 24:25:0, 24°25'0\" or 24.4167 (degrees north "
         "and east)."));
-    parser.addOptions({o.sheet, o.bounds, o.convert, o.walkthrough, o.datum, o.utm, o.out, o.pdf,
-                       o.size, o.scale, o.series, o.speed, o.help, o.version});
+    parser.addOptions({o.sheet, o.bounds, o.convert, o.walkthrough, o.datum, o.utm, o.place, o.out,
+                       o.pdf, o.size, o.scale, o.series, o.speed, o.help, o.version});
     parser.addPositionalArgument("LAT LON",
                                  CommandLine::tr("The point, for --sheet and --walkthrough (or "
                                                  "--utm ZONE EASTING NORTHING)."));
@@ -115,20 +123,99 @@ bool readDatum(const QCommandLineParser &parser, const Options &o, Datum &datum,
 struct GivenPoint {
     GeoPoint point;
     Datum datum = Datum::Everest;
+    QString placeName; // "Shimla, Himachal Pradesh" when given by --place
 };
 
-// Reads LAT and LON, or --utm ZONE EASTING NORTHING; on failure writes one line to err.
-bool readPoint(const QCommandLineParser &parser, const Options &o, GivenPoint &given,
-               QTextStream &err)
+const PlaceIndex &places()
+{
+    static const PlaceIndex index = [] {
+        PlaceIndex loaded;
+        PlaceIndex::loadResource(loaded);
+        return loaded;
+    }();
+    return index;
+}
+
+// Finds --place; one line to err when nothing matches or, with out, the namesakes to choose
+// from there (status 0, as the answer is a list).
+enum class PlaceFound { One, Several, None };
+PlaceFound findPlace(const QString &name, Place &found, QTextStream &out, QTextStream &err)
+{
+    const std::vector<PlaceMatch> best = places().bestMatches(name);
+    if (best.size() == 1) {
+        found = best.front().place;
+        return PlaceFound::One;
+    }
+    if (!best.empty()) {
+        for (const PlaceMatch &match : best)
+            out << CommandLine::tr("Place") << '\t' << places().label(match.index) << '\t'
+                << QString::number(match.place.latitude, 'f', 4) << '\t'
+                << QString::number(match.place.longitude, 'f', 4) << '\n';
+        out << CommandLine::tr("Note") << '\t'
+            << CommandLine::tr("several places are named so; add the state, e.g. --place \"%1\"")
+                   .arg(places().label(best.front().index))
+            << Qt::endl;
+        return PlaceFound::Several;
+    }
+    QStringList names;
+    for (const PlaceMatch &match : places().search(name, 5))
+        names << places().label(match.index);
+    if (names.isEmpty())
+        for (const PlaceMatch &match : places().suggestions(name, 5))
+            names << places().label(match.index);
+    const QString shown = QString::fromStdString(QuoteForMessage(name.toStdString()));
+    err << "quadrivo: "
+        << (names.isEmpty()
+                ? CommandLine::tr("no place is named %1").arg(shown)
+                : CommandLine::tr("no one place is named %1; closest: %2").arg(shown, names.join("; ")))
+        << Qt::endl;
+    return PlaceFound::None;
+}
+
+// Reads LAT and LON, --utm ZONE EASTING NORTHING or --place NAME; on failure writes one line to
+// err and returns 2, or returns 0 after listing namesakes; 1 when the point is read.
+int readPoint(const QCommandLineParser &parser, const Options &o, GivenPoint &given,
+              QTextStream &out, QTextStream &err)
 {
     const QStringList positional = parser.positionalArguments();
     if (!readDatum(parser, o, given.datum, err))
-        return false;
+        return 2;
+    if (parser.isSet(o.place)) {
+        if (parser.isSet(o.utm) || !positional.isEmpty() ||
+            (parser.isSet(o.datum) && given.datum != Datum::Wgs84)) {
+            err << "quadrivo: "
+                << CommandLine::tr("--place gives the point alone, in WGS 84: no LAT LON, --utm "
+                                   "or --datum everest beside it")
+                << Qt::endl;
+            return 2;
+        }
+        Place place;
+        switch (findPlace(parser.value(o.place), place, out, err)) {
+        case PlaceFound::None:
+            return 2;
+        case PlaceFound::Several:
+            return 0;
+        case PlaceFound::One:
+            break;
+        }
+        given.datum = Datum::Wgs84;
+        given.point = {place.latitude, place.longitude};
+        given.placeName = place.name + ", " + place.state;
+        if (!IsInIndexArea(ToDmsAngle(place.latitude), ToDmsAngle(place.longitude))) {
+            err << "quadrivo: "
+                << CommandLine::tr("the place %1 lies outside the index map (4° to 40° N, 64° to "
+                                   "100° E)")
+                       .arg(given.placeName)
+                << Qt::endl;
+            return 2;
+        }
+        return 1;
+    }
     if (parser.isSet(o.utm)) {
         if (parser.isSet(o.datum) && given.datum != Datum::Wgs84) {
             err << "quadrivo: " << CommandLine::tr("--utm positions are WGS 84, not Everest")
                 << Qt::endl;
-            return false;
+            return 2;
         }
         given.datum = Datum::Wgs84;
         const auto zone = ParseUtmZone(parser.value(o.utm).trimmed().toStdString());
@@ -141,7 +228,7 @@ bool readPoint(const QCommandLineParser &parser, const Options &o, GivenPoint &g
                 << CommandLine::tr("--utm needs ZONE EASTING NORTHING, e.g. --utm 43N 541213 "
                                    "2700832")
                 << Qt::endl;
-            return false;
+            return 2;
         }
         if (!zone) {
             err << "quadrivo: "
@@ -149,14 +236,14 @@ bool readPoint(const QCommandLineParser &parser, const Options &o, GivenPoint &g
                                    "band letter")
                        .arg(parser.value(o.utm))
                 << Qt::endl;
-            return false;
+            return 2;
         }
         DatumFault fault;
         const auto point =
             DatumConverter::shared().fromUtm(zone->Number, zone->North, easting, northing, fault);
         if (!point) {
             err << "quadrivo: " << datumFaultText(fault) << Qt::endl;
-            return false;
+            return 2;
         }
         given.point = *point;
         if (!IsInIndexArea(ToDmsAngle(point->Latitude), ToDmsAngle(point->Longitude))) {
@@ -165,29 +252,29 @@ bool readPoint(const QCommandLineParser &parser, const Options &o, GivenPoint &g
                                    "to 100° E)")
                        .arg(QString::fromStdString(FormatPoint(*point)))
                 << Qt::endl;
-            return false;
+            return 2;
         }
-        return true;
+        return 1;
     }
     if (positional.size() != 2) {
         err << "quadrivo: "
             << CommandLine::tr("expected two values, LAT and LON, but got %1")
                    .arg(positional.size())
             << Qt::endl;
-        return false;
+        return 2;
     }
     CoordinateError error;
     const auto latitude = ParseCoordinate(positional[0].toStdString(), error);
     if (!latitude) {
         err << "quadrivo: " << CommandLine::tr("latitude: %1").arg(coordinateFaultText(error))
             << Qt::endl;
-        return false;
+        return 2;
     }
     const auto longitude = ParseCoordinate(positional[1].toStdString(), error);
     if (!longitude) {
         err << "quadrivo: " << CommandLine::tr("longitude: %1").arg(coordinateFaultText(error))
             << Qt::endl;
-        return false;
+        return 2;
     }
     if (!IsInIndexArea(*latitude, *longitude)) {
         err << "quadrivo: "
@@ -195,15 +282,19 @@ bool readPoint(const QCommandLineParser &parser, const Options &o, GivenPoint &g
                                "100° E)")
                    .arg(positional[0], positional[1])
             << Qt::endl;
-        return false;
+        return 2;
     }
     given.point = {ToDegrees(*latitude), ToDegrees(*longitude)};
-    return true;
+    return 1;
 }
 
 int printSheetNumbers(const GivenPoint &given, QTextStream &out)
 {
     const PointReading reading = ReadPoint(given.point, given.datum, DatumConverter::shared());
+    if (!given.placeName.isEmpty())
+        out << CommandLine::tr("Place") << '\t' << given.placeName << '\t'
+            << QString::number(given.point.Latitude, 'f', 4) << '\t'
+            << QString::number(given.point.Longitude, 'f', 4) << '\n';
     for (const SheetLine &line : reading.Lines) {
         const SeriesFacts *facts = FactsOf(line.Series);
         out << (facts->OpenSeries ? "Open Series " : "") << facts->ScaleName << '\t'
@@ -471,7 +562,9 @@ int runCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &
         return 2;
     }
     if (!parser.isSet(o.sheet) && !parser.isSet(o.walkthrough)) {
-        for (const QCommandLineOption *option : {&o.utm, parser.isSet(o.bounds) ? nullptr : &o.datum}) {
+        for (const QCommandLineOption *option :
+             {&o.utm, parser.isSet(o.bounds) || parser.isSet(o.place) ? nullptr : &o.datum,
+              commands > 0 ? &o.place : nullptr}) {
             if (option && parser.isSet(*option)) {
                 err << "quadrivo: "
                     << CommandLine::tr("--%1 goes with --sheet or --walkthrough")
@@ -495,9 +588,10 @@ int runCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &
     }
 
     GivenPoint given;
-    if (parser.isSet(o.sheet)) {
-        if (!readPoint(parser, o, given, err))
-            return 2;
+    // --place alone asks what --sheet --place asks.
+    if (parser.isSet(o.sheet) || (parser.isSet(o.place) && commands == 0)) {
+        if (const int read = readPoint(parser, o, given, out, err); read != 1)
+            return read;
         return printSheetNumbers(given, out);
     }
     if (parser.isSet(o.bounds)) {
@@ -519,8 +613,8 @@ int runCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &
         return printConversion(parts.join(' '), out, err);
     }
     if (parser.isSet(o.walkthrough)) {
-        if (!readPoint(parser, o, given, err))
-            return 2;
+        if (const int read = readPoint(parser, o, given, out, err); read != 1)
+            return read == 0 ? 2 : read; // a walkthrough needs one point
         HeadlessOptions options;
         if (!readWalkthroughOptions(parser, o, options, err))
             return 2;

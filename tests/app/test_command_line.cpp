@@ -165,6 +165,51 @@ TEST(CommandLine, SheetTakesEachSeriesFromThePointInItsOwnDatum)
     EXPECT_TRUE(island.out.last().contains("Andaman")) << island.out.last().toStdString();
 }
 
+TEST(CommandLine, PlaceGivesTheSheetsOfANamedPlace)
+{
+    const Outcome dehradun = run({"--place", "Dehradun"});
+    ASSERT_EQ(dehradun.status, 0) << dehradun.err.join('\n').toStdString();
+    ASSERT_GE(dehradun.out.size(), 12);
+    EXPECT_TRUE(dehradun.out[0].startsWith("Place\tDehradun, Uttarakhand\t30.32"));
+    EXPECT_TRUE(dehradun.out.contains("1:50,000\t53J/3"));
+    // The same with --sheet, and as the point of a walkthrough.
+    EXPECT_EQ(run({"--sheet", "--place", "dehradun"}).out, dehradun.out);
+
+    // Namesakes: one line each, and how to tell them apart.
+    const Outcome manali = run({"--place", "Manali"});
+    EXPECT_EQ(manali.status, 0);
+    ASSERT_EQ(manali.out.size(), 3);
+    EXPECT_TRUE(manali.out[2].contains("add the state"));
+    const Outcome himachal = run({"--place", "Manali, Himachal Pradesh"});
+    EXPECT_EQ(himachal.status, 0);
+    EXPECT_TRUE(himachal.out[0].startsWith("Place\tManāli, Himachal Pradesh"));
+
+    // No match: the closest names, status 2.
+    const Outcome misspelt = run({"--place", "darjeeling"});
+    EXPECT_EQ(misspelt.status, 2);
+    ASSERT_EQ(misspelt.err.size(), 1);
+    EXPECT_TRUE(misspelt.err[0].contains("Dārjiling")) << misspelt.err[0].toStdString();
+    for (const QString &junk : {QString(), QString(5000, 'x'), QString("\u200fشملہ\u0001")}) {
+        const Outcome r = run({"--place", junk});
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.err.size(), 1);
+    }
+    EXPECT_EQ(run({"--place", "Shimla", "31", "77"}).status, 2);
+    EXPECT_EQ(run({"--place", "Shimla", "--datum", "everest"}).status, 2);
+    EXPECT_EQ(run({"--bounds", "45H", "--place", "Shimla"}).status, 2);
+}
+
+TEST(CommandLine, WalkthroughOfAPlace)
+{
+    QTemporaryDir tmp;
+    const Outcome r = run({"--walkthrough", "--place", "Shimla", "--out", tmp.path()});
+    ASSERT_EQ(r.status, 0) << r.err.join('\n').toStdString();
+    ASSERT_EQ(r.out.size(), 4);
+    // Shimla's old-series sheets, from its Everest coordinate.
+    const Outcome sheets = run({"--place", "Shimla"});
+    EXPECT_EQ(r.out[2].section('\t', 1, 1), sheets.out[4].section('\t', 1, 1));
+}
+
 TEST(CommandLine, BoundsGivesTheCornersInTheOtherDatum)
 {
     // echo "28.5 77.25" | cs2cs -f %.7f EPSG:4146 EPSG:4326 gives 28.5000544 77.2487203.

@@ -324,6 +324,34 @@ LAT and LON are written 24:25:0, 24°25&apos;0&quot; or 24.4167 (degrees north a
         <source>The datum moves this point to another sheet: its WGS 84 coordinate, read straight off the old-series grid, gives %1 at %2, but on the Everest datum the old-series maps are drawn on, it lies in %3.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Give the point as a place&apos;s name instead of LAT LON (WGS 84, GeoNames); alone, print the place and its sheet numbers. Add the state where names repeat: --place &quot;Manali, Himachal Pradesh&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>several places are named so; add the state, e.g. --place &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no place is named %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no one place is named %1; closest: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--place gives the point alone, in WGS 84: no LAT LON, --utm or --datum everest beside it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the place %1 lies outside the index map (4° to 40° N, 64° to 100° E)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Handout</name>
@@ -1085,6 +1113,22 @@ Made with Quadrivo %2</source>
     </message>
     <message>
         <source>The point %1 lies beyond the fields: latitude %2° to %3° N, longitude %4° to %5° E.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find a place…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find a place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type a town&apos;s or village&apos;s name (Ctrl+F) and choose it from the list: its GPS coordinate fills the fields, in WGS 84</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 lies beyond the fields&apos; latitudes and longitudes.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

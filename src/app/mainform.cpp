@@ -13,6 +13,7 @@
 #include "numbering/open_series.h"
 #include "numbering/quote_text.h"
 #include "numbering/sheet_rules.h"
+#include "places/place_index.h"
 #include "platform/beep.h"
 #include "platform/fonts.h"
 #include "platform/named_colours.h"
@@ -22,7 +23,11 @@
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
+#include <QLineEdit>
+#include <QStringListModel>
 #include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -267,8 +272,49 @@ void TMainForm::buildControls()
            "point has coordinates up to some 700 m apart in the two."));
     setTextColour(DatumChoice, clBlack);
     connect(DatumChoice, &QComboBox::activated, this, &TMainForm::chooseDatum);
-    OtherDatumLabel = makeLabel(GroupBox1, "", {12, 119, 280, 17}, makeFont("Tahoma", 9), clGray);
+    OtherDatumLabel = makeLabel(GroupBox1, "", {10, 119, 176, 17}, makeFont("Tahoma", 8), clGray);
     OtherDatumLabel->setObjectName("OtherDatumLabel");
+    PlaceSearch = new QLineEdit(GroupBox1);
+    PlaceSearch->setObjectName("PlaceSearch");
+    PlaceSearch->setGeometry(188, 117, 104, 20);
+    PlaceSearch->setFont(makeFont("Tahoma", 8));
+    setTextColour(PlaceSearch, clBlack);
+    PlaceSearch->setPlaceholderText(tr("Find a place…"));
+    PlaceSearch->setAccessibleName(tr("Find a place"));
+    PlaceSearch->setToolTip(tr("Type a town's or village's name (Ctrl+F) and choose it from the "
+                               "list: its GPS coordinate fills the fields, in WGS 84"));
+    PlaceSearch->setClearButtonEnabled(true);
+    m_placeModel = new QStringListModel(this);
+    m_placeCompleter = new QCompleter(m_placeModel, this);
+    // The list is the matcher's, already filtered and ranked; the completer only shows it.
+    m_placeCompleter->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+    m_placeCompleter->setMaxVisibleItems(10);
+    m_placeCompleter->setWidget(PlaceSearch);
+    m_placeCompleter->popup()->setMinimumWidth(260);
+    connect(PlaceSearch, &QLineEdit::textEdited, this, &TMainForm::suggestPlaces);
+    connect(m_placeCompleter, qOverload<const QModelIndex &>(&QCompleter::activated), this,
+            [this](const QModelIndex &index) {
+                if (index.row() >= 0 && size_t(index.row()) < m_suggestedPlaces.size())
+                    choosePlace(m_suggestedPlaces[size_t(index.row())]);
+            });
+    connect(PlaceSearch, &QLineEdit::returnPressed, this, [this] {
+        // Enter takes the one best place; several show the list to choose from.
+        if (!m_places)
+            suggestPlaces(PlaceSearch->text());
+        const auto best = m_places->bestMatches(PlaceSearch->text());
+        if (best.size() == 1) {
+            choosePlace(best.front().index);
+        } else {
+            suggestPlaces(PlaceSearch->text());
+            if (m_suggestedPlaces.empty())
+                Beep();
+        }
+    });
+    auto *find = new QShortcut(QKeySequence::Find, this);
+    connect(find, &QShortcut::activated, this, [this] {
+        PlaceSearch->setFocus(Qt::ShortcutFocusReason);
+        PlaceSearch->selectAll();
+    });
     OtherDatumLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // A coordinate pair pasted anywhere in the group, not only into a field.
     auto *paste = new QShortcut(QKeySequence::Paste, GroupBox1);
@@ -431,7 +477,8 @@ void TMainForm::buildControls()
         }
     }
     setTabOrder(previous, DatumChoice);
-    previous = DatumChoice;
+    setTabOrder(DatumChoice, PlaceSearch);
+    previous = PlaceSearch;
     for (QRadioButton *item : SpeedItems) {
         setTabOrder(previous, item);
         previous = item;
@@ -851,6 +898,11 @@ void TMainForm::EditExit(int field)
         Beep();
         Edits[size_t(field)]->setText("0");
     }
+    // A point typed over a place's is no longer that place.
+    if (m_placePoint && *m_placePoint != std::pair{m_typedLatitude, m_typedLongitude}) {
+        m_placePoint.reset();
+        PlaceSearch->clear();
+    }
     m_datumLineWanted = true;
     syncPoint();
 }
@@ -1173,6 +1225,73 @@ bool TMainForm::pasteCoordinates(const QString &text)
     m_typedLatitude = latitude;
     m_typedLongitude = longitude;
     syncPoint();
+    return true;
+}
+
+void TMainForm::suggestPlaces(const QString &text)
+{
+    if (!m_places) {
+        m_places = std::make_unique<PlaceIndex>();
+        QString error;
+        if (!PlaceIndex::loadResource(*m_places, &error))
+            qWarning("The place index could not be read: %s", qPrintable(error));
+    }
+    m_suggestedPlaces.clear();
+    QStringList labels;
+    std::vector<PlaceMatch> matches = m_places->search(text, 12);
+    // Nothing begins or holds the text: the nearest spellings ("darjeeling" for Dārjiling).
+    if (matches.empty())
+        matches = m_places->suggestions(text, 6);
+    for (const PlaceMatch &match : matches) {
+        m_suggestedPlaces.push_back(match.index);
+        labels << m_places->label(match.index);
+    }
+    m_placeModel->setStringList(labels);
+    if (labels.isEmpty())
+        m_placeCompleter->popup()->hide();
+    else
+        m_placeCompleter->complete();
+}
+
+QStringList TMainForm::placeSuggestions() const
+{
+    return m_placeModel->stringList();
+}
+
+bool TMainForm::choosePlace(int placeIndex)
+{
+    if (!m_places || placeIndex < 0 || size_t(placeIndex) >= m_places->places().size() ||
+        stepRunning())
+        return false;
+    const Place &place = m_places->places()[size_t(placeIndex)];
+    const auto toDms = [](double degrees) {
+        return SecondsToDms(static_cast<int32_t>(std::lround(degrees * 3600)));
+    };
+    const DmsAngle latitude = toDms(place.latitude);
+    const DmsAngle longitude = toDms(place.longitude);
+    if (!PointInFieldRanges(latitude, longitude)) {
+        Beep();
+        showDatumNote(tr("%1 lies beyond the fields' latitudes and longitudes.")
+                          .arg(m_places->label(placeIndex)),
+                      {}, true);
+        return false;
+    }
+    // GeoNames gives WGS 84, as GPS does.
+    DatumChoice->setCurrentIndex(1);
+    m_datum = Datum::Wgs84;
+    m_datumLineWanted = true;
+    setPointFields(latitude, longitude);
+    m_typedLatitude = latitude;
+    m_typedLongitude = longitude;
+    m_placePoint = std::pair{latitude, longitude};
+    syncPoint();
+    PlaceSearch->setText(m_places->label(placeIndex));
+    PlaceSearch->setCursorPosition(0);
+    m_placeCompleter->popup()->hide();
+    if (m_state.StepIndex == -1 && !m_appearRunning) {
+        const PixelPoint pixel = m_indexMap->MapToScreen(ProjectToMap(place.latitude, place.longitude));
+        m_indexMap->drawPickMark(QPoint(pixel.x, pixel.y));
+    }
     return true;
 }
 

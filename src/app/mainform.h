@@ -27,6 +27,9 @@ class QTimer;
 class QToolButton;
 class QButtonGroup;
 class QComboBox;
+class QCompleter;
+class QLineEdit;
+class QStringListModel;
 class QPushButton;
 
 namespace quadrivo {
@@ -85,6 +88,11 @@ public:
     // coordinate pair. A lone number is left to the field; other text is refused in one line
     // under the memo. Returns whether the text was taken.
     bool pasteCoordinates(const QString &text);
+    // Finds places for the search field's suggestions; choosing one sets the datum to WGS 84,
+    // fills the fields, marks the place on the idle map and names it in the search field.
+    void suggestPlaces(const QString &text);
+    bool choosePlace(int placeIndex);
+    QStringList placeSuggestions() const;
 
     // Saves the picture; returns false after telling the user why it could not be written.
     bool savePicture(const QString &fileName);
@@ -121,6 +129,8 @@ public:
     // what the datums mean for its sheets.
     QComboBox *DatumChoice = nullptr;
     QLabel *OtherDatumLabel = nullptr;
+    // Beside it: a place's name to find (Ctrl+F), with suggestions as it is typed.
+    QLineEdit *PlaceSearch = nullptr;
     QLabel *DatumNote = nullptr;
     QPlainTextEdit *Memo1 = nullptr;
     QLabel *Label8 = nullptr;
@@ -198,6 +208,11 @@ private:
     Datum m_datum = Datum::Everest;
     std::optional<DatumFault> m_pointFault; // the chosen series' datum cannot be had
     bool m_datumLineWanted = false;
+    std::unique_ptr<class PlaceIndex> m_places; // read on the first search
+    QCompleter *m_placeCompleter = nullptr;
+    QStringListModel *m_placeModel = nullptr;
+    std::vector<int> m_suggestedPlaces; // the model's rows, as places
+    std::optional<std::pair<DmsAngle, DmsAngle>> m_placePoint; // the chosen place, as filled in
     const QEvent *m_lastWheel = nullptr;
     quint64 m_lastWheelTime = 0;
 };

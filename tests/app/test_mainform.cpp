@@ -728,6 +728,8 @@ TEST_F(MainFormTest, TabEntersTheSpeedChoiceOnTheChosenItem)
         QTest::keyClick(form->Edits[5], Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget *>(form->DatumChoice));
         QTest::keyClick(form->DatumChoice, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget *>(form->PlaceSearch));
+        QTest::keyClick(form->PlaceSearch, Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(),
                   static_cast<QWidget *>(form->SpeedItems[size_t(item)]));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -159,3 +159,53 @@ TEST_F(MainFormDatumTest, CtrlVInAFieldPastesAPair)
 
 } // namespace
 } // namespace quadrivo::test
+
+namespace quadrivo::test {
+namespace {
+
+TEST_F(MainFormDatumTest, FindingAPlaceFillsTheFieldsInWgs84)
+{
+    form->activateWindow();
+    QApplication::setActiveWindow(form.get());
+    QTest::keySequence(form.get(), QKeySequence::Find);
+    ASSERT_EQ(QApplication::focusWidget(), static_cast<QWidget *>(form->PlaceSearch));
+
+    // Case and diacritics do not matter; namesakes are told apart by their state.
+    QTest::keyClicks(form->PlaceSearch, "manali");
+    const QStringList manali = form->placeSuggestions();
+    EXPECT_TRUE(manali.contains("Manāli, Himachal Pradesh")) << manali.join('|').toStdString();
+    EXPECT_TRUE(manali.contains("Manali, Tamil Nadu"));
+    form->PlaceSearch->clear();
+    QTest::keyClicks(form->PlaceSearch, "darjeeling");
+    EXPECT_TRUE(form->placeSuggestions().join('|').contains("Dārjiling, West Bengal"));
+
+    // Enter takes the one place a name gives.
+    form->PlaceSearch->clear();
+    QTest::keyClicks(form->PlaceSearch, "munnar");
+    ASSERT_FALSE(form->placeSuggestions().isEmpty());
+    EXPECT_EQ(form->placeSuggestions().front(), "Munnar, Kerala");
+    QTest::keyClick(form->PlaceSearch, Qt::Key_Return);
+    EXPECT_EQ(form->datum(), Datum::Wgs84);
+    EXPECT_EQ(form->DatumChoice->currentIndex(), 1);
+    EXPECT_EQ(fields().mid(0, 2), QStringList({"10", "5"})); // Munnar, 10.09° N 77.06° E
+    EXPECT_EQ(fields().mid(3, 2), QStringList({"77", "3"}));
+    EXPECT_EQ(form->PlaceSearch->text(), "Munnar, Kerala");
+    EXPECT_TRUE(form->OtherDatumLabel->text().startsWith("Everest: 10°"));
+
+    // Typing over the point forgets the place.
+    form->Edits[0]->setFocus();
+    form->Edits[0]->setText("11");
+    form->Edits[1]->setFocus();
+    EXPECT_TRUE(form->PlaceSearch->text().isEmpty());
+
+    // Junk is only a search string.
+    for (const QString &junk : {QString(3000, QChar('a')), QString("\u200f\u0001\u202e"),
+                                QString("शिमला"), QString(" , , ")}) {
+        form->PlaceSearch->setText(junk);
+        form->suggestPlaces(junk);
+        QTest::keyClick(form->PlaceSearch, Qt::Key_Return);
+    }
+}
+
+} // namespace
+} // namespace quadrivo::test

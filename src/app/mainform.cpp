@@ -168,6 +168,12 @@ DmsAngle &fieldTarget(DmsAngle &latitude, DmsAngle &longitude, int field)
     return kFields[field].latitude ? latitude : longitude;
 }
 
+// Decimal degrees to the nearest second, as the fields would take them typed.
+DmsAngle nearestSecond(double degrees)
+{
+    return SecondsToDms(static_cast<int32_t>(std::lround(degrees * 3600)));
+}
+
 int32_t &fieldPart(DmsAngle &a, int part)
 {
     return part == 0 ? a.Degrees : part == 1 ? a.Minutes : a.Seconds;
@@ -1197,12 +1203,8 @@ bool TMainForm::pasteCoordinates(const QString &text)
                       {}, true);
         return true;
     }
-    // Decimals to the nearest second, as the fields would take them typed.
-    const auto toDms = [](double degrees) {
-        return SecondsToDms(static_cast<int32_t>(std::lround(degrees * 3600)));
-    };
-    const DmsAngle latitude = toDms(pair->Latitude);
-    const DmsAngle longitude = toDms(pair->Longitude);
+    const DmsAngle latitude = nearestSecond(pair->Latitude);
+    const DmsAngle longitude = nearestSecond(pair->Longitude);
     if (pair->Latitude < 0 || pair->Longitude < 0 || !PointInFieldRanges(latitude, longitude)) {
         Beep();
         showDatumNote(tr("The point %1 lies beyond the fields: latitude %2° to %3° N, longitude "
@@ -1264,11 +1266,8 @@ bool TMainForm::choosePlace(int placeIndex)
         stepRunning())
         return false;
     const Place &place = m_places->places()[size_t(placeIndex)];
-    const auto toDms = [](double degrees) {
-        return SecondsToDms(static_cast<int32_t>(std::lround(degrees * 3600)));
-    };
-    const DmsAngle latitude = toDms(place.latitude);
-    const DmsAngle longitude = toDms(place.longitude);
+    const DmsAngle latitude = nearestSecond(place.latitude);
+    const DmsAngle longitude = nearestSecond(place.longitude);
     if (!PointInFieldRanges(latitude, longitude)) {
         Beep();
         showDatumNote(tr("%1 lies beyond the fields' latitudes and longitudes.")

@@ -5,7 +5,7 @@
 set -e
 cd "$(dirname "$0")/.."
 cmake --preset release -B build/bench >/dev/null
-cmake --build build/bench --target quadrivo bench_quadrivo startup_probe
+cmake --build build/bench --target quadrivo bench_quadrivo startup_probe place_search
 export QT_QPA_PLATFORM=offscreen
 # No desktop session here: give the toolkit a runtime folder rather than a warning per process.
 if [ -z "$XDG_RUNTIME_DIR" ]; then
@@ -23,6 +23,8 @@ awk '/_median/ { t[$1] = $2; u[$1] = $3 }
         if (z && f) printf "zoom frame / QImage::fill      %.1f (%.1f us / %.2f us)\n", z / f, z, f
         if (d && w) printf "walkthrough at Fast            %.1f ms = %.0f DrawMap frames\n", w, w * 1000 / d
      }' build/bench/bench_out.txt
+echo "== place search"
+build/bench/bench/place_search
 echo "== separate processes"
 # The offscreen platform's remarks go to a log, not between the figures.
 build/bench/bench/startup_probe measure build/bench/src/app/quadrivo "${REPEATS:-10}" \

@@ -31,8 +31,12 @@ QString foldPlaceText(QStringView text)
     // Never keep half of a surrogate pair.
     if (length > 0 && length < text.size() && text[length - 1].isHighSurrogate())
         --length;
+    text = text.first(length);
+    // Most names are plain ASCII, which decomposition leaves as it is.
+    const bool ascii =
+        std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
     const QString decomposed =
-        text.first(length).toString().normalized(QString::NormalizationForm_KD);
+        ascii ? text.toString() : text.toString().normalized(QString::NormalizationForm_KD);
 
     QString key;
     key.reserve(std::min(decomposed.size(), kFoldKeyLimit + 2));

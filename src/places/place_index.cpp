@@ -4,7 +4,6 @@
 #include "places/place_fold.h"
 
 #include <QFile>
-#include <QHash>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -132,7 +131,6 @@ PlaceIndex::PlaceIndex(const PlaceFile &file) : m_source(file.source)
 
     for (const QString &state : file.states)
         m_stateKeys.push_back(foldPlaceText(state));
-    QHash<QString, int> sharing; // folded name and state index: how many places
     m_places.reserve(entries.size());
     for (const Entry &entry : entries) {
         const PlaceRecord &record = *entry.record;
@@ -140,12 +138,17 @@ PlaceIndex::PlaceIndex(const PlaceFile &file) : m_source(file.source)
                             record.longitudeE5 / 1e5});
         m_keys.push_back(entry.key);
         m_states.push_back(record.state);
-        ++sharing[entry.key + QChar(0) + QString::number(record.state)];
     }
-    m_needsCoordinates.reserve(m_places.size());
-    for (size_t i = 0; i < m_places.size(); ++i)
-        m_needsCoordinates.push_back(
-            sharing.value(m_keys[i] + QChar(0) + QString::number(m_states[i])) > 1);
+    // Places of one folded name are neighbours now; those that share a state need coordinates.
+    m_needsCoordinates.assign(m_places.size(), false);
+    for (size_t first = 0, end = 0; first < m_keys.size(); first = end) {
+        for (end = first + 1; end < m_keys.size() && m_keys[end] == m_keys[first]; ++end) {
+        }
+        for (size_t i = first; i < end; ++i)
+            for (size_t j = i + 1; j < end; ++j)
+                if (m_states[i] == m_states[j])
+                    m_needsCoordinates[i] = m_needsCoordinates[j] = true;
+    }
 }
 
 bool PlaceIndex::fromBytes(std::span<const uint8_t> bytes, PlaceIndex &index, QString *error)

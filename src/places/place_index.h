@@ -13,10 +13,10 @@
 namespace quadrivo {
 
 struct Place {
-    QString name;     // as the source writes it, diacritics and all: "Dārjiling"
-    QString state;    // "West Bengal"
-    double latitude;  // [degrees north, WGS 84]
-    double longitude; // [degrees east, WGS 84]
+    QString name;         // as the source writes it, diacritics and all: "Dārjiling"
+    QString state;        // "West Bengal"
+    double latitude = 0;  // [degrees north, WGS 84]
+    double longitude = 0; // [degrees east, WGS 84]
 };
 
 // How a folded query met a folded name, best first.
@@ -66,15 +66,16 @@ public:
     std::vector<PlaceMatch> search(QStringView query, int limit) const;
 
     // For the command line: the equally good best matches. They are the exact matches when there
-    // are any (one place, or namesakes that only the state tells apart); otherwise the best kind
-    // of match present, if all of them carry one folded name; otherwise none, when several
-    // different names begin the same way (search() lists those) or nothing matches
-    // (suggestions() then offers the nearest names).
+    // are any (one place, or namesakes that only the state, or the coordinates, tell apart);
+    // otherwise the matches of the best kind present, if all of them carry one folded name;
+    // otherwise none: several different names match equally well (search() lists them) or
+    // nothing matches (suggestions() then offers the nearest names).
     std::vector<PlaceMatch> bestMatches(QStringView query) const;
 
-    // The places whose folded names lie closest to the query's name part (Damerau-Levenshtein
-    // distance of at most a third of its length, at least 1, at most 3), nearest first, up to n;
-    // "darjeeling" suggests Dārjiling. A state part narrows them as it narrows a search.
+    // The places whose folded names lie closest to the query's name part, nearest first, up to n:
+    // edit distance (a swap of neighbours counts as one edit) of at most a third of the name
+    // part's length, at least 1 and at most 3, so "darjeeling" suggests Dārjiling and "xyzzy"
+    // nothing. A state part narrows them as it narrows a search.
     std::vector<PlaceMatch> suggestions(QStringView query, int n) const;
 
     // "Name, State", unambiguous: a place that shares its folded name and state with another

@@ -818,6 +818,22 @@ Made with Quadrivo %2</source>
         <source>Se&amp;ries:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Ask about &amp;places</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask for the sheets of towns and villages, found by their GPS coordinate, rather than of random points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Which %1 sheet holds %2?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 in WGS 84, as GPS gives it</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>quadrivo::TAboutBox</name>

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "app/practicewindow.h"
 
+#include "datum/point_reading.h"
+#include "numbering/field_parse.h"
+#include "places/place_index.h"
 #include "platform/named_colours.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -180,6 +184,7 @@ std::string comparable(const QString &answer)
 PracticeWindow::PracticeWindow(quint32 seed, QWidget *parent)
     : QWidget(parent, Qt::Window), m_rng(seed), m_pointLabel(new QLabel(this)),
       m_numberingCombo(new QComboBox(this)), m_scaleCombo(new QComboBox(this)),
+      m_placesCheck(new QCheckBox(tr("Ask about &places"), this)),
       m_answerEdit(new QLineEdit(this)), m_checkButton(new QPushButton(tr("&Check"), this)),
       m_newPointButton(new QPushButton(tr("&New point"), this)),
       m_showMeButton(new QPushButton(tr("Show &me"), this)), m_resultLabel(new QLabel(this)),
@@ -229,6 +234,10 @@ PracticeWindow::PracticeWindow(quint32 seed, QWidget *parent)
     auto *scaleLabel = new QLabel(tr("&Scale:"), this);
     scaleLabel->setBuddy(m_scaleCombo);
     form->addRow(scaleLabel, m_scaleCombo);
+    m_placesCheck->setObjectName("placesCheck");
+    m_placesCheck->setToolTip(tr("Ask for the sheets of towns and villages, found by their GPS "
+                                 "coordinate, rather than of random points"));
+    form->addRow(QString(), m_placesCheck);
     auto *answerLabel = new QLabel(tr("&Answer:"), this);
     answerLabel->setBuddy(m_answerEdit);
     form->addRow(answerLabel, m_answerEdit);
@@ -248,7 +257,8 @@ PracticeWindow::PracticeWindow(quint32 seed, QWidget *parent)
     layout->addWidget(m_scoreLabel);
 
     setTabOrder(m_numberingCombo, m_scaleCombo);
-    setTabOrder(m_scaleCombo, m_answerEdit);
+    setTabOrder(m_scaleCombo, m_placesCheck);
+    setTabOrder(m_placesCheck, m_answerEdit);
     setTabOrder(m_answerEdit, m_checkButton);
     setTabOrder(m_checkButton, m_newPointButton);
     setTabOrder(m_newPointButton, m_showMeButton);
@@ -259,11 +269,14 @@ PracticeWindow::PracticeWindow(quint32 seed, QWidget *parent)
     connect(m_showMeButton, &QPushButton::clicked, this, &PracticeWindow::showMe);
     connect(m_numberingCombo, &QComboBox::currentIndexChanged, this, [this] {
         fillScales();
+        showQuestion();
         updatePlaceholder();
         showResult(QString(), palette().color(QPalette::WindowText));
     });
+    connect(m_placesCheck, &QCheckBox::toggled, this, &PracticeWindow::askAboutPlaces);
     connect(m_scaleCombo, &QComboBox::currentIndexChanged, this, [this] {
         updatePlaceholder();
+        showQuestion();
         showResult(QString(), palette().color(QPalette::WindowText));
     });
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -273,10 +286,93 @@ PracticeWindow::PracticeWindow(quint32 seed, QWidget *parent)
     resize(minimumSizeHint().expandedTo(QSize(480, 260)));
 
     m_point = RandomCoveredPoint(m_rng);
-    m_pointLabel->setText(pointText(m_point));
+    showQuestion();
     updatePlaceholder();
     updateScore();
     m_answerEdit->setFocus();
+}
+
+PracticeWindow::~PracticeWindow() = default;
+
+PracticePoint PracticeWindow::currentPoint() const
+{
+    if (!askingAboutPlaces())
+        return m_point;
+    // A place's sheets of each series come from its coordinate in that series' datum.
+    return openSeriesChosen() ? m_placeWgs84 : m_placeEverest;
+}
+
+void PracticeWindow::askAboutPlaces(bool places)
+{
+    if (places == askingAboutPlaces())
+        return;
+    if (places) {
+        if (!m_places) {
+            m_places = std::make_unique<PlaceIndex>();
+            PlaceIndex::loadResource(*m_places);
+        }
+        drawPlace();
+    } else {
+        m_placeIndex = -1;
+    }
+    {
+        const QSignalBlocker blocker(m_placesCheck);
+        m_placesCheck->setChecked(askingAboutPlaces());
+    }
+    m_lastSeries = 0;
+    m_lastAnswer.clear();
+    m_answerEdit->clear();
+    showQuestion();
+    showResult(QString(), palette().color(QPalette::WindowText));
+}
+
+// A place the fields can hold and whose Everest coordinate is known, drawn from the seeded
+// generator.
+void PracticeWindow::drawPlace()
+{
+    const std::vector<Place> &all = m_places->places();
+    if (all.empty()) {
+        m_placeIndex = -1;
+        return;
+    }
+    std::uniform_int_distribution<size_t> pick(0, all.size() - 1);
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        const size_t i = pick(m_rng);
+        const GeoPoint wgs84{all[i].latitude, all[i].longitude};
+        DatumFault fault;
+        const auto everest =
+            DatumConverter::shared().convert(wgs84, Datum::Wgs84, Datum::Everest, fault);
+        if (!everest)
+            continue;
+        const PracticePoint w{ToDmsAngle(wgs84.Latitude), ToDmsAngle(wgs84.Longitude)};
+        const PracticePoint e{ToDmsAngle(everest->Latitude), ToDmsAngle(everest->Longitude)};
+        if (!PointInFieldRanges(w.Latitude, w.Longitude) ||
+            !PointInFieldRanges(e.Latitude, e.Longitude))
+            continue;
+        m_placeIndex = int(i);
+        m_placeWgs84 = w;
+        m_placeEverest = e;
+        return;
+    }
+}
+
+QString PracticeWindow::questionText() const
+{
+    return m_pointLabel->text();
+}
+
+void PracticeWindow::showQuestion()
+{
+    if (!askingAboutPlaces()) {
+        m_pointLabel->setText(pointText(m_point));
+        m_pointLabel->setToolTip(QString());
+        return;
+    }
+    const QString scale =
+        FactsOf(currentSeries()) ? QString::fromLatin1(FactsOf(currentSeries())->ScaleName) : "";
+    m_pointLabel->setText(
+        tr("Which %1 sheet holds %2?").arg(scale, m_places->label(m_placeIndex)));
+    m_pointLabel->setToolTip(tr("%1 in WGS 84, as GPS gives it").arg(pointText(m_placeWgs84)));
 }
 
 SheetSeries PracticeWindow::currentSeries() const
@@ -330,7 +426,7 @@ void PracticeWindow::checkAnswer()
     }
 
     const SheetSeries series = currentSeries();
-    const AnswerCheck check = CheckAnswer(m_point, series, answer.toStdString());
+    const AnswerCheck check = CheckAnswer(currentPoint(), series, answer.toStdString());
     if (series != m_lastSeries || given != m_lastAnswer) {
         ++m_total;
         if (check.Correct)
@@ -353,8 +449,11 @@ void PracticeWindow::checkAnswer()
 
 void PracticeWindow::newPoint()
 {
-    m_point = RandomCoveredPoint(m_rng);
-    m_pointLabel->setText(pointText(m_point));
+    if (askingAboutPlaces())
+        drawPlace();
+    else
+        m_point = RandomCoveredPoint(m_rng);
+    showQuestion();
     m_lastSeries = 0;
     m_lastAnswer.clear();
     m_answerEdit->clear();
@@ -364,7 +463,8 @@ void PracticeWindow::newPoint()
 
 void PracticeWindow::showMe()
 {
-    emit showMeRequested(m_point.Latitude, m_point.Longitude, currentSeries());
+    const PracticePoint point = currentPoint();
+    emit showMeRequested(point.Latitude, point.Longitude, currentSeries());
 }
 
 void PracticeWindow::showMeRefused()

@@ -8,9 +8,11 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
 #include <random>
 #include <string>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -18,14 +20,22 @@ class QPushButton;
 
 namespace quadrivo {
 
+class PlaceIndex;
+
 // A modeless window that asks for the sheet number of random covered points and keeps a
 // score while it is open. The seed fixes the sequence of points.
 class PracticeWindow : public QWidget {
     Q_OBJECT
 public:
     explicit PracticeWindow(quint32 seed, QWidget *parent = nullptr);
+    ~PracticeWindow() override;
 
-    PracticePoint currentPoint() const { return m_point; }
+    // The point asked about, in the datum of the chosen series' sheets.
+    PracticePoint currentPoint() const;
+    // Questions on named places ("Which 1:50,000 sheet holds Shimla?") rather than points.
+    void askAboutPlaces(bool places);
+    bool askingAboutPlaces() const { return m_placeIndex >= 0; }
+    QString questionText() const;
     // The scale asked for, a series of the numbering chosen: Series1M … or OpenSeries1M …
     SheetSeries currentSeries() const;
     // Whether the questions are on the Open Series rather than the old series.
@@ -60,9 +70,16 @@ private:
     void updateScore();
     void updatePlaceholder();
     void fillScales();
+    void showQuestion();
+    void drawPlace();
 
     std::mt19937 m_rng;
     PracticePoint m_point;
+    // The place asked about (-1 for a point), its coordinate in WGS 84 and on Everest.
+    std::unique_ptr<PlaceIndex> m_places;
+    int m_placeIndex = -1;
+    PracticePoint m_placeWgs84;
+    PracticePoint m_placeEverest;
     int m_right = 0;
     int m_total = 0;
     // The last answer scored for this point, so pressing Return twice counts once.
@@ -72,6 +89,7 @@ private:
     QLabel *m_pointLabel;
     QComboBox *m_numberingCombo;
     QComboBox *m_scaleCombo;
+    QCheckBox *m_placesCheck;
     QLineEdit *m_answerEdit;
     QPushButton *m_checkButton;
     QPushButton *m_newPointButton;

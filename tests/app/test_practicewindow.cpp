@@ -2,6 +2,7 @@
 #include "app/practicewindow.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -139,6 +140,42 @@ TEST_F(PracticeWindowTest, ShowMeSendsTheCurrentPointAndSeries)
     click("showMeButton");
     ASSERT_EQ(spy.count(), 2);
     EXPECT_EQ(spy.at(1).at(2).value<SheetSeries>(), OpenSeries10K);
+}
+
+// Questions on places: the old series' answer comes from the place's Everest coordinate, the
+// Open Series' from its GPS one, and Show me sends the point in the series' datum.
+TEST_F(PracticeWindowTest, AsksAboutPlacesInEachSeriesDatum)
+{
+    auto *places = window.findChild<QCheckBox *>("placesCheck");
+    ASSERT_TRUE(places);
+    places->setChecked(true);
+    ASSERT_TRUE(window.askingAboutPlaces());
+    chooseSeries(Series50K);
+    EXPECT_TRUE(window.questionText().startsWith("Which 1:50,000 sheet holds "))
+        << window.questionText().toStdString();
+
+    const PracticePoint everest = window.currentPoint();
+    answerWith(QString::fromStdString(expected(Series50K)));
+    EXPECT_EQ(window.resultText(), "Right!");
+    answerWith("99Z/99");
+    EXPECT_TRUE(window.resultText().startsWith("Not quite"));
+
+    auto *numbering = window.findChild<QComboBox *>("numberingCombo");
+    numbering->setCurrentIndex(1);
+    const PracticePoint wgs84 = window.currentPoint();
+    EXPECT_NE(wgs84, everest); // the same place, in the other datum
+    QSignalSpy spy(&window, &PracticeWindow::showMeRequested);
+    click("showMeButton");
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_EQ(spy.at(0).at(0).value<DmsAngle>(), wgs84.Latitude);
+
+    // A new question is another place; unticking returns to random points.
+    const QString before = window.questionText();
+    click("newPointButton");
+    EXPECT_NE(window.questionText(), before);
+    places->setChecked(false);
+    EXPECT_FALSE(window.askingAboutPlaces());
+    EXPECT_TRUE(window.questionText().startsWith("Latitude"));
 }
 
 // The numbering is chosen from the keyboard; its scales replace the other's, the scale chosen

@@ -38,9 +38,10 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
  1:250,000, 1:50,000 and 1:25,000. From the command line it prints sheet numbers
  of the old series and the Open Series, the edges of a sheet, and a PDF handout.")
 # dpkg-shlibdeps (dpkg-dev) finds the Qt and C++ libraries; the fonts the design names
-# come through fontconfig's metric-compatible stand-ins.
+# come through fontconfig's metric-compatible stand-ins, and Devanagari, which none of them has,
+# from Noto Sans Devanagari UI (the Hindi texts were fitted with it).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-noto-ui-core")
 include(CPack)
 
 if(QUADRIVO_BUILD_TESTS)

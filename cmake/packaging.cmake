@@ -39,10 +39,11 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
  1:250,000, 1:50,000 and 1:25,000. From the command line it prints sheet numbers
  of the old series and the Open Series, the edges of a sheet, and a PDF handout.")
 # dpkg-shlibdeps (dpkg-dev) finds the Qt and C++ libraries; the fonts the design names
-# come through fontconfig's metric-compatible stand-ins; PROJ's EPSG database (proj.db) converts
-# between the datums.
+# come through fontconfig's metric-compatible stand-ins, and Devanagari, which none of them has,
+# from Noto Sans Devanagari UI (the Hindi texts were fitted with it); PROJ's EPSG database
+# (proj.db) converts between the datums.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, proj-data")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-noto-ui-core, proj-data")
 include(CPack)
 
 if(QUADRIVO_BUILD_TESTS)

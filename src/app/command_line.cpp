@@ -2,6 +2,7 @@
 #include "app/command_line.h"
 
 #include "app/headless_walkthrough.h"
+#include "app/language.h"
 #include "app/numbering_words.h"
 #include "datum/point_reading.h"
 #include "numbering/coordinate_pair.h"
@@ -14,8 +15,6 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QLocale>
-#include <QTranslator>
 
 namespace quadrivo {
 
@@ -84,6 +83,11 @@ struct Options {
                                              "its sheet numbers. Add the state where names "
                                              "repeat: --place \"Manali, Himachal Pradesh\"."),
                              "NAME"};
+    QCommandLineOption lang{"lang",
+                            CommandLine::tr("Language of the texts: hi (Hindi) or en (English); "
+                                            "without it, the remembered choice, else the "
+                                            "system's."),
+                            "LANG"};
     QCommandLineOption help{{"h", "help"}, CommandLine::tr("Show this help.")};
     QCommandLineOption version{{"v", "version"}, CommandLine::tr("Show the version.")};
 };
@@ -95,7 +99,7 @@ void setUp(QCommandLineParser &parser, const Options &o)
         "a point is found.\nLAT and LON are written 24:25:0, 24°25'0\" or 24.4167 (degrees north "
         "and east)."));
     parser.addOptions({o.sheet, o.bounds, o.convert, o.walkthrough, o.datum, o.utm, o.place, o.out,
-                       o.pdf, o.size, o.scale, o.series, o.speed, o.help, o.version});
+                       o.pdf, o.size, o.scale, o.series, o.speed, o.lang, o.help, o.version});
     parser.addPositionalArgument("LAT LON",
                                  CommandLine::tr("The point, for --sheet and --walkthrough (or "
                                                  "--utm ZONE EASTING NORTHING)."));
@@ -510,19 +514,10 @@ bool isQtWindowOption(QString argument, bool &takesValue)
 
 } // namespace
 
-void installTranslation(QCoreApplication &application)
-{
-    // The application owns it from here; the source texts are English.
-    auto *translator = new QTranslator(&application);
-    if (translator->load(QLocale(), "quadrivo", "_", ":/i18n"))
-        QCoreApplication::installTranslator(translator);
-    else
-        delete translator;
-}
-
 CommandKind classifyArguments(const QStringList &arguments)
 {
-    const QStringList rest = arguments.mid(1);
+    // The language goes with every command and with the window.
+    const QStringList rest = withoutLanguageOption(arguments.mid(1));
     if (rest.contains("--walkthrough"))
         return CommandKind::Headless;
     for (qsizetype i = 0; i < rest.size(); ++i) {
@@ -552,6 +547,13 @@ int runCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &
     if (parser.isSet(o.version)) {
         out << "quadrivo " << QUADRIVO_VERSION << Qt::endl;
         return 0;
+    }
+    // main has chosen the language from it already; here a bad one is refused.
+    if (parser.isSet(o.lang) && !languageFromCode(parser.value(o.lang))) {
+        err << "quadrivo: "
+            << CommandLine::tr("--lang must be hi or en, not \"%1\"").arg(parser.value(o.lang))
+            << Qt::endl;
+        return 2;
     }
     const int commands = int(parser.isSet(o.sheet)) + int(parser.isSet(o.bounds)) +
                          int(parser.isSet(o.convert)) + int(parser.isSet(o.walkthrough));

@@ -11,15 +11,12 @@ namespace quadrivo {
 enum class CommandKind { Window, Console, Headless };
 
 // arguments[0] is the program. Qt's own window options (-style fusion, -session ID, …) alone
-// still mean the window; --walkthrough needs a QGuiApplication (pictures and fonts, no widgets),
-// every other option only a QCoreApplication.
+// still mean the window, with or without --lang; --walkthrough needs a QGuiApplication
+// (pictures and fonts, no widgets), every other option only a QCoreApplication.
 CommandKind classifyArguments(const QStringList &arguments);
 
 // Runs a console or headless command; returns the exit status: 0 done, 1 a file could not be
 // written, 2 bad arguments (one line on err says which).
 int runCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &err);
-
-// Installs the translation of the program's texts for the system's language, when there is one.
-void installTranslation(QCoreApplication &application);
 
 } // namespace quadrivo

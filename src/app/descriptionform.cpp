@@ -16,8 +16,13 @@ namespace quadrivo {
 namespace {
 constexpr int ClientWidth = 815;
 constexpr int ClientHeight = 526;
-const char *const DocumentResource = ":/doc/numbering.rtf";
 } // namespace
+
+QString descriptionResourceFor(Language language)
+{
+    return language == Language::Hindi ? QStringLiteral(":/doc/numbering_hi.rtf")
+                                       : QStringLiteral(":/doc/numbering.rtf");
+}
 
 TForm1::TForm1(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -61,7 +66,7 @@ void TForm1::showDocument()
 
 void TForm1::FormShow()
 {
-    QFile file(DocumentResource);
+    QFile file(descriptionResourceFor(languageInUse()));
     QByteArray bytes;
     if (file.open(QIODevice::ReadOnly))
         bytes = file.readAll();

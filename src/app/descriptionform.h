@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "app/language.h"
+
 #include <QWidget>
 
 class QTextEdit;
 
 namespace quadrivo {
+
+// The compiled-in document that explains the numbering system in language.
+QString descriptionResourceFor(Language language);
 
 // The window that explains the numbering system in a formatted, read-only document.
 // Made hidden at start-up; every showing after it was hidden shows a fresh copy.
@@ -18,7 +23,8 @@ public:
     // the document) and bring it to the front either way.
     void showDocument();
 
-    // Loads the compiled-in document into RichEdit1, replacing what it held.
+    // Loads the compiled-in document of the language in use into RichEdit1, replacing what it
+    // held.
     void FormShow();
 
     QTextEdit *const RichEdit1;

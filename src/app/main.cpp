@@ -1,10 +1,22 @@
 // SPDX-License-Identifier: MIT
 #include "app/command_line.h"
+#include "app/language.h"
 #include "app/mainform.h"
 
 #include <QApplication>
+#include <QSettings>
 
 #include <cstdio>
+
+namespace {
+
+quadrivo::Language startLanguage(const QStringList &arguments)
+{
+    const QSettings settings;
+    return quadrivo::chooseLanguage(arguments, settings, QLocale::system());
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -13,13 +25,15 @@ int main(int argc, char **argv)
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
 
+    // Where QSettings keeps the remembered language.
+    QCoreApplication::setOrganizationName("Quadrivo");
     const CommandKind kind = classifyArguments(arguments);
     QTextStream out(stdout);
     QTextStream err(stderr);
     if (kind == CommandKind::Console) {
         QCoreApplication app(argc, argv);
         QCoreApplication::setApplicationName("Quadrivo");
-        installTranslation(app);
+        installLanguage(app, startLanguage(arguments));
         return runCommandLine(QCoreApplication::arguments(), out, err);
     }
     if (kind == CommandKind::Headless) {
@@ -34,13 +48,13 @@ int main(int argc, char **argv)
         // Pictures and fonts, no widgets.
         QGuiApplication app(argc, argv);
         QGuiApplication::setApplicationName("Quadrivo");
-        installTranslation(app);
+        installLanguage(app, startLanguage(arguments));
         return runCommandLine(QGuiApplication::arguments(), out, err);
     }
 
     QApplication app(argc, argv);
     QApplication::setApplicationName("Quadrivo");
-    installTranslation(app);
+    installLanguage(app, startLanguage(arguments));
 
     // The close box lets a running step finish first; the window says when to end.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -365,7 +365,9 @@ void TMainForm::buildControls()
     setTextColour(SeriesGroup, clMaroon);
     {
         auto *row = new QHBoxLayout(SeriesGroup);
-        row->setContentsMargins(4, 2, 4, 2);
+        // The box takes the group's whole height: with margins above and below it was too low
+        // for the tail of "Open" and for the vowel signs under Hindi letters.
+        row->setContentsMargins(4, 0, 4, 0);
         SeriesChoice = new QComboBox(SeriesGroup);
         SeriesChoice->setObjectName("SeriesChoice");
         SeriesChoice->setFont(makeFont("Tahoma", 9));

@@ -30,9 +30,13 @@ const QStringList &standInsFor(const QString &family)
 void installFontSubstitutes()
 {
     for (const char *family : {"Tahoma", "MS Sans Serif", "Arial", "Verdana"})
-        QFont::insertSubstitutions(family, sansStandIns());
+        QFont::insertSubstitutions(family, sansStandIns() + QStringList{kDevanagariFamily});
     for (const char *family : {"Times New Roman", "Bookman Old Style"})
-        QFont::insertSubstitutions(family, serifStandIns());
+        QFont::insertSubstitutions(family, serifStandIns() + QStringList{kDevanagariFamily});
+    // A face that is installed is asked for by its own name (designFamily), and its
+    // substitutes are where the toolkit looks first for the characters it lacks.
+    for (const QString &standIn : sansStandIns() + serifStandIns())
+        QFont::insertSubstitution(standIn, kDevanagariFamily);
     // The design's default face for controls, so the program loads one sans face, not two.
     QFont standard = QGuiApplication::font();
     standard.setFamily(designFamily("MS Sans Serif"));

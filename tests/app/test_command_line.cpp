@@ -272,6 +272,8 @@ TEST(CommandLine, RefusedArgumentsGiveStatusTwoAndOneLine)
         {"WalkthroughOnAnIsland",
          {"--walkthrough", "11:37:0", "92:43:0", "--series", "open", "--out", "x"},
          "Andaman"},
+        {"UnknownLanguage", {"--lang", "fr", "--sheet", "24", "73"}, "--lang must be hi or en"},
+        {"LanguageWithoutValue", {"--lang"}, "lang"},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
@@ -539,6 +541,17 @@ TEST(CommandLine, ClassifiesArguments)
         {"Help", {"--help"}, CommandKind::Console},
         {"LoneValue", {"24"}, CommandKind::Console},
         {"Walkthrough", {"--walkthrough", "24", "73", "--pdf", "a.pdf"}, CommandKind::Headless},
+        // The language goes with the window and with every command.
+        {"Language", {"--lang", "hi"}, CommandKind::Window},
+        {"LanguageWithEquals", {"--lang=en"}, CommandKind::Window},
+        {"LanguageWithQtStyle", {"-style", "fusion", "--lang", "hi"}, CommandKind::Window},
+        {"LanguageWithSheet", {"--lang", "hi", "--sheet", "24", "73"}, CommandKind::Console},
+        {"LanguageWithWalkthrough",
+         {"--lang", "hi", "--walkthrough", "24", "73", "--out", "x"},
+         CommandKind::Headless},
+        // The command line says what is wrong with these.
+        {"UnknownLanguage", {"--lang", "fr"}, CommandKind::Console},
+        {"LanguageWithoutValue", {"--lang"}, CommandKind::Console},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
@@ -552,7 +565,8 @@ TEST(CommandLine, HelpAndVersion)
     EXPECT_EQ(help.status, 0);
     const QString text = help.out.join('\n');
     for (const char *option : {"--sheet", "--bounds", "--convert", "--walkthrough", "--out",
-                               "--pdf", "--size", "--speed", "--datum", "--utm"})
+                               "--pdf", "--size", "--speed", "--datum", "--utm", "--place",
+                               "--lang"})
         EXPECT_TRUE(text.contains(option)) << option;
 
     const Outcome version = run({"--version"});

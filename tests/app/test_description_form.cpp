@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "app/descriptionform.h"
+#include "app/language.h"
 #include "platform/rtf_reader.h"
 
 #include <QFile>
@@ -12,16 +13,24 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace quadrivo;
 
 namespace {
 
-QByteArray documentBytes()
+QByteArray documentBytes(Language language = Language::English)
 {
-    QFile file(":/doc/numbering.rtf");
+    QFile file(descriptionResourceFor(language));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return file.readAll();
+}
+
+qsizetype devanagariCount(const QString &text)
+{
+    return std::count_if(text.begin(), text.end(),
+                         [](QChar c) { return c.unicode() >= 0x0900 && c.unicode() <= 0x097F; });
 }
 
 QTextCharFormat formatAt(QTextDocument &doc, int pos)
@@ -154,6 +163,42 @@ TEST(NumberingDocument, OpenSeriesSectionStatesItsFacts)
             << QString::fromUtf16(fact).toStdString();
 }
 
+// The Hindi document states the facts of the English one: the worked example's numbers in both
+// series, the sheets' sizes, the scales and the zone's sum, in the same numbered items.
+TEST(NumberingDocument, HindiDocumentStatesTheSameFactsInDevanagari)
+{
+    QTextDocument english;
+    ASSERT_TRUE(ReadRtf(documentBytes(Language::English), english));
+    QTextDocument hindi;
+    ASSERT_TRUE(ReadRtf(documentBytes(Language::Hindi), hindi));
+    const QString text = hindi.toPlainText();
+    EXPECT_GT(devanagariCount(text), text.size() / 2);
+    // The stand-in character after each escaped one was skipped.
+    EXPECT_FALSE(text.contains('?'));
+    for (const char16_t *fact : {u"45H/SW",          u"45H/7/NE",   u"G43T7NE",
+                                 u"G43T7I",          u"G43X12Y",    u"G43X12NE",
+                                 u"1:1,000,000",     u"30' × 30'",  u"15' × 15'",
+                                 u"7'30\" × 7'30\"", u"3' × 3'",    u"4° × 4°",
+                                 u"4° × 6°",         u"= 10 ",      u"= 2.5 ",
+                                 u"= 1.25 ",         u"= 0.5 ",     u"= 0.25 ",
+                                 u"= 0.1 ",          u"24°22'30\"", u"(73 + 180) / 6 = 42.2",
+                                 u"42 + 1 = 43"}) {
+        const QString f = QString::fromUtf16(fact);
+        EXPECT_TRUE(english.toPlainText().contains(f)) << "English: " << f.toStdString();
+        EXPECT_TRUE(text.contains(f)) << "Hindi: " << f.toStdString();
+    }
+    // The numbered items keep the English document's look: a blue lead, a hanging indent.
+    int items = 0;
+    for (QTextBlock block = hindi.firstBlock(); block.isValid(); block = block.next()) {
+        if (block.text().size() < 3 || block.text()[1] != ')' || block.text()[2] != '\t')
+            continue;
+        ++items;
+        EXPECT_EQ(block.blockFormat().textIndent(), -block.blockFormat().leftMargin());
+        EXPECT_EQ(formatAt(hindi, block.position() + 3).foreground().color(), QColor(0, 0, 0xFF));
+    }
+    EXPECT_EQ(items, 10);
+}
+
 class DescriptionWindow : public ::testing::Test {
 protected:
     TForm1 form;
@@ -212,6 +257,20 @@ TEST_F(DescriptionWindow, HidingAndShowingReloadsFromTheTop)
     form.showDocument();
     EXPECT_EQ(edit()->toPlainText(), original);
     EXPECT_EQ(edit()->verticalScrollBar()->value(), 0);
+}
+
+TEST_F(DescriptionWindow, ShowsTheDocumentOfTheLanguageInUse)
+{
+    ASSERT_TRUE(installLanguage(*QCoreApplication::instance(), Language::Hindi));
+    TForm1 hindi;
+    hindi.showDocument();
+    const QString text = hindi.RichEdit1->toPlainText();
+    ASSERT_TRUE(installLanguage(*QCoreApplication::instance(), Language::English));
+    EXPECT_GT(devanagariCount(text), 1000);
+    EXPECT_GT(devanagariCount(hindi.windowTitle()), 10);
+
+    form.showDocument();
+    EXPECT_EQ(devanagariCount(edit()->toPlainText()), 0);
 }
 
 TEST_F(DescriptionWindow, TextCannotBeEdited)

@@ -1,23 +1,31 @@
 // SPDX-License-Identifier: MIT
 // Every text a person reads goes through the translation: with a translator that marks every
-// text it is asked for, no unmarked words are left in the window, the steps or the command line.
+// text it is asked for, no unmarked words are left in the window, the steps or the command line;
+// and in Hindi no English words are left.
 #include "app/aboutbox.h"
 #include "app/command_line.h"
 #include "app/descriptionform.h"
+#include "app/language.h"
 #include "app/mainform.h"
 #include "app/practicewindow.h"
 #include "support/main_form_fixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
 #include <QTranslator>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -42,6 +50,28 @@ struct Marked {
     MarkingTranslator translator;
 };
 
+// Puts the program in Hindi for a test's time.
+struct InHindi {
+    InHindi() { installLanguage(*QCoreApplication::instance(), Language::Hindi); }
+    ~InHindi() { installLanguage(*QCoreApplication::instance(), Language::English); }
+};
+
+// What a text must be: looked up (marked), or in Hindi.
+using TextCheck = bool (*)(const QString &);
+
+bool isMarked(const QString &text)
+{
+    return text.startsWith(QStringLiteral("«")) && text.endsWith(QStringLiteral("»"));
+}
+
+bool isInHindi(const QString &text)
+{
+    for (const QChar c : text)
+        if (c.script() == QChar::Script_Devanagari)
+            return true;
+    return false;
+}
+
 // Words, not values: field contents and sheet numbers are no text to translate.
 bool isWords(const QString &text)
 {
@@ -51,41 +81,53 @@ bool isWords(const QString &text)
     return false;
 }
 
-void expectMarked(const QString &text, const std::string &where)
+void expectText(const QString &text, const std::string &where, TextCheck check = isMarked)
 {
     if (!isWords(text))
         return;
-    EXPECT_TRUE(text.startsWith(QStringLiteral("«")) && text.endsWith(QStringLiteral("»")))
-        << where << ": " << text.toStdString();
+    EXPECT_TRUE(check(text)) << where << ": " << text.toStdString();
 }
 
 // The window's own texts and those of every control shown in it.
-void expectControlsMarked(QWidget &window, const QWidget *values = nullptr)
+void expectControls(QWidget &window, const QWidget *values = nullptr, TextCheck check = isMarked)
 {
-    expectMarked(window.windowTitle(), "title");
+    expectText(window.windowTitle(), "title", check);
     for (QWidget *w : window.findChildren<QWidget *>()) {
         if (!w->isVisibleTo(&window) || qobject_cast<QLineEdit *>(w) || w == values)
             continue;
         const std::string name = w->objectName().toStdString() + " " + w->metaObject()->className();
         if (auto *label = qobject_cast<QLabel *>(w))
-            expectMarked(label->text().remove('&'), name);
+            expectText(label->text().remove('&'), name, check);
         if (auto *button = qobject_cast<QAbstractButton *>(w))
-            expectMarked(button->text().remove('&'), name);
+            expectText(button->text().remove('&'), name, check);
         if (auto *box = qobject_cast<QGroupBox *>(w))
-            expectMarked(box->title(), name);
-        expectMarked(w->toolTip(), name + " tooltip");
+            expectText(box->title(), name, check);
+        if (auto *combo = qobject_cast<QComboBox *>(w)) {
+            for (int i = 0; i < combo->count(); ++i)
+                expectText(combo->itemText(i), name + " item", check);
+        }
+        expectText(w->toolTip(), name + " tooltip", check);
         if (!w->accessibleName().isEmpty())
-            expectMarked(w->accessibleName(), name + " accessible name");
+            expectText(w->accessibleName(), name + " accessible name", check);
     }
 }
 
-void expectWindowMarked(TMainForm &form)
+void expectWindow(TMainForm &form, TextCheck check = isMarked)
 {
     // The window's title is the program's name; the sheet number is a value.
     form.setWindowTitle(QString());
-    expectControlsMarked(form, form.Label9);
+    expectControls(form, form.Label9, check);
     for (const QString &line : form.Memo1->toPlainText().split('\n'))
-        expectMarked(line, "memo");
+        expectText(line, "memo", check);
+}
+
+QString commandLineSays(const QStringList &arguments)
+{
+    QString said;
+    QTextStream out(&said);
+    runCommandLine(QStringList{"quadrivo"} + arguments, out, out);
+    out.flush();
+    return said;
 }
 
 } // namespace
@@ -96,11 +138,11 @@ TEST(Translatable, EveryTextOfTheWindowAndItsStepsIsLookedUp)
     const auto window = makeMainForm();
     ASSERT_TRUE(showMainForm(*window, Speed::Fast));
     TMainForm &form = *window;
-    expectWindowMarked(form);
+    expectWindow(form);
     for (int step = 0; step < 4; ++step) {
         SCOPED_TRACE(step);
         QTest::mouseClick(form.NextBtn, Qt::LeftButton);
-        expectWindowMarked(form);
+        expectWindow(form);
     }
 }
 
@@ -134,10 +176,92 @@ TEST(Translatable, TheOtherWindowsTextsAreLookedUp)
     Marked marked;
     TAboutBox about;
     about.show();
-    expectControlsMarked(about, about.Label1); // the program's name
+    expectControls(about, about.Label1); // the program's name
     PracticeWindow practice(1);
     practice.show();
-    expectControlsMarked(practice);
+    expectControls(practice);
     TForm1 description;
     EXPECT_TRUE(description.windowTitle().startsWith(QStringLiteral("«")));
+}
+
+TEST(Translatable, InHindiTheWindowAndBothSeriesStepsHaveNoEnglishLeft)
+{
+    InHindi hindi;
+    const auto window = makeMainForm();
+    ASSERT_TRUE(showMainForm(*window, Speed::Fast));
+    TMainForm &form = *window;
+    expectWindow(form, isInHindi);
+    for (const int series : {0, 1}) {
+        SCOPED_TRACE(series);
+        form.SeriesChoice->setCurrentIndex(series);
+        emit form.SeriesChoice->activated(series);
+        expectWindow(form, isInHindi);
+        for (int step = 0; step < (series == 0 ? 4 : 5); ++step) {
+            SCOPED_TRACE(step);
+            QTest::mouseClick(form.NextBtn, Qt::LeftButton);
+            expectWindow(form, isInHindi);
+        }
+    }
+}
+
+TEST(Translatable, InHindiTheOtherWindowsHaveNoEnglishLeft)
+{
+    InHindi hindi;
+    TAboutBox about;
+    about.show();
+    expectControls(about, about.Label1, isInHindi);
+
+    PracticeWindow practice(1);
+    practice.show();
+    expectControls(practice, nullptr, isInHindi);
+    auto *answer = practice.findChild<QLineEdit *>("answerEdit");
+    auto *check = practice.findChild<QPushButton *>("checkButton");
+    ASSERT_TRUE(answer && check);
+    expectText(answer->placeholderText(), "placeholder", isInHindi);
+    // An answer of the wrong shape, a wrong one of the right shape, none at all.
+    for (const char *given : {"45", "1H/7/NE", ""}) {
+        SCOPED_TRACE(given);
+        answer->setText(given);
+        QTest::mouseClick(check, Qt::LeftButton);
+        expectControls(practice, nullptr, isInHindi);
+    }
+
+    TForm1 description;
+    expectText(description.windowTitle(), "description", isInHindi);
+}
+
+TEST(Translatable, InHindiTheToolkitsMenusAndButtonsHaveNoEnglishLeft)
+{
+    InHindi hindi;
+    QLineEdit field("45");
+    field.selectAll();
+    QPlainTextEdit memo("45");
+    memo.setReadOnly(true);
+    const std::unique_ptr<QMenu> menus[] = {
+        std::unique_ptr<QMenu>(field.createStandardContextMenu()),
+        std::unique_ptr<QMenu>(memo.createStandardContextMenu())};
+    for (const auto &menu : menus) {
+        for (const QAction *action : menu->actions())
+            expectText(action->text().remove('&'), "menu", isInHindi);
+    }
+    const QMessageBox box(QMessageBox::Information, "Quadrivo", "", QMessageBox::Ok);
+    expectText(box.button(QMessageBox::Ok)->text(), "message box", isInHindi);
+}
+
+TEST(Translatable, InHindiTheCommandLineHasNoEnglishLeft)
+{
+    const QStringList englishHelp = commandLineSays({"--help"}).split('\n');
+    InHindi hindi;
+    const QStringList help = commandLineSays({"--help"}).split('\n');
+    for (const QString &line : englishHelp) {
+        if (isWords(line)) {
+            EXPECT_FALSE(help.contains(line)) << line.toStdString();
+        }
+    }
+    for (const QStringList &arguments :
+         {QStringList{"--sheet", "24"}, QStringList{"--sheets"}, QStringList{"--bounds", "45Q"},
+          QStringList{"--walkthrough", "24", "73"}, QStringList{"--lang", "fr"}, QStringList{}}) {
+        const QString said = commandLineSays(arguments);
+        expectText(said, arguments.join(' ').toStdString(), isInHindi);
+    }
 }

@@ -65,6 +65,11 @@ const TextCase TextCases[] = {
     {"UnicodeTwoFallbacks", "{\\rtf1\\uc2 a\\u8212\\'97\\'97b}", u"a—b", true},
     {"UnicodeNoFallback", "{\\rtf1\\uc0 \\u8364 x}", u"€x", true},
     {"UnicodeNegative", "{\\rtf1 \\u-10179?\\u-8704?}", u"\U0001F600", true},
+    // A conjunct, a vowel sign and an anusvara: the reader hands the shaping on untouched.
+    {"Devanagari",
+     "{\\rtf1 \\u2325?\\u2381?\\u2359?\\u2375?\\u2340?\\u2381?\\u2352? "
+     "\\u2361?\\u2367?\\u2306?\\u2342?\\u2368?}",
+     u"क्षेत्र हिंदी", true},
     {"FallbackStopsAtGroup", "{\\rtf1\\uc3 \\u8364{x}}", u"€x", true},
     {"Escapes", "{\\rtf1 \\{x\\} \\\\}", u"{x} \\", true},
     {"SpecialCharacters",

@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: MIT
+#include "app/language.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+using namespace quadrivo;
+
+namespace {
+
+const char *name(Language language)
+{
+    return language == Language::Hindi ? "Hindi" : "English";
+}
+
+} // namespace
+
+TEST(Language, ChosenByOptionThenRememberedChoiceThenLocale)
+{
+    struct Row {
+        const char *name;
+        QStringList arguments; // after the program
+        const char *remembered;
+        const char *locale;
+        Language expected;
+    };
+    const Row rows[] = {
+        {"HindiLocale", {}, "", "hi_IN", Language::Hindi},
+        {"EnglishLocale", {}, "", "en_IN", Language::English},
+        {"OtherLocaleIsEnglish", {}, "", "de_DE", Language::English},
+        {"MarathiIsNotHindi", {}, "", "mr_IN", Language::English},
+        {"RememberedOverLocale", {}, "en", "hi_IN", Language::English},
+        {"RememberedHindi", {}, "hi", "en_US", Language::Hindi},
+        {"OptionOverRemembered", {"--lang", "en"}, "hi", "hi_IN", Language::English},
+        {"OptionWithEquals", {"--lang=hi"}, "en", "en_US", Language::Hindi},
+        {"OptionInAnyCase", {"--lang", "HI"}, "", "en_US", Language::Hindi},
+        {"OptionWithACommand", {"--bounds", "45H", "--lang", "hi"}, "en", "en_US", Language::Hindi},
+        {"LastOptionCounts", {"--lang", "hi", "--lang", "en"}, "", "hi_IN", Language::English},
+        {"BadOptionPassedOver", {"--lang", "fr"}, "hi", "en_US", Language::Hindi},
+        {"OptionWithoutValue", {"--sheet", "--lang"}, "", "hi_IN", Language::Hindi},
+        {"PositionalAfterDoubleDash", {"--", "--lang", "en"}, "", "hi_IN", Language::Hindi},
+        {"BadRememberedPassedOver", {}, "klingon", "hi_IN", Language::Hindi},
+    };
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    int file = 0;
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        QSettings settings(tmp.filePath(QString("settings%1.ini").arg(file++)),
+                           QSettings::IniFormat);
+        if (*row.remembered)
+            settings.setValue(kLanguageSettingKey, row.remembered);
+        const Language chosen =
+            chooseLanguage(QStringList{"quadrivo"} + row.arguments, settings, QLocale(row.locale));
+        EXPECT_STREQ(name(chosen), name(row.expected));
+    }
+}
+
+TEST(Language, RememberedChoiceIsReadBack)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    QSettings settings(tmp.filePath("settings.ini"), QSettings::IniFormat);
+    for (const Language language : {Language::Hindi, Language::English}) {
+        rememberLanguage(settings, language);
+        EXPECT_STREQ(name(chooseLanguage({"quadrivo"}, settings, QLocale("de_DE"))),
+                     name(language));
+    }
+}
+
+TEST(Language, InstallingSwitchesTheTextsBothWays)
+{
+    QCoreApplication &app = *QCoreApplication::instance();
+    const auto latitude = [] {
+        return QCoreApplication::translate("quadrivo::TMainForm", "Latitude");
+    };
+    ASSERT_TRUE(installLanguage(app, Language::Hindi));
+    EXPECT_EQ(languageInUse(), Language::Hindi);
+    EXPECT_EQ(latitude(), QString::fromUtf8("अक्षांश"));
+    // The toolkit's words come with it.
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "OK"), QString::fromUtf8("ठीक है"));
+
+    ASSERT_TRUE(installLanguage(app, Language::Hindi)); // again: still one translation
+    EXPECT_EQ(app.findChildren<QTranslator *>().size(), 1);
+
+    ASSERT_TRUE(installLanguage(app, Language::English));
+    EXPECT_EQ(languageInUse(), Language::English);
+    EXPECT_EQ(latitude(), "Latitude");
+    EXPECT_LE(app.findChildren<QTranslator *>().size(), 1);
+}
+
+// The program itself, as a learner starts it: the locale from the environment, the remembered
+// choice from the user's settings, --lang from the command line.
+TEST(Language, TheProgramStartsInTheChosenLanguage)
+{
+    struct Row {
+        const char *name;
+        const char *lang; // LANG
+        const char *remembered;
+        QStringList options;
+        Language expected;
+    };
+    const Row rows[] = {
+        {"HindiLocale", "hi_IN.UTF-8", "", {}, Language::Hindi},
+        {"EnglishLocale", "en_US.UTF-8", "", {}, Language::English},
+        {"RememberedHindi", "en_US.UTF-8", "hi", {}, Language::Hindi},
+        {"RememberedEnglish", "hi_IN.UTF-8", "en", {}, Language::English},
+        {"OptionOverLocale", "hi_IN.UTF-8", "", {"--lang", "en"}, Language::English},
+        {"OptionOverRemembered", "en_US.UTF-8", "en", {"--lang=hi"}, Language::Hindi},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        QTemporaryDir home;
+        ASSERT_TRUE(home.isValid());
+        if (*row.remembered) {
+            // Where the program's organisation and application names put its settings.
+            QSettings settings(home.filePath("config/Quadrivo/Quadrivo.conf"),
+                               QSettings::NativeFormat);
+            rememberLanguage(settings, *languageFromCode(row.remembered));
+        }
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *variable : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+            environment.remove(variable);
+        environment.insert("LANG", row.lang);
+        environment.insert("HOME", home.path());
+        environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(QUADRIVO_PROGRAM, row.options + QStringList{"--convert", "45H/SW"});
+        ASSERT_TRUE(program.waitForFinished(30000));
+        EXPECT_EQ(program.exitCode(), 0);
+        const QString said = QString::fromUtf8(program.readAllStandardOutput()).trimmed();
+        EXPECT_EQ(said, row.expected == Language::Hindi
+                            ? QString::fromUtf8("45H/SW: ओपन सीरीज़ में 1:125,000 की शीटें नहीं हैं")
+                            : QString("45H/SW: the Open Series has no 1:125,000 sheets"));
+    }
+}

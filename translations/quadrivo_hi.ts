@@ -1,0 +1,1245 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="hi_IN">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Print the sheet numbers of the point LAT LON at every scale, old series and Open Series.</source>
+        <translation>बिंदु LAT LON की शीट संख्याएँ हर मापनी पर छापें, पुरानी शृंखला और ओपन सीरीज़ की।</translation>
+    </message>
+    <message>
+        <source>Print the edges and scale of the sheet NUMBER (45H/7/NE, G43X12NE, G43X12Y, …).</source>
+        <translation>शीट NUMBER (45H/7/NE, G43X12NE, G43X12Y, …) की सीमाएँ और मापनी छापें।</translation>
+    </message>
+    <message>
+        <source>Print the other series&apos; number or numbers for the ground of the sheet NUMBER (45H/7 gives G43T7, G43 gives 45 and 54).</source>
+        <translation>शीट NUMBER के भूभाग की दूसरी शृंखला में संख्या या संख्याएँ छापें (45H/7 से G43T7, G43 से 45 और 54)।</translation>
+    </message>
+    <message>
+        <source>Run the walkthrough&apos;s steps for LAT LON without a window (four, or five with --series open); needs --out, --pdf or both.</source>
+        <translation>LAT LON के लिए चरणबद्ध प्रदर्शन के चरण बिना विंडो के चलाएँ (चार, या --series open के साथ पाँच); --out, --pdf या दोनों चाहिए।</translation>
+    </message>
+    <message>
+        <source>Folder for the pictures of --walkthrough (step0.png …).</source>
+        <translation>--walkthrough के चित्रों का फ़ोल्डर (step0.png …)।</translation>
+    </message>
+    <message>
+        <source>One-page A4 handout of --walkthrough.</source>
+        <translation>--walkthrough का एक पृष्ठ का A4 पत्रक।</translation>
+    </message>
+    <message>
+        <source>Client area of the window for --walkthrough (default and smallest 969x746).</source>
+        <translation>--walkthrough के लिए विंडो का भीतरी क्षेत्र (सामान्यतः और न्यूनतम 969x746)।</translation>
+    </message>
+    <message>
+        <source>Speed of --walkthrough: slow, normal or fast (default fast).</source>
+        <translation>--walkthrough की गति: slow, normal या fast (सामान्यतः fast)।</translation>
+    </message>
+    <message>
+        <source>Pixels per design pixel of the pictures of --walkthrough, 1 to 4 (default 1); 2 draws them at twice the resolution, for print and a sharper handout.</source>
+        <translation>--walkthrough के चित्रों में डिज़ाइन के हर पिक्सेल के पिक्सेल, 1 से 4 (सामान्यतः 1); 2 उन्हें दुगुने रिज़ॉल्यूशन पर बनाता है, छपाई और अधिक स्पष्ट पत्रक के लिए।</translation>
+    </message>
+    <message>
+        <source>Series whose walkthrough --walkthrough runs: old (four steps, the default) or open (the Open Series&apos; five steps).</source>
+        <translation>वह शृंखला जिसका प्रदर्शन --walkthrough चलाता है: old (चार चरण, सामान्यतः) या open (ओपन सीरीज़ के पाँच चरण)।</translation>
+    </message>
+    <message>
+        <source>Language of the texts: hi (Hindi) or en (English); without it, the remembered choice, else the system&apos;s.</source>
+        <translation>पाठों की भाषा: hi (हिंदी) या en (अंग्रेज़ी); इसके बिना याद रखा गया चुनाव, वह न हो तो सिस्टम की भाषा।</translation>
+    </message>
+    <message>
+        <source>Show this help.</source>
+        <translation>यह सहायता दिखाएँ।</translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation>संस्करण दिखाएँ।</translation>
+    </message>
+    <message>
+        <source>Quadrivo shows, step by step, how the number of the topographical map sheet that holds a point is found.
+LAT and LON are written 24:25:0, 24°25&apos;0&quot; or 24.4167 (degrees north and east).</source>
+        <translation>Quadrivo चरण-दर-चरण दिखाता है कि किसी बिंदु वाली स्थलाकृतिक मानचित्र शीट की संख्या कैसे ज्ञात की जाती है।
+LAT और LON को 24:25:0, 24°25&apos;0&quot; या 24.4167 की तरह लिखें (उत्तर और पूर्व के अंश)।</translation>
+    </message>
+    <message>
+        <source>expected two values, LAT and LON, but got %1</source>
+        <translation>दो मान, LAT और LON, चाहिए थे, पर %1 मिले</translation>
+    </message>
+    <message>
+        <source>latitude: %1</source>
+        <translation>अक्षांश: %1</translation>
+    </message>
+    <message>
+        <source>longitude: %1</source>
+        <translation>देशांतर: %1</translation>
+    </message>
+    <message>
+        <source>the point %1 %2 lies outside the index map (4° to 40° N, 64° to 100° E)</source>
+        <translation>बिंदु %1 %2 सूचक मानचित्र के बाहर है (4° से 40° उ., 64° से 100° पू.)</translation>
+    </message>
+    <message>
+        <source>%1: the old series has no %2 sheets</source>
+        <translation>%1: पुरानी शृंखला में %2 की शीटें नहीं हैं</translation>
+    </message>
+    <message>
+        <source>%1: the Open Series has no %2 sheets</source>
+        <translation>%1: ओपन सीरीज़ में %2 की शीटें नहीं हैं</translation>
+    </message>
+    <message>
+        <source>%1: no old-series sheet covers this ground; the index map leaves it out</source>
+        <translation>%1: पुरानी शृंखला की कोई शीट यह भूभाग नहीं ढकती; सूचक मानचित्र इसे छोड़ देता है</translation>
+    </message>
+    <message>
+        <source>--walkthrough needs --out DIR, --pdf FILE or both</source>
+        <translation>--walkthrough के साथ --out DIR, --pdf FILE या दोनों चाहिए</translation>
+    </message>
+    <message>
+        <source>--out and --pdf need a name, not an empty one</source>
+        <translation>--out और --pdf को कोई नाम चाहिए, खाली नहीं</translation>
+    </message>
+    <message>
+        <source>--size must be WIDTHxHEIGHT up to 8000x8000, not &quot;%1&quot;</source>
+        <translation>--size का मान WIDTHxHEIGHT (चौड़ाई x ऊँचाई) 8000x8000 तक होना चाहिए, &quot;%1&quot; नहीं</translation>
+    </message>
+    <message>
+        <source>--size %1 cannot hold the picture; the smallest size that works is %2x%3</source>
+        <translation>--size %1 में चित्र नहीं समाता; सबसे छोटा चलने वाला आकार %2x%3 है</translation>
+    </message>
+    <message>
+        <source>--scale must be a number from 1 to 4, not &quot;%1&quot;</source>
+        <translation>--scale 1 से 4 तक की संख्या होनी चाहिए, &quot;%1&quot; नहीं</translation>
+    </message>
+    <message>
+        <source>--series must be old or open, not &quot;%1&quot;</source>
+        <translation>--series old या open होनी चाहिए, &quot;%1&quot; नहीं</translation>
+    </message>
+    <message>
+        <source>--speed must be slow, normal or fast, not &quot;%1&quot;</source>
+        <translation>--speed slow, normal या fast होनी चाहिए, &quot;%1&quot; नहीं</translation>
+    </message>
+    <message>
+        <source>--lang must be hi or en, not &quot;%1&quot;</source>
+        <translation>--lang hi या en होनी चाहिए, &quot;%1&quot; नहीं</translation>
+    </message>
+    <message>
+        <source>give only one of --sheet, --bounds, --convert and --walkthrough</source>
+        <translation>--sheet, --bounds, --convert और --walkthrough में से केवल एक दें</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --walkthrough</source>
+        <translation>--%1 केवल --walkthrough के साथ दिया जाता है</translation>
+    </message>
+    <message>
+        <source>nothing to do; see quadrivo --help</source>
+        <translation>करने को कुछ नहीं है; quadrivo --help देखें</translation>
+    </message>
+    <message>
+        <source>no coordinate given</source>
+        <translation>कोई निर्देशांक नहीं दिया गया</translation>
+    </message>
+    <message>
+        <source>coordinate must not be negative in %1</source>
+        <translation>%1 में निर्देशांक ऋणात्मक नहीं होना चाहिए</translation>
+    </message>
+    <message>
+        <source>number is too long in %1</source>
+        <translation>%1 में संख्या बहुत लंबी है</translation>
+    </message>
+    <message>
+        <source>cannot read %1 as degrees, minutes and seconds</source>
+        <translation>%1 को अंश, मिनट और सेकंड के रूप में नहीं पढ़ा जा सकता</translation>
+    </message>
+    <message>
+        <source>only plain decimal degrees may have a fraction, not %1</source>
+        <translation>भिन्न केवल सादे दशमलव अंशों में हो सकती है, %1 में नहीं</translation>
+    </message>
+    <message>
+        <source>degrees must be 0 to 360 in %1</source>
+        <translation>%1 में अंश 0 से 360 तक होने चाहिए</translation>
+    </message>
+    <message>
+        <source>minutes must be 0 to 59 in %1</source>
+        <translation>%1 में मिनट 0 से 59 तक होने चाहिए</translation>
+    </message>
+    <message>
+        <source>seconds must be 0 to 59 in %1</source>
+        <translation>%1 में सेकंड 0 से 59 तक होने चाहिए</translation>
+    </message>
+    <message>
+        <source>no sheet number given</source>
+        <translation>कोई शीट संख्या नहीं दी गई</translation>
+    </message>
+    <message>
+        <source>cannot read %1 as a sheet number</source>
+        <translation>%1 को शीट संख्या के रूप में नहीं पढ़ा जा सकता</translation>
+    </message>
+    <message>
+        <source>no %1 sheet is numbered %2; the index runs from %3 to %4</source>
+        <translation>%1 की कोई शीट संख्या %2 वाली नहीं है; सूचक संख्याएँ %3 से %4 तक हैं</translation>
+    </message>
+    <message>
+        <source>expected a block letter A to P after %1 in %2</source>
+        <translation>%2 में %1 के बाद A से P तक का खंड-अक्षर चाहिए था</translation>
+    </message>
+    <message>
+        <source>block letter must be A to P in %1</source>
+        <translation>%1 में खंड-अक्षर A से P तक होना चाहिए</translation>
+    </message>
+    <message>
+        <source>block number must be 1 to 16 in %1</source>
+        <translation>%1 में खंड संख्या 1 से 16 तक होनी चाहिए</translation>
+    </message>
+    <message>
+        <source>quarter must be NW, NE, SW or SE in %1</source>
+        <translation>%1 में चौथाई NW, NE, SW या SE होनी चाहिए</translation>
+    </message>
+    <message>
+        <source>sheet %1 lies outside the area the index map covers</source>
+        <translation>शीट %1 सूचक मानचित्र के क्षेत्र से बाहर है</translation>
+    </message>
+    <message>
+        <source>%1 is not a number the numbering rules give</source>
+        <translation>%1 ऐसी संख्या नहीं है जो संख्यांकन के नियम देते हैं</translation>
+    </message>
+    <message>
+        <source>band letter must be B to J (4° to 40° N) in %1</source>
+        <translation>%1 में पट्टी-अक्षर B से J तक (4° से 40° उ.) होना चाहिए</translation>
+    </message>
+    <message>
+        <source>expected a zone number after the band letter in %1</source>
+        <translation>%1 में पट्टी-अक्षर के बाद ज़ोन संख्या चाहिए थी</translation>
+    </message>
+    <message>
+        <source>zone must be 41 to 47 (64° to 100° E) in %1</source>
+        <translation>%1 में ज़ोन 41 से 47 तक (64° से 100° पू.) होना चाहिए</translation>
+    </message>
+    <message>
+        <source>square letter must be A to X in %1</source>
+        <translation>%1 में वर्ग-अक्षर A से X तक होना चाहिए</translation>
+    </message>
+    <message>
+        <source>square %1 lies outside 64° to 100° E</source>
+        <translation>वर्ग %1 64° से 100° पू. के बाहर है</translation>
+    </message>
+    <message>
+        <source>%1 is not a number the Open Series gives</source>
+        <translation>%1 ऐसी संख्या नहीं है जो ओपन सीरीज़ देती है</translation>
+    </message>
+    <message>
+        <source>expected a quarter NW, NE, SW or SE or a 1:10,000 square letter A to Y after the block number in %1</source>
+        <translation>%1 में खंड संख्या के बाद चौथाई NW, NE, SW या SE, या 1:10,000 का वर्ग-अक्षर A से Y चाहिए था</translation>
+    </message>
+    <message>
+        <source>Datum of LAT LON: everest (the old-series maps&apos;, the default) or wgs84 (GPS receivers&apos;, phones&apos; and the Open Series maps&apos;). Each series&apos; numbers come from the point in its own datum. With --bounds, also print the sheet&apos;s corners in this datum.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give the point as a WGS 84 UTM position instead of LAT LON: --utm ZONE EASTING NORTHING, e.g. --utm 43N 541213 2700832 (metres; a band letter such as 43R is read too).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give the point as a place&apos;s name instead of LAT LON (WGS 84, GeoNames); alone, print the place and its sheet numbers. Add the state where names repeat: --place &quot;Manali, Himachal Pradesh&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The point, for --sheet and --walkthrough (or --utm ZONE EASTING NORTHING).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--datum must be everest or wgs84, not &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>several places are named so; add the state, e.g. --place &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no place is named %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no one place is named %1; closest: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--place gives the point alone, in WGS 84: no LAT LON, --utm or --datum everest beside it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the place %1 lies outside the index map (4° to 40° N, 64° to 100° E)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--utm positions are WGS 84, not Everest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--utm needs ZONE EASTING NORTHING, e.g. --utm 43N 541213 2700832</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read &quot;%1&quot; as a UTM zone: 1 to 60, with N or a band letter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the point %1 lies outside the index map (4° to 40° N, 64° to 100° E)</source>
+        <translation type="unfinished">बिंदु %1 %2 सूचक मानचित्र के बाहर है (4° से 40° उ., 64° से 100° पू.) {1 ?} {4°?} {40°?} {64°?} {100°?}</translation>
+    </message>
+    <message>
+        <source>or %1 (near an edge)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no %1 corners: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 goes with --sheet or --walkthrough</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Everest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WGS 84</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no datum transformation holds here: the shift between Everest and WGS 84 (EPSG:1156) is known for mainland India and Nepal only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no datum transformation holds here: the shift between Everest and WGS 84 (EPSG:1156) leaves out the Andaman and Nicobar and the Lakshadweep islands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no transformation between these datums is known here, only a zero shift, which would be wrong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the datum transformation could not be loaded (PROJ and its database, proj.db, are needed)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a UTM position: the zone is 1 to 60, the easting and northing are metres within the zone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Series</source>
+        <translation type="unfinished">ओपन सीरीज़</translation>
+    </message>
+    <message>
+        <source>old-series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 numbers are not given, because %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 or %2 at %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Near a sheet edge: %1. The shift between Everest and WGS 84 is known only to about 22 m, so the sheet on either side may hold the point.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The datum moves this point to another sheet: its Everest coordinate, read straight off the Open Series grid, gives %1 at %2, but in WGS 84, which the Open Series maps use, it lies in %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The datum moves this point to another sheet: its WGS 84 coordinate, read straight off the old-series grid, gives %1 at %2, but on the Everest datum the old-series maps are drawn on, it lies in %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Handout</name>
+    <message>
+        <source>%1 N, %2 E</source>
+        <translation>%1 उ., %2 पू.</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Sheet number %1 (%2)</source>
+        <translation>शीट संख्या %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Sheet numbers of the point</source>
+        <translation>बिंदु की शीट संख्याएँ</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>मापनी</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>शीट</translation>
+    </message>
+    <message>
+        <source>Open Series</source>
+        <translation>ओपन सीरीज़</translation>
+    </message>
+    <message>
+        <source>Map sheet numbers of %1</source>
+        <translation>%1 की मानचित्र शीट संख्याएँ</translation>
+    </message>
+    <message>
+        <source>Quadrivo %1</source>
+        <translation>Quadrivo %1</translation>
+    </message>
+    <message>
+        <source>Finding the map sheet numbers of a point</source>
+        <translation>किसी बिंदु की मानचित्र शीट संख्याएँ ज्ञात करना</translation>
+    </message>
+    <message>
+        <source>Point: %1</source>
+        <translation>बिंदु: %1</translation>
+    </message>
+    <message>
+        <source>%1
+Made with Quadrivo %2</source>
+        <translation>%1
+Quadrivo %2 से बनाया गया</translation>
+    </message>
+</context>
+<context>
+    <name>Headless</name>
+    <message>
+        <source>cannot make the folder %1: %2 is not a folder</source>
+        <translation>फ़ोल्डर %1 नहीं बन सकता: %2 फ़ोल्डर नहीं है</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>फ़ोल्डर %1 नहीं बन सकता</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 नहीं लिखा जा सकता: %2</translation>
+    </message>
+    <message>
+        <source>the walkthrough refuses the point %1 (&quot;Invalid Input&quot;); its fields take latitudes %2° to %3° N and longitudes %4° to %5° E</source>
+        <translation>प्रदर्शन बिंदु %1 को नहीं लेता (&quot;अमान्य प्रविष्टि&quot;); उसके खाने %2° से %3° उ. तक के अक्षांश और %4° से %5° पू. तक के देशांतर लेते हैं</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>उपयोग: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[विकल्प]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>विकल्प:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>तर्क:</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>अज्ञात विकल्प &apos;%1&apos;।</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>अज्ञात विकल्प: %1।</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>&apos;%1&apos; के बाद मान नहीं है।</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>&apos;%1&apos; के बाद अनपेक्षित मान।</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>पूर्ववत करें (&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>फिर से करें (&amp;R)</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>काटें (&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>कॉपी करें (&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>चिपकाएँ (&amp;P)</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>मिटाएँ</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>सब चुनें</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>ठीक है</translation>
+    </message>
+</context>
+<context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>कॉपी करें (&amp;C)</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>सब चुनें</translation>
+    </message>
+</context>
+<context>
+    <name>StepPlan</name>
+    <message>
+        <source>Enter the Latitude and Longitude of Point of Interest and Press Start Button.</source>
+        <translation>अपने बिंदु का अक्षांश और देशांतर लिखें और आरंभ बटन दबाएँ।</translation>
+    </message>
+    <message>
+        <source>The programme will guide and show you how to find out the number of Topographical Maps.</source>
+        <translation>प्रोग्राम आपको बताएगा और दिखाएगा कि स्थलाकृतिक मानचित्रों की संख्या कैसे ज्ञात करें।</translation>
+    </message>
+    <message>
+        <source>Your point lies outside the area covered by this series of maps, so its sheets have no number (#).</source>
+        <translation>आपका बिंदु मानचित्रों की इस शृंखला के क्षेत्र से बाहर है, इसलिए उसकी शीटों की कोई संख्या नहीं है (#)।</translation>
+    </message>
+    <message>
+        <source>Your point now lies outside this sheet, so no block holds it. Press Clear to start again.</source>
+        <translation>आपका बिंदु अब इस शीट से बाहर है, इसलिए कोई खंड उसे नहीं रखता। फिर से शुरू करने के लिए साफ़ करें दबाएँ।</translation>
+    </message>
+    <message>
+        <source>The series was changed, so the walkthrough starts again from the Index Map. Press Start Button.</source>
+        <translation>शृंखला बदल गई है, इसलिए प्रदर्शन सूचक मानचित्र से फिर शुरू होता है। आरंभ बटन दबाएँ।</translation>
+    </message>
+    <message>
+        <source>Find 1:1M Sheet Number</source>
+        <translation>1:1M शीट संख्या ज्ञात करें</translation>
+    </message>
+    <message>
+        <source>Locate your point using Latitude and Longitude value on Index Map of India and read the Index number</source>
+        <translation>अक्षांश और देशांतर के मान से भारत के सूचक मानचित्र पर अपना बिंदु खोजें और सूचक संख्या पढ़ें</translation>
+    </message>
+    <message>
+        <source>Calculate 1:250,000 Sheet Number</source>
+        <translation>1:250,000 शीट संख्या निकालें</translation>
+    </message>
+    <message>
+        <source>Draw a rectangle representing 1:1M sheet and write corner Lat. Long.from Index map of India.</source>
+        <translation>1:1M शीट को दर्शाता एक आयत बनाएँ और भारत के सूचक मानचित्र से कोनों के अक्षांश-देशांतर लिखें।</translation>
+    </message>
+    <message>
+        <source>Divide the rectangle of 1:1M sheet into 16 parts by drawing 4 vertical and 4 horozontal lines at equall interval and write the lat. long. value for divisions.</source>
+        <translation>1:1M शीट के आयत में बराबर अंतराल पर 4 खड़ी और 4 आड़ी रेखाएँ खींचकर उसे 16 भागों में बाँटें और विभाजनों के अक्षांश-देशांतर मान लिखें।</translation>
+    </message>
+    <message>
+        <source>Write alphabets from A to P in all 16 bloacks starting from left top in downward direction.</source>
+        <translation>ऊपर बाएँ से शुरू करके नीचे की ओर सभी 16 खंडों में A से P तक अक्षर लिखें।</translation>
+    </message>
+    <message>
+        <source>Now locate input point i.e. lat. long. on the drawing and read the alphabet of the block. The sheet number for 1:250K scale will be index number and alphabet as given below</source>
+        <translation>अब आरेख पर दिया गया बिंदु, यानी अक्षांश-देशांतर, खोजें और खंड का अक्षर पढ़ें। 1:250K मापनी की शीट संख्या सूचक संख्या और अक्षर होगी, जैसा नीचे दिया है</translation>
+    </message>
+    <message>
+        <source>Calculate 1:50,000 Sheet Number</source>
+        <translation>1:50,000 शीट संख्या निकालें</translation>
+    </message>
+    <message>
+        <source>Draw a rectangle representing 1:250K sheet and write corner Lat. Long.</source>
+        <translation>1:250K शीट को दर्शाता एक आयत बनाएँ और कोनों के अक्षांश-देशांतर लिखें।</translation>
+    </message>
+    <message>
+        <source>Divide the rectangle into 16 parts by drawing 4 vertical and 4 horozontal lines at equall interval and write the lat. long. value for divisions.</source>
+        <translation>बराबर अंतराल पर 4 खड़ी और 4 आड़ी रेखाएँ खींचकर आयत को 16 भागों में बाँटें और विभाजनों के अक्षांश-देशांतर मान लिखें।</translation>
+    </message>
+    <message>
+        <source>Write numbers from 1 to 16 in all 16 bloacks starting from left top in downward direction.</source>
+        <translation>ऊपर बाएँ से शुरू करके नीचे की ओर सभी 16 खंडों में 1 से 16 तक संख्याएँ लिखें।</translation>
+    </message>
+    <message>
+        <source>Now locate input point i.e. lat. long. on the drawing and read the number of the block. The sheet number for 1:50K scale will be 1:250K sheet number and block number (1..16) as shown below</source>
+        <translation>अब आरेख पर दिया गया बिंदु, यानी अक्षांश-देशांतर, खोजें और खंड की संख्या पढ़ें। 1:50K मापनी की शीट संख्या 1:250K शीट संख्या और खंड संख्या (1..16) होगी, जैसा नीचे दिखाया है</translation>
+    </message>
+    <message>
+        <source>Calculate 1:25,000 Sheet Number</source>
+        <translation>1:25,000 शीट संख्या निकालें</translation>
+    </message>
+    <message>
+        <source>Draw a rectangle representing 1:50K sheet and write corner Lat.Long.</source>
+        <translation>1:50K शीट को दर्शाता एक आयत बनाएँ और कोनों के अक्षांश-देशांतर लिखें।</translation>
+    </message>
+    <message>
+        <source>Divide the rectangle into 4 parts by dividing it into 2 equall vertical and horozontal divisions</source>
+        <translation>खड़ी और आड़ी, दोनों दिशाओं में 2 बराबर भाग करके आयत को 4 भागों में बाँटें</translation>
+    </message>
+    <message>
+        <source>Write the lat. long. for divisions</source>
+        <translation>विभाजनों के अक्षांश-देशांतर लिखें</translation>
+    </message>
+    <message>
+        <source>Write NW, NE, SW and SE in the top left, top right, bottom left and bottom right blocks.</source>
+        <translation>ऊपर बाएँ, ऊपर दाएँ, नीचे बाएँ और नीचे दाएँ खंडों में NW, NE, SW और SE लिखें।</translation>
+    </message>
+    <message>
+        <source>Now locate input point i.e. lat. long. on the drawing and read the directional letters from the block. The sheet number for 1:25K scale will be 1:50K sheet number and directional alphabet in block as shown below</source>
+        <translation>अब आरेख पर दिया गया बिंदु, यानी अक्षांश-देशांतर, खोजें और खंड के दिशा-अक्षर पढ़ें। 1:25K मापनी की शीट संख्या 1:50K शीट संख्या और खंड के दिशा-अक्षर होगी, जैसा नीचे दिखाया है</translation>
+    </message>
+    <message>
+        <source>Find 1:1M Open Series Sheet</source>
+        <translation>1:1M ओपन सीरीज़ शीट ज्ञात करें</translation>
+    </message>
+    <message>
+        <source>Locate your point using Latitude and Longitude value on the Open Series index map. Read the letter of its 4 degree band of latitude (A from the equator) and the number of its 6 degree zone of longitude: together they are the sheet number.</source>
+        <translation>अक्षांश और देशांतर के मान से ओपन सीरीज़ के सूचक मानचित्र पर अपना बिंदु खोजें। उसकी 4 अंश की अक्षांश पट्टी का अक्षर (विषुवत् वृत्त से A) और 6 अंश के देशांतर ज़ोन की संख्या पढ़ें: दोनों मिलकर शीट संख्या हैं।</translation>
+    </message>
+    <message>
+        <source>1:250,000 Open Series Sheet</source>
+        <translation>1:250,000 ओपन सीरीज़ शीट</translation>
+    </message>
+    <message>
+        <source>Draw a rectangle representing the 1:1M sheet, 6 degrees of longitude by 4 of latitude, and write corner Lat. Long.</source>
+        <translation>1:1M शीट को दर्शाता एक आयत बनाएँ, देशांतर में 6 अंश और अक्षांश में 4 अंश का, और कोनों के अक्षांश-देशांतर लिखें।</translation>
+    </message>
+    <message>
+        <source>Divide it into 24 parts of one degree by 5 vertical and 3 horizontal lines and write their lat. long.</source>
+        <translation>5 खड़ी और 3 आड़ी रेखाओं से इसे एक-एक अंश के 24 भागों में बाँटें और उनके अक्षांश-देशांतर लिखें।</translation>
+    </message>
+    <message>
+        <source>Write A to X across each row: A to F in the top row, S to X in the bottom row.</source>
+        <translation>हर पंक्ति में बाएँ से दाएँ A से X लिखें: सबसे ऊपर की पंक्ति में A से F, सबसे नीचे की पंक्ति में S से X।</translation>
+    </message>
+    <message>
+        <source>Now locate input point on the drawing and read the alphabet of its block: the 1:250K sheet number is the 1:1M sheet number and the alphabet, as shown below</source>
+        <translation>अब आरेख पर दिया गया बिंदु खोजें और उसके खंड का अक्षर पढ़ें: 1:250K शीट संख्या 1:1M शीट संख्या और वह अक्षर है, जैसा नीचे दिखाया है</translation>
+    </message>
+    <message>
+        <source>1:50,000 Open Series Sheet</source>
+        <translation>1:50,000 ओपन सीरीज़ शीट</translation>
+    </message>
+    <message>
+        <source>Divide the rectangle into 16 parts of 15 minutes by drawing 3 vertical and 3 horizontal lines at equal interval and write the lat. long. value for divisions.</source>
+        <translation>बराबर अंतराल पर 3 खड़ी और 3 आड़ी रेखाएँ खींचकर आयत को 15 मिनट के 16 भागों में बाँटें और विभाजनों के अक्षांश-देशांतर मान लिखें।</translation>
+    </message>
+    <message>
+        <source>Write numbers from 1 to 16 in all 16 blocks starting from left top in downward direction.</source>
+        <translation>ऊपर बाएँ से शुरू करके नीचे की ओर सभी 16 खंडों में 1 से 16 तक संख्याएँ लिखें।</translation>
+    </message>
+    <message>
+        <source>Now locate input point i.e. lat. long. on the drawing and read the number of the block. The sheet number for 1:50K scale will be the 1:250K sheet number and block number (1..16) as shown below</source>
+        <translation>अब आरेख पर दिया गया बिंदु, यानी अक्षांश-देशांतर, खोजें और खंड की संख्या पढ़ें। 1:50K मापनी की शीट संख्या 1:250K शीट संख्या और खंड संख्या (1..16) होगी, जैसा नीचे दिखाया है</translation>
+    </message>
+    <message>
+        <source>1:25,000 Open Series Sheet</source>
+        <translation>1:25,000 ओपन सीरीज़ शीट</translation>
+    </message>
+    <message>
+        <source>Draw a rectangle representing 1:50K sheet and write corner Lat. Long.</source>
+        <translation>1:50K शीट को दर्शाता एक आयत बनाएँ और कोनों के अक्षांश-देशांतर लिखें।</translation>
+    </message>
+    <message>
+        <source>Divide the rectangle into 4 parts by dividing it into 2 equal vertical and horizontal divisions</source>
+        <translation>खड़ी और आड़ी, दोनों दिशाओं में 2 बराबर भाग करके आयत को 4 भागों में बाँटें</translation>
+    </message>
+    <message>
+        <source>Now locate input point i.e. lat. long. on the drawing and read the directional letters from the block. The sheet number for 1:25K scale will be the 1:50K sheet number and the directional letters as shown below</source>
+        <translation>अब आरेख पर दिया गया बिंदु, यानी अक्षांश-देशांतर, खोजें और खंड के दिशा-अक्षर पढ़ें। 1:25K मापनी की शीट संख्या 1:50K शीट संख्या और दिशा-अक्षर होगी, जैसा नीचे दिखाया है</translation>
+    </message>
+    <message>
+        <source>1:10,000 Open Series Sheet</source>
+        <translation>1:10,000 ओपन सीरीज़ शीट</translation>
+    </message>
+    <message>
+        <source>Draw the 1:50K sheet again (the 1:10K sheets divide it, not the 1:25K one) and write corner Lat. Long.</source>
+        <translation>1:50K शीट फिर से बनाएँ (1:10K शीटें इसी को बाँटती हैं, 1:25K शीट को नहीं) और कोनों के अक्षांश-देशांतर लिखें।</translation>
+    </message>
+    <message>
+        <source>Divide it into 25 parts of 3 minutes by 4 vertical and 4 horizontal lines and write their lat. long.</source>
+        <translation>4 खड़ी और 4 आड़ी रेखाओं से इसे 3-3 मिनट के 25 भागों में बाँटें और उनके अक्षांश-देशांतर लिखें।</translation>
+    </message>
+    <message>
+        <source>Write A to Y across each row: A to E in the top row, U to Y in the bottom row.</source>
+        <translation>हर पंक्ति में बाएँ से दाएँ A से Y लिखें: सबसे ऊपर की पंक्ति में A से E, सबसे नीचे की पंक्ति में U से Y।</translation>
+    </message>
+    <message>
+        <source>Now locate input point on the drawing and read the alphabet of its block: the 1:10K sheet number is the 1:50K sheet number and the alphabet, as shown below</source>
+        <translation>अब आरेख पर दिया गया बिंदु खोजें और उसके खंड का अक्षर पढ़ें: 1:10K शीट संख्या 1:50K शीट संख्या और वह अक्षर है, जैसा नीचे दिखाया है</translation>
+    </message>
+</context>
+<context>
+    <name>quadrivo::PracticeWindow</name>
+    <message>
+        <source>%1° %2&apos; %3&quot;</source>
+        <comment>degrees, minutes and seconds</comment>
+        <translation>%1° %2&apos; %3&quot;</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <comment>column</comment>
+        <translation>पहले</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <comment>column</comment>
+        <translation>दूसरे</translation>
+    </message>
+    <message>
+        <source>third</source>
+        <comment>column</comment>
+        <translation>तीसरे</translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <comment>column</comment>
+        <translation>चौथे</translation>
+    </message>
+    <message>
+        <source>fifth</source>
+        <comment>column</comment>
+        <translation>पाँचवें</translation>
+    </message>
+    <message>
+        <source>sixth</source>
+        <comment>column</comment>
+        <translation>छठे</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <comment>row</comment>
+        <translation>सबसे ऊपर की</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <comment>row</comment>
+        <translation>सबसे नीचे की</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <comment>row</comment>
+        <translation>दूसरी</translation>
+    </message>
+    <message>
+        <source>third</source>
+        <comment>row</comment>
+        <translation>तीसरी</translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <comment>row</comment>
+        <translation>चौथी</translation>
+    </message>
+    <message>
+        <source>the point is in the %1 column and %2 row of sheet %3</source>
+        <translation>बिंदु शीट %3 के %1 स्तंभ और %2 पंक्ति में है</translation>
+    </message>
+    <message>
+        <source>the point is in the north-east quarter of sheet %1</source>
+        <translation>बिंदु शीट %1 की उत्तर-पूर्वी (NE) चौथाई में है</translation>
+    </message>
+    <message>
+        <source>the point is in the north-west quarter of sheet %1</source>
+        <translation>बिंदु शीट %1 की उत्तर-पश्चिमी (NW) चौथाई में है</translation>
+    </message>
+    <message>
+        <source>the point is in the south-east quarter of sheet %1</source>
+        <translation>बिंदु शीट %1 की दक्षिण-पूर्वी (SE) चौथाई में है</translation>
+    </message>
+    <message>
+        <source>the point is in the south-west quarter of sheet %1</source>
+        <translation>बिंदु शीट %1 की दक्षिण-पश्चिमी (SW) चौथाई में है</translation>
+    </message>
+    <message>
+        <source>the %1 index number should be %2</source>
+        <translation>%1 की सूचक संख्या %2 होनी चाहिए</translation>
+    </message>
+    <message>
+        <source>the point lies between %1° and %2° N and %3° and %4° E</source>
+        <translation>बिंदु %1° और %2° उ. तथा %3° और %4° पू. के बीच है</translation>
+    </message>
+    <message>
+        <source>the %1 band letter and zone should be %2</source>
+        <translation>%1 का पट्टी-अक्षर और ज़ोन %2 होने चाहिए</translation>
+    </message>
+    <message>
+        <source>the %1 letter should be %2</source>
+        <translation>%1 का अक्षर %2 होना चाहिए</translation>
+    </message>
+    <message>
+        <source>the %1 number should be %2</source>
+        <translation>%1 की संख्या %2 होनी चाहिए</translation>
+    </message>
+    <message>
+        <source>the %1 quarter should be %2</source>
+        <translation>%1 की चौथाई %2 होनी चाहिए</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>what is wrong: where to look</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the answer should be the band letter and zone alone, like %1</source>
+        <translation>उत्तर में केवल पट्टी-अक्षर और ज़ोन हों, जैसे %1</translation>
+    </message>
+    <message>
+        <source>the answer should be the index number alone, like %1</source>
+        <translation>उत्तर में केवल सूचक संख्या हो, जैसे %1</translation>
+    </message>
+    <message>
+        <source>the answer should have two parts, like %1</source>
+        <translation>उत्तर के दो भाग होने चाहिए, जैसे %1</translation>
+    </message>
+    <message>
+        <source>the answer should have three parts, like %1</source>
+        <translation>उत्तर के तीन भाग होने चाहिए, जैसे %1</translation>
+    </message>
+    <message>
+        <source>the answer should have four parts, like %1</source>
+        <translation>उत्तर के चार भाग होने चाहिए, जैसे %1</translation>
+    </message>
+    <message>
+        <source>the answer should have %1 parts, like %2</source>
+        <translation>उत्तर के %1 भाग होने चाहिए, जैसे %2</translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <translation>जाँचें (&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;New point</source>
+        <translation>नया बिंदु (&amp;N)</translation>
+    </message>
+    <message>
+        <source>Show &amp;me</source>
+        <translation>मुझे दिखाएँ (&amp;M)</translation>
+    </message>
+    <message>
+        <source>Practice — Quadrivo</source>
+        <translation>अभ्यास — Quadrivo</translation>
+    </message>
+    <message>
+        <source>Old series (45H/7/NE)</source>
+        <translation>पुरानी शृंखला (45H/7/NE)</translation>
+    </message>
+    <message>
+        <source>Open Series (G43X12NE)</source>
+        <translation>ओपन सीरीज़ (G43X12NE)</translation>
+    </message>
+    <message>
+        <source>Run the walkthrough for this point in the main window</source>
+        <translation>मुख्य विंडो में इस बिंदु का चरणबद्ध प्रदर्शन चलाएँ</translation>
+    </message>
+    <message>
+        <source>Point:</source>
+        <translation>बिंदु:</translation>
+    </message>
+    <message>
+        <source>Se&amp;ries:</source>
+        <translation>शृंखला (&amp;R):</translation>
+    </message>
+    <message>
+        <source>&amp;Scale:</source>
+        <translation>मापनी (&amp;S):</translation>
+    </message>
+    <message>
+        <source>&amp;Answer:</source>
+        <translation>उत्तर (&amp;A):</translation>
+    </message>
+    <message>
+        <source>Latitude %1 N, Longitude %2 E</source>
+        <translation>अक्षांश %1 उ., देशांतर %2 पू.</translation>
+    </message>
+    <message>
+        <source>there is no sheet series %1</source>
+        <translation>शीटों की कोई शृंखला %1 नहीं है</translation>
+    </message>
+    <message>
+        <source>the point lies outside the area the index map covers</source>
+        <translation>बिंदु सूचक मानचित्र के क्षेत्र से बाहर है</translation>
+    </message>
+    <message>
+        <source>the number should be written %1</source>
+        <translation>संख्या %1 लिखी जानी चाहिए</translation>
+    </message>
+    <message>
+        <source>Type the sheet number first.</source>
+        <translation>पहले शीट संख्या लिखें।</translation>
+    </message>
+    <message>
+        <source>Right!</source>
+        <translation>सही!</translation>
+    </message>
+    <message>
+        <source>Not quite: the correct number is %1 — %2.</source>
+        <translation>पूरा सही नहीं: सही संख्या %1 है — %2।</translation>
+    </message>
+    <message>
+        <source>A step is running in the main window: press Show me again when it has finished.</source>
+        <translation>मुख्य विंडो में एक चरण चल रहा है: उसके पूरा होने पर मुझे दिखाएँ फिर से दबाएँ।</translation>
+    </message>
+    <message>
+        <source>Score: %1 of %2</source>
+        <translation>अंक: %2 में से %1</translation>
+    </message>
+    <message>
+        <source>like %1</source>
+        <translation>जैसे %1</translation>
+    </message>
+    <message>
+        <source>Ask about &amp;places</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask for the sheets of towns and villages, found by their GPS coordinate, rather than of random points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Which %1 sheet holds %2?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 in WGS 84, as GPS gives it</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quadrivo::TAboutBox</name>
+    <message>
+        <source>the Quadrivo developers</source>
+        <translation>Quadrivo के विकासकर्ता</translation>
+    </message>
+    <message>
+        <source>Software For Learning</source>
+        <translation>सीखने के लिए सॉफ़्टवेयर</translation>
+    </message>
+    <message>
+        <source>Numbering System of Topographical Maps</source>
+        <translation>स्थलाकृतिक मानचित्रों की संख्यांकन पद्धति</translation>
+    </message>
+    <message>
+        <source>See README for licences</source>
+        <translation>लाइसेंस README में देखें</translation>
+    </message>
+    <message>
+        <source>Developed by</source>
+        <translation>निर्माता</translation>
+    </message>
+    <message>
+        <source>December 2026</source>
+        <translation>दिसंबर 2026</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ठीक है</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>परिचय</translation>
+    </message>
+    <message>
+        <source>Outline: @svg-maps/india 2.0.0; places: GeoNames.org; CC BY 4.0</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quadrivo::TForm1</name>
+    <message>
+        <source>Numbering System of Topographical Maps</source>
+        <translation>स्थलाकृतिक मानचित्रों की संख्यांकन पद्धति</translation>
+    </message>
+</context>
+<context>
+    <name>quadrivo::TMainForm</name>
+    <message>
+        <source>Input</source>
+        <translation>प्रविष्टि</translation>
+    </message>
+    <message>
+        <source>Degrees</source>
+        <translation>अंश</translation>
+    </message>
+    <message>
+        <source>Minuts</source>
+        <translation>मिनट</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>सेकंड</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>अक्षांश</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>देशांतर</translation>
+    </message>
+    <message>
+        <source>Steps for Calculation</source>
+        <translation>गणना के चरण</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>गति</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>धीमी</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>सामान्य</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>तेज़</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>शृंखला</translation>
+    </message>
+    <message>
+        <source>Old</source>
+        <translation>पुरानी</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>ओपन</translation>
+    </message>
+    <message>
+        <source>The series whose sheet numbers the walkthrough finds: the old series of the India and Adjacent Countries maps, or the Open Series sold today</source>
+        <translation>वह शृंखला जिसकी शीट संख्याएँ प्रदर्शन ज्ञात करता है: भारत एवं समीपवर्ती देश मानचित्रों की पुरानी शृंखला, या आज बिकने वाली ओपन सीरीज़</translation>
+    </message>
+    <message>
+        <source>Sheet Number</source>
+        <translation>शीट संख्या</translation>
+    </message>
+    <message>
+        <source>The number of the same sheet in the Open Series Maps</source>
+        <translation>ओपन सीरीज़ मानचित्रों में इसी शीट की संख्या</translation>
+    </message>
+    <message>
+        <source>Pr&amp;actice...</source>
+        <translation>अभ्यास (&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Practise finding sheet numbers of random points</source>
+        <translation>यादृच्छिक बिंदुओं की शीट संख्याएँ ज्ञात करने का अभ्यास करें</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>पिछला</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>आरंभ</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>दोहराएँ</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>साफ़ करें</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>विवरण</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>बाहर</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>परिचय</translation>
+    </message>
+    <message>
+        <source>Open Series: %1</source>
+        <translation>ओपन सीरीज़: %1</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>अगला</translation>
+    </message>
+    <message>
+        <source>Start or next step</source>
+        <translation>आरंभ या अगला चरण</translation>
+    </message>
+    <message>
+        <source>Start the walkthrough, or go on to the next step (Alt+S, Alt+N)</source>
+        <translation>प्रदर्शन आरंभ करें, या अगले चरण पर जाएँ (Alt+S, Alt+N)</translation>
+    </message>
+    <message>
+        <source>Previous step</source>
+        <translation>पिछला चरण</translation>
+    </message>
+    <message>
+        <source>Show the previous step again (Alt+P)</source>
+        <translation>पिछला चरण फिर से दिखाएँ (Alt+P)</translation>
+    </message>
+    <message>
+        <source>Repeat step</source>
+        <translation>चरण दोहराएँ</translation>
+    </message>
+    <message>
+        <source>Show this step again (Alt+R)</source>
+        <translation>यह चरण फिर से दिखाएँ (Alt+R)</translation>
+    </message>
+    <message>
+        <source>Start over with the index map (Alt+C)</source>
+        <translation>सूचक मानचित्र से फिर शुरू करें (Alt+C)</translation>
+    </message>
+    <message>
+        <source>Read how the map sheets are numbered</source>
+        <translation>पढ़ें कि मानचित्र शीटों की संख्याएँ कैसे तय होती हैं</translation>
+    </message>
+    <message>
+        <source>End the program</source>
+        <translation>प्रोग्राम बंद करें</translation>
+    </message>
+    <message>
+        <source>About this program</source>
+        <translation>इस प्रोग्राम का परिचय</translation>
+    </message>
+    <message>
+        <source>degrees</source>
+        <translation>अंश</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>मिनट</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>सेकंड</translation>
+    </message>
+    <message>
+        <source>%1, %2–%3</source>
+        <translation>%1, %2–%3</translation>
+    </message>
+    <message>
+        <source>the picture could not be encoded</source>
+        <translation>चित्र एन्कोड नहीं हो सका</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;: %2.</source>
+        <translation>फ़ाइल &quot;%1&quot; नहीं बन सकी: %2।</translation>
+    </message>
+    <message>
+        <source>Invalid Input</source>
+        <translation>अमान्य प्रविष्टि</translation>
+    </message>
+    <message>
+        <source>Everest (old-series maps)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WGS 84 (GPS, Open Series maps)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The datum of the point in the fields. Old-series maps are drawn on the Everest datum; GPS receivers, phones and the Open Series maps use WGS 84. The same ground point has coordinates up to some 700 m apart in the two.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find a place…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find a place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type a town&apos;s or village&apos;s name (Ctrl+F) and choose it from the list: its GPS coordinate fills the fields, in WGS 84</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Open Series walkthrough needs the point in WGS 84, but %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The old-series walkthrough needs the point on the Everest datum, but %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished">%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: no transformation holds here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The same ground point in %1, to the second that holds it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No transformation holds here, so only the %1 numbers are known.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>old-series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Series</source>
+        <translation type="unfinished">ओपन सीरीज़</translation>
+    </message>
+    <message>
+        <source>Near an edge: %1 or %2 at %3 and larger scales; the datum shift is known only to about 22 m.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read straight off, this GPS point gives %1; on the old series&apos; Everest datum it lies in %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read straight off, this point gives %1; in the Open Series&apos; WGS 84 it lies in %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read %1 as a latitude and longitude; paste, for example, 28.6, 77.2495 or 28°36&apos;N 77°14&apos;58&quot;E.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The point %1 lies beyond the fields: latitude %2° to %3° N, longitude %4° to %5° E.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 lies beyond the fields&apos; latitudes and longitudes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>

@@ -3,6 +3,7 @@
 
 #include "platform/rtf_reader.h"
 
+#include <QEvent>
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
@@ -73,6 +74,16 @@ void TForm1::FormShow()
     ReadRtf(bytes, *RichEdit1->document());
     RichEdit1->moveCursor(QTextCursor::Start);
     RichEdit1->verticalScrollBar()->setValue(0);
+}
+
+void TForm1::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        setWindowTitle(tr("Numbering System of Topographical Maps"));
+        if (isVisible())
+            FormShow();
+    }
+    QWidget::changeEvent(event);
 }
 
 void TForm1::showEvent(QShowEvent *event)

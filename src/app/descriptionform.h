@@ -31,6 +31,8 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // Another language: the title, and the document when it is shown.
+    void changeEvent(QEvent *event) override;
 };
 
 } // namespace quadrivo

@@ -4,6 +4,7 @@
 #include "app/aboutbox.h"
 #include "app/descriptionform.h"
 #include "app/digitedit.h"
+#include "app/language.h"
 #include "app/numbering_words.h"
 #include "app/practicewindow.h"
 #include "map/map_data.h"
@@ -43,6 +44,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSettings>
 #include <QShortcut>
 #include <QTimer>
 #include <QToolButton>
@@ -239,23 +241,22 @@ void TMainForm::buildControls()
     Image1->setObjectName("Image1");
     row->addWidget(Image1, 1);
 
-    GroupBox1 = new DesignGroupBox(tr("Input"), Panel1);
+    GroupBox1 = new DesignGroupBox(QString(), Panel1);
     GroupBox1->setGeometry(11, 5, 302, 99 + kDatumRowsHeight);
     GroupBox1->setFont(makeFont("Tahoma", 11, true));
     setTextColour(GroupBox1, clRed);
     Label3 =
-        makeLabel(GroupBox1, tr("Degrees"), {70, 11, 62, 18}, makeFont("Tahoma", 11, true), clGray);
+        makeLabel(GroupBox1, QString(), {70, 11, 62, 18}, makeFont("Tahoma", 11, true), clGray);
     Label5 =
-        makeLabel(GroupBox1, tr("Minuts"), {139, 11, 52, 18}, makeFont("Tahoma", 11, true), clGray);
-    Label7 = makeLabel(GroupBox1, tr("Seconds"), {200, 11, 63, 18}, makeFont("Tahoma", 11, true),
+        makeLabel(GroupBox1, QString(), {139, 11, 52, 18}, makeFont("Tahoma", 11, true), clGray);
+    Label7 = makeLabel(GroupBox1, QString(), {200, 11, 63, 18}, makeFont("Tahoma", 11, true),
                        clGray);
-    Label1 = makeLabel(GroupBox1, tr("Latitude"), {16, 30, 56, 16},
+    Label1 = makeLabel(GroupBox1, QString(), {16, 30, 56, 16},
                        makeFont("MS Sans Serif", 10, true), clBlack);
-    Label2 = makeLabel(GroupBox1, tr("Longitude"), {3, 65, 69, 16},
+    Label2 = makeLabel(GroupBox1, QString(), {3, 65, 69, 16},
                        makeFont("MS Sans Serif", 10, true), clBlack);
-    // Substituted faces may run wider than the designed ones: never cut a heading.
     for (QLabel *heading : {Label1, Label2, Label3, Label5, Label7})
-        heading->resize(qMax(heading->width(), heading->sizeHint().width()), heading->height());
+        heading->setProperty("designWidth", heading->width());
     for (int i = 0; i < 6; ++i) {
         auto *edit = new DigitEdit(GroupBox1);
         edit->setObjectName(QString("Edit%1").arg(i + 1));
@@ -270,12 +271,7 @@ void TMainForm::buildControls()
     DatumChoice->setObjectName("DatumChoice");
     DatumChoice->setGeometry(10, 93, 282, 24);
     DatumChoice->setFont(makeFont("Tahoma", 9));
-    DatumChoice->addItems({tr("Everest (old-series maps)"), tr("WGS 84 (GPS, Open Series maps)")});
-    DatumChoice->setAccessibleName(tr("Datum"));
-    DatumChoice->setToolTip(
-        tr("The datum of the point in the fields. Old-series maps are drawn on the Everest "
-           "datum; GPS receivers, phones and the Open Series maps use WGS 84. The same ground "
-           "point has coordinates up to some 700 m apart in the two."));
+    DatumChoice->addItems({QString(), QString()});
     setTextColour(DatumChoice, clBlack);
     connect(DatumChoice, &QComboBox::activated, this, &TMainForm::chooseDatum);
     OtherDatumLabel = makeLabel(GroupBox1, "", {10, 119, 176, 17}, makeFont("Tahoma", 8), clGray);
@@ -285,10 +281,6 @@ void TMainForm::buildControls()
     PlaceSearch->setGeometry(188, 117, 104, 20);
     PlaceSearch->setFont(makeFont("Tahoma", 8));
     setTextColour(PlaceSearch, clBlack);
-    PlaceSearch->setPlaceholderText(tr("Find a place…"));
-    PlaceSearch->setAccessibleName(tr("Find a place"));
-    PlaceSearch->setToolTip(tr("Type a town's or village's name (Ctrl+F) and choose it from the "
-                               "list: its GPS coordinate fills the fields, in WGS 84"));
     PlaceSearch->setClearButtonEnabled(true);
     m_placeModel = new QStringListModel(this);
     m_placeCompleter = new QCompleter(m_placeModel, this);
@@ -328,12 +320,12 @@ void TMainForm::buildControls()
     connect(paste, &QShortcut::activated, this,
             [this] { pasteCoordinates(QGuiApplication::clipboard()->text()); });
 
-    GroupBox2 = new DesignGroupBox(tr("Steps for Calculation"), Panel1);
+    GroupBox2 = new DesignGroupBox(QString(), Panel1);
     GroupBox2->setGeometry(11, 108 + kDatumRowsHeight, 302, 132);
     GroupBox2->setFont(makeFont("Tahoma", 10, true));
     setTextColour(GroupBox2, clBlue);
 
-    RadioGroup2 = new DesignGroupBox(tr("Speed"), Panel1);
+    RadioGroup2 = new DesignGroupBox(QString(), Panel1);
     // Narrower than designed, to make room beside it for the choice of series.
     RadioGroup2->setGeometry(11, 241 + kDatumRowsHeight, kSpeedWidth, 42);
     RadioGroup2->setFont(makeFont("Tahoma", 10, true));
@@ -342,10 +334,9 @@ void TMainForm::buildControls()
         auto *speedRow = new QHBoxLayout(RadioGroup2);
         speedRow->setContentsMargins(6, 2, 4, 2);
         speedRow->setSpacing(2);
-        const QString items[3] = {tr("Slow"), tr("Normal"), tr("Fast")};
         auto *group = new QButtonGroup(RadioGroup2);
         for (int i = 0; i < 3; ++i) {
-            SpeedItems[size_t(i)] = new QRadioButton(items[i], RadioGroup2);
+            SpeedItems[size_t(i)] = new QRadioButton(RadioGroup2);
             SpeedItems[size_t(i)]->setFocusPolicy(Qt::ClickFocus);
             speedRow->addWidget(SpeedItems[size_t(i)]);
             group->addButton(SpeedItems[size_t(i)], i);
@@ -358,7 +349,7 @@ void TMainForm::buildControls()
             });
     }
 
-    SeriesGroup = new DesignGroupBox(tr("Series"), Panel1);
+    SeriesGroup = new DesignGroupBox(QString(), Panel1);
     SeriesGroup->setGeometry(11 + kSpeedWidth + 3, 241 + kDatumRowsHeight, 302 - kSpeedWidth - 3,
                              42);
     SeriesGroup->setFont(makeFont("Tahoma", 10, true));
@@ -371,11 +362,7 @@ void TMainForm::buildControls()
         SeriesChoice = new QComboBox(SeriesGroup);
         SeriesChoice->setObjectName("SeriesChoice");
         SeriesChoice->setFont(makeFont("Tahoma", 9));
-        SeriesChoice->addItems({tr("Old"), tr("Open")});
-        SeriesChoice->setToolTip(
-            tr("The series whose sheet numbers the walkthrough finds: the old series of the "
-               "India and Adjacent Countries maps, or the Open Series sold today"));
-        SeriesChoice->setAccessibleName(tr("Series"));
+        SeriesChoice->addItems({QString(), QString()});
         row->addWidget(SeriesChoice);
         connect(SeriesChoice, &QComboBox::activated, this, &TMainForm::chooseSeries);
     }
@@ -413,7 +400,7 @@ void TMainForm::buildControls()
 
     // The sheet number stands beside its caption, and the Open Series number beside Practice,
     // so that the datum's rows leave the memo its height.
-    Label8 = makeLabel(Panel1, tr("Sheet Number"), {13, 645, 132, 32}, makeFont("Tahoma", 14, true),
+    Label8 = makeLabel(Panel1, QString(), {13, 645, 132, 32}, makeFont("Tahoma", 14, true),
                        clOlive);
     Label8->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label8->hide();
@@ -424,16 +411,23 @@ void TMainForm::buildControls()
     Label9->hide();
     m_label9Text = "1";
 
-    OpenSeriesLabel = makeLabel(Panel1, "", {15, 678, 190, 16}, makeFont("Tahoma", 9), clGray);
+    OpenSeriesLabel = makeLabel(Panel1, "", {15, 678, 126, 16}, makeFont("Tahoma", 9), clGray);
     OpenSeriesLabel->setObjectName("OpenSeriesLabel");
     OpenSeriesLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    OpenSeriesLabel->setToolTip(tr("The number of the same sheet in the Open Series Maps"));
-    PracticeBtn = new QPushButton(tr("Pr&actice..."), Panel1);
+    PracticeBtn = new QPushButton(Panel1);
     PracticeBtn->setObjectName("PracticeBtn");
     PracticeBtn->setGeometry(213, 676, 100, 20);
     PracticeBtn->setFont(makeFont("Tahoma", 9, true));
-    PracticeBtn->setToolTip(tr("Practise finding sheet numbers of random points"));
     connect(PracticeBtn, &QPushButton::clicked, this, &TMainForm::showPracticeWindow);
+    LanguageChoice = new QComboBox(Panel1);
+    LanguageChoice->setObjectName("LanguageChoice");
+    LanguageChoice->setGeometry(143, 676, 67, 20);
+    LanguageChoice->setFont(makeFont("Tahoma", 8));
+    setTextColour(LanguageChoice, clBlack);
+    // Each language by its own name, so that it can be found whatever the texts are in.
+    LanguageChoice->addItems({QStringLiteral("English"), QStringLiteral("हिन्दी")});
+    LanguageChoice->setCurrentIndex(languageInUse() == Language::Hindi ? 1 : 0);
+    connect(LanguageChoice, &QComboBox::activated, this, &TMainForm::chooseLanguage);
 
     ToolBar1 = new GradientBar(this);
     ToolBar1->setObjectName("ToolBar1");
@@ -450,13 +444,13 @@ void TMainForm::buildControls()
         setCaptionColour(b, clOlive);
         return b;
     };
-    PrevBtn = makeButton("PrevBtn", tr("Previous"));
+    PrevBtn = makeButton("PrevBtn", QString());
     NextBtn = makeButton("NextBtn", tr("START"));
-    RepBtn = makeButton("RepBtn", tr("Repeat"));
-    ClearBtn = makeButton("ClearBtn", tr("Clear"));
-    DescBtn = makeButton("DescBtn", tr("Description"));
-    exitbtn = makeButton("exitbtn", tr("Exit"));
-    Aboutbtn = makeButton("Aboutbtn", tr("About"));
+    RepBtn = makeButton("RepBtn", QString());
+    ClearBtn = makeButton("ClearBtn", QString());
+    DescBtn = makeButton("DescBtn", QString());
+    exitbtn = makeButton("exitbtn", QString());
+    Aboutbtn = makeButton("Aboutbtn", QString());
     PrevBtn->setEnabled(false);
     RepBtn->setEnabled(false);
     connect(PrevBtn, &QToolButton::clicked, this, &TMainForm::PrevBtnClick);
@@ -494,7 +488,9 @@ void TMainForm::buildControls()
 
     setTabOrder(SpeedItems[2], SeriesChoice);
     setTabOrder(SeriesChoice, PracticeBtn);
+    setTabOrder(PracticeBtn, LanguageChoice);
     addShortcuts();
+    retranslateUi();
 
     connect(Image1, &PictureBox::painted, this, &TMainForm::FormPaint);
     connect(Image1, &PictureBox::mousePressed, this, &TMainForm::Image1MouseDown);
@@ -644,6 +640,7 @@ void TMainForm::applyView(const StepView &view)
                                  ? QString()
                                  : tr("Open Series: %1").arg(view.openSeriesNumber));
     SeriesChoice->setEnabled(!view.running);
+    LanguageChoice->setEnabled(!view.running);
     DatumChoice->setEnabled(!view.running);
     PrevBtn->setEnabled(view.previous);
     NextBtn->setEnabled(view.next);
@@ -818,51 +815,121 @@ bool TMainForm::showMe(const DmsAngle &latitude, const DmsAngle &longitude, bool
     return true;
 }
 
+namespace {
+
+struct Binding {
+    QToolButton *TMainForm::*button;
+    const char *keys[2];
+    const char *caption;
+    const char *name;
+    const char *tip;
+};
+
+const Binding kBindings[] = {
+    {&TMainForm::NextBtn,
+     {"Alt+S", "Alt+N"},
+     nullptr, // START or Next, as the step controller says
+     QT_TRANSLATE_NOOP("TMainForm", "Start or next step"),
+     QT_TRANSLATE_NOOP("TMainForm",
+                       "Start the walkthrough, or go on to the next step (Alt+S, Alt+N)")},
+    {&TMainForm::PrevBtn,
+     {"Alt+P", nullptr},
+     QT_TRANSLATE_NOOP("TMainForm", "Previous"),
+     QT_TRANSLATE_NOOP("TMainForm", "Previous step"),
+     QT_TRANSLATE_NOOP("TMainForm", "Show the previous step again (Alt+P)")},
+    {&TMainForm::RepBtn,
+     {"Alt+R", nullptr},
+     QT_TRANSLATE_NOOP("TMainForm", "Repeat"),
+     QT_TRANSLATE_NOOP("TMainForm", "Repeat step"),
+     QT_TRANSLATE_NOOP("TMainForm", "Show this step again (Alt+R)")},
+    {&TMainForm::ClearBtn,
+     {"Alt+C", nullptr},
+     QT_TRANSLATE_NOOP("TMainForm", "Clear"),
+     QT_TRANSLATE_NOOP("TMainForm", "Clear"),
+     QT_TRANSLATE_NOOP("TMainForm", "Start over with the index map (Alt+C)")},
+    {&TMainForm::DescBtn,
+     {nullptr, nullptr},
+     QT_TRANSLATE_NOOP("TMainForm", "Description"),
+     QT_TRANSLATE_NOOP("TMainForm", "Description"),
+     QT_TRANSLATE_NOOP("TMainForm", "Read how the map sheets are numbered")},
+    {&TMainForm::exitbtn,
+     {nullptr, nullptr},
+     QT_TRANSLATE_NOOP("TMainForm", "Exit"),
+     QT_TRANSLATE_NOOP("TMainForm", "Exit"),
+     QT_TRANSLATE_NOOP("TMainForm", "End the program")},
+    {&TMainForm::Aboutbtn,
+     {nullptr, nullptr},
+     QT_TRANSLATE_NOOP("TMainForm", "About"),
+     QT_TRANSLATE_NOOP("TMainForm", "About"),
+     QT_TRANSLATE_NOOP("TMainForm", "About this program")},
+};
+
+} // namespace
+
 void TMainForm::addShortcuts()
 {
-    struct Binding {
-        QToolButton *button;
-        const char *keys[2];
-        const char *name;
-        const char *tip;
-    };
-    const Binding bindings[] = {
-        {NextBtn,
-         {"Alt+S", "Alt+N"},
-         QT_TR_NOOP("Start or next step"),
-         QT_TR_NOOP("Start the walkthrough, or go on to the next step (Alt+S, Alt+N)")},
-        {PrevBtn,
-         {"Alt+P", nullptr},
-         QT_TR_NOOP("Previous step"),
-         QT_TR_NOOP("Show the previous step again (Alt+P)")},
-        {RepBtn,
-         {"Alt+R", nullptr},
-         QT_TR_NOOP("Repeat step"),
-         QT_TR_NOOP("Show this step again (Alt+R)")},
-        {ClearBtn,
-         {"Alt+C", nullptr},
-         QT_TR_NOOP("Clear"),
-         QT_TR_NOOP("Start over with the index map (Alt+C)")},
-        {DescBtn,
-         {nullptr, nullptr},
-         QT_TR_NOOP("Description"),
-         QT_TR_NOOP("Read how the map sheets are numbered")},
-        {exitbtn, {nullptr, nullptr}, QT_TR_NOOP("Exit"), QT_TR_NOOP("End the program")},
-        {Aboutbtn, {nullptr, nullptr}, QT_TR_NOOP("About"), QT_TR_NOOP("About this program")},
-    };
-    for (const Binding &b : bindings) {
-        b.button->setAccessibleName(tr(b.name));
-        b.button->setToolTip(tr(b.tip));
+    for (const Binding &b : kBindings) {
+        QToolButton *button = this->*b.button;
         for (const char *keys : b.keys) {
             if (!keys)
                 continue;
             auto *shortcut = new QShortcut(QKeySequence(keys), this);
-            QToolButton *button = b.button;
             connect(shortcut, &QShortcut::activated, button, [button] {
                 if (button->isEnabled())
                     button->click();
             });
         }
+    }
+}
+
+void TMainForm::retranslateUi()
+{
+    GroupBox1->setTitle(tr("Input"));
+    Label3->setText(tr("Degrees"));
+    Label5->setText(tr("Minuts"));
+    Label7->setText(tr("Seconds"));
+    Label1->setText(tr("Latitude"));
+    Label2->setText(tr("Longitude"));
+    // Substituted faces and other languages may run wider than the designed texts: never cut
+    // a heading.
+    for (QLabel *heading : {Label1, Label2, Label3, Label5, Label7})
+        heading->resize(qMax(heading->property("designWidth").toInt(), heading->sizeHint().width()),
+                        heading->height());
+    DatumChoice->setItemText(0, tr("Everest (old-series maps)"));
+    DatumChoice->setItemText(1, tr("WGS 84 (GPS, Open Series maps)"));
+    DatumChoice->setAccessibleName(tr("Datum"));
+    DatumChoice->setToolTip(
+        tr("The datum of the point in the fields. Old-series maps are drawn on the Everest "
+           "datum; GPS receivers, phones and the Open Series maps use WGS 84. The same ground "
+           "point has coordinates up to some 700 m apart in the two."));
+    PlaceSearch->setPlaceholderText(tr("Find a place…"));
+    PlaceSearch->setAccessibleName(tr("Find a place"));
+    PlaceSearch->setToolTip(tr("Type a town's or village's name (Ctrl+F) and choose it from the "
+                               "list: its GPS coordinate fills the fields, in WGS 84"));
+    GroupBox2->setTitle(tr("Steps for Calculation"));
+    RadioGroup2->setTitle(tr("Speed"));
+    const QString speeds[3] = {tr("Slow"), tr("Normal"), tr("Fast")};
+    for (size_t i = 0; i < SpeedItems.size(); ++i)
+        SpeedItems[i]->setText(speeds[i]);
+    SeriesGroup->setTitle(tr("Series"));
+    SeriesChoice->setItemText(0, tr("Old"));
+    SeriesChoice->setItemText(1, tr("Open"));
+    SeriesChoice->setToolTip(
+        tr("The series whose sheet numbers the walkthrough finds: the old series of the "
+           "India and Adjacent Countries maps, or the Open Series sold today"));
+    SeriesChoice->setAccessibleName(tr("Series"));
+    Label8->setText(tr("Sheet Number"));
+    OpenSeriesLabel->setToolTip(tr("The number of the same sheet in the Open Series Maps"));
+    PracticeBtn->setText(tr("Pr&actice..."));
+    PracticeBtn->setToolTip(tr("Practise finding sheet numbers of random points"));
+    LanguageChoice->setAccessibleName(tr("Language"));
+    LanguageChoice->setToolTip(tr("The language of the program's texts"));
+    for (const Binding &b : kBindings) {
+        QToolButton *button = this->*b.button;
+        if (b.caption)
+            button->setText(tr(b.caption));
+        button->setAccessibleName(tr(b.name));
+        button->setToolTip(tr(b.tip));
     }
     for (int i = 0; i < 6; ++i) {
         const QString name =
@@ -877,6 +944,37 @@ void TMainForm::addShortcuts()
                                          .arg(kFields[i].range().Lowest)
                                          .arg(kFields[i].range().Highest));
     }
+}
+
+void TMainForm::chooseLanguage(int index)
+{
+    const Language language = index == 1 ? Language::Hindi : Language::English;
+    if (stepRunning() || m_appearRunning) {
+        LanguageChoice->setCurrentIndex(languageInUse() == Language::Hindi ? 1 : 0);
+        return;
+    }
+    if (language == languageInUse())
+        return;
+    // Every window hears of it and words its texts again.
+    installLanguage(*QCoreApplication::instance(), language);
+    // At once, not when the event loop comes round: the window is consistent when this returns.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QSettings settings;
+    rememberLanguage(settings, language);
+}
+
+void TMainForm::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange && m_controller) {
+        retranslateUi();
+        LanguageChoice->setCurrentIndex(languageInUse() == Language::Hindi ? 1 : 0);
+        for (const auto &controller : m_controllers)
+            if (controller.get() != m_controller)
+                controller->retranslate();
+        applyView(m_controller->retranslate());
+        updateDatumLine();
+    }
+    QWidget::changeEvent(event);
 }
 
 bool TMainForm::savePicture(const QString &fileName)

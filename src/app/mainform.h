@@ -74,6 +74,9 @@ public:
     // is not on the map's graticule.
     bool pickPointOnMap(QPoint pos);
     void showPracticeWindow();
+    // Switches every text to the language (0 English, 1 Hindi) and remembers the choice; refused
+    // while a step runs.
+    void chooseLanguage(int index);
     // Writes the point into the six fields, as if typed; START reads them.
     void setPointFields(const DmsAngle &latitude, const DmsAngle &longitude);
     // Returns to idle if needed, puts the point into the fields and starts the walkthrough; the
@@ -138,6 +141,8 @@ public:
     // Beside the designed controls: the Open Series number and the practice window's button.
     QLabel *OpenSeriesLabel = nullptr;
     QPushButton *PracticeBtn = nullptr;
+    // Beside it: the language of every text, switched at once when no step runs.
+    QComboBox *LanguageChoice = nullptr;
     QWidget *ToolBar1 = nullptr;
     QToolButton *PrevBtn = nullptr;
     QToolButton *NextBtn = nullptr;
@@ -161,6 +166,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -186,6 +192,8 @@ private:
     void showDatumNote(const QString &text, const QString &details, bool refusal);
     void quitIfIdle();
     void addShortcuts();
+    // Every text the window sets itself, in the language installed.
+    void retranslateUi();
 
     MapData m_mapData;
     MapView m_view;

@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -184,14 +185,13 @@ std::string comparable(const QString &answer)
 PracticeWindow::PracticeWindow(quint32 seed, QWidget *parent)
     : QWidget(parent, Qt::Window), m_rng(seed), m_pointLabel(new QLabel(this)),
       m_numberingCombo(new QComboBox(this)), m_scaleCombo(new QComboBox(this)),
-      m_placesCheck(new QCheckBox(tr("Ask about &places"), this)),
-      m_answerEdit(new QLineEdit(this)), m_checkButton(new QPushButton(tr("&Check"), this)),
-      m_newPointButton(new QPushButton(tr("&New point"), this)),
-      m_showMeButton(new QPushButton(tr("Show &me"), this)), m_resultLabel(new QLabel(this)),
+      m_placesCheck(new QCheckBox(this)),
+      m_answerEdit(new QLineEdit(this)), m_checkButton(new QPushButton(this)),
+      m_newPointButton(new QPushButton(this)), m_showMeButton(new QPushButton(this)),
+      m_resultLabel(new QLabel(this)),
       m_scoreLabel(new QLabel(this))
 {
     setObjectName("PracticeWindow");
-    setWindowTitle(tr("Practice — Quadrivo"));
 
     m_pointLabel->setObjectName("pointLabel");
     QFont pointFont = m_pointLabel->font();
@@ -200,8 +200,8 @@ PracticeWindow::PracticeWindow(quint32 seed, QWidget *parent)
     m_pointLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     m_numberingCombo->setObjectName("numberingCombo");
-    m_numberingCombo->addItem(tr("Old series (45H/7/NE)"), false);
-    m_numberingCombo->addItem(tr("Open Series (G43X12NE)"), true);
+    m_numberingCombo->addItem(QString(), false);
+    m_numberingCombo->addItem(QString(), true);
 
     m_scaleCombo->setObjectName("scaleCombo");
     fillScales();
@@ -213,7 +213,6 @@ PracticeWindow::PracticeWindow(quint32 seed, QWidget *parent)
     m_checkButton->setObjectName("checkButton");
     m_newPointButton->setObjectName("newPointButton");
     m_showMeButton->setObjectName("showMeButton");
-    m_showMeButton->setToolTip(tr("Run the walkthrough for this point in the main window"));
 
     m_resultLabel->setObjectName("resultLabel");
     m_resultLabel->setWordWrap(true);
@@ -227,20 +226,19 @@ PracticeWindow::PracticeWindow(quint32 seed, QWidget *parent)
 
     auto *form = new QFormLayout;
     form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
-    form->addRow(tr("Point:"), m_pointLabel);
-    auto *numberingLabel = new QLabel(tr("Se&ries:"), this);
-    numberingLabel->setBuddy(m_numberingCombo);
-    form->addRow(numberingLabel, m_numberingCombo);
-    auto *scaleLabel = new QLabel(tr("&Scale:"), this);
-    scaleLabel->setBuddy(m_scaleCombo);
-    form->addRow(scaleLabel, m_scaleCombo);
+    m_pointCaption = new QLabel(this);
+    form->addRow(m_pointCaption, m_pointLabel);
+    m_numberingCaption = new QLabel(this);
+    m_numberingCaption->setBuddy(m_numberingCombo);
+    form->addRow(m_numberingCaption, m_numberingCombo);
+    m_scaleCaption = new QLabel(this);
+    m_scaleCaption->setBuddy(m_scaleCombo);
+    form->addRow(m_scaleCaption, m_scaleCombo);
     m_placesCheck->setObjectName("placesCheck");
-    m_placesCheck->setToolTip(tr("Ask for the sheets of towns and villages, found by their GPS "
-                                 "coordinate, rather than of random points"));
     form->addRow(QString(), m_placesCheck);
-    auto *answerLabel = new QLabel(tr("&Answer:"), this);
-    answerLabel->setBuddy(m_answerEdit);
-    form->addRow(answerLabel, m_answerEdit);
+    m_answerCaption = new QLabel(this);
+    m_answerCaption->setBuddy(m_answerEdit);
+    form->addRow(m_answerCaption, m_answerEdit);
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_checkButton);
@@ -282,6 +280,7 @@ PracticeWindow::PracticeWindow(quint32 seed, QWidget *parent)
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
 
+    retranslateUi();
     setMinimumSize(440, 240);
     resize(minimumSizeHint().expandedTo(QSize(480, 260)));
 
@@ -293,6 +292,36 @@ PracticeWindow::PracticeWindow(quint32 seed, QWidget *parent)
 }
 
 PracticeWindow::~PracticeWindow() = default;
+
+void PracticeWindow::retranslateUi()
+{
+    setWindowTitle(tr("Practice — Quadrivo"));
+    m_pointCaption->setText(tr("Point:"));
+    m_numberingCaption->setText(tr("Se&ries:"));
+    m_scaleCaption->setText(tr("&Scale:"));
+    m_answerCaption->setText(tr("&Answer:"));
+    m_numberingCombo->setItemText(0, tr("Old series (45H/7/NE)"));
+    m_numberingCombo->setItemText(1, tr("Open Series (G43X12NE)"));
+    m_placesCheck->setText(tr("Ask about &places"));
+    m_placesCheck->setToolTip(tr("Ask for the sheets of towns and villages, found by their GPS "
+                                 "coordinate, rather than of random points"));
+    m_checkButton->setText(tr("&Check"));
+    m_newPointButton->setText(tr("&New point"));
+    m_showMeButton->setText(tr("Show &me"));
+    m_showMeButton->setToolTip(tr("Run the walkthrough for this point in the main window"));
+}
+
+void PracticeWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange && m_pointCaption) {
+        retranslateUi();
+        showQuestion();
+        updatePlaceholder();
+        updateScore();
+        showResult(QString(), palette().color(QPalette::WindowText));
+    }
+    QWidget::changeEvent(event);
+}
 
 PracticePoint PracticeWindow::currentPoint() const
 {

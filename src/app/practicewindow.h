@@ -65,7 +65,12 @@ signals:
     void showMeRequested(quadrivo::DmsAngle latitude, quadrivo::DmsAngle longitude,
                          quadrivo::SheetSeries series);
 
+protected:
+    // Another language: every text again; the result, which names the answer, is cleared.
+    void changeEvent(QEvent *event) override;
+
 private:
+    void retranslateUi();
     void showResult(const QString &text, const QColor &colour);
     void updateScore();
     void updatePlaceholder();
@@ -87,6 +92,10 @@ private:
     std::string m_lastAnswer;
 
     QLabel *m_pointLabel;
+    QLabel *m_pointCaption = nullptr;
+    QLabel *m_numberingCaption = nullptr;
+    QLabel *m_scaleCaption = nullptr;
+    QLabel *m_answerCaption = nullptr;
     QComboBox *m_numberingCombo;
     QComboBox *m_scaleCombo;
     QCheckBox *m_placesCheck;

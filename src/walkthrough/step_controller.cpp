@@ -24,6 +24,25 @@ StepView StepController::idleView() const
     return view;
 }
 
+StepView StepController::retranslate()
+{
+    StepView view = m_view;
+    view.captions.clear();
+    for (const PlannedStep &step : m_plan)
+        view.captions << words(step.caption);
+    if (view.idle || m_state.StepIndex < 0 || m_state.StepIndex >= stepCount()) {
+        view.memo = idleView().memo;
+    } else {
+        view.memo = memoOf(m_state.StepIndex);
+        if (m_memoOutsideCoverage)
+            view.memo << words(kOutsideCoverageLine);
+        if (m_memoOutsideSheet)
+            view.memo << words(kOutsideSheetLine);
+    }
+    m_view = view;
+    return view;
+}
+
 QStringList StepController::memoOf(int index) const
 {
     QStringList lines;
@@ -109,11 +128,13 @@ StepView StepController::PerformAction(int Index)
 
     const std::string number =
         BuildSheetNumber(m_state.PointLongitude, m_state.PointLatitude, m_state.CurrentSeries);
-    if (step.onIndexMap() && number == "#")
+    m_memoOutsideCoverage = step.onIndexMap() && number == "#";
+    if (m_memoOutsideCoverage)
         view.memo << words(kOutsideCoverageLine);
     // The point was moved off the sheet since the last step: no block holds it, and the next
     // diagram would divide a sheet that was never located.
-    if (!located && !step.onIndexMap())
+    m_memoOutsideSheet = !located && !step.onIndexMap();
+    if (m_memoOutsideSheet)
         view.memo << words(kOutsideSheetLine);
     view.numberShown = true;
     view.number = QString::fromStdString(number);

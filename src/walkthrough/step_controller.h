@@ -71,6 +71,8 @@ public:
 
     // What to show now, outside a step.
     StepView view() const { return m_view; }
+    // The same in the language now installed: captions and memo worded again.
+    StepView retranslate();
 
 private:
     StepView idleView() const;
@@ -85,6 +87,9 @@ private:
     std::vector<StepView::Label> m_labels;
     std::function<void(const StepView &)> m_onStepStarted;
     StepView m_view;
+    // The lines the shown memo added to its step's: the point off the coverage or the sheet.
+    bool m_memoOutsideCoverage = false;
+    bool m_memoOutsideSheet = false;
 };
 
 } // namespace quadrivo

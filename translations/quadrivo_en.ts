@@ -1036,31 +1036,7 @@ Made with Quadrivo %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Previous</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>START</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Repeat</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>About</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1069,46 +1045,6 @@ Made with Quadrivo %2</source>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Start or next step</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Start the walkthrough, or go on to the next step (Alt+S, Alt+N)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Previous step</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show the previous step again (Alt+P)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Repeat step</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show this step again (Alt+R)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Start over with the index map (Alt+C)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Read how the map sheets are numbered</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>End the program</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>About this program</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1237,6 +1173,78 @@ Made with Quadrivo %2</source>
     </message>
     <message>
         <source>%1 lies beyond the fields&apos; latitudes and longitudes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The language of the program&apos;s texts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start or next step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start the walkthrough, or go on to the next step (Alt+S, Alt+N)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the previous step again (Alt+P)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeat step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show this step again (Alt+R)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start over with the index map (Alt+C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read how the map sheets are numbered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End the program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About this program</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

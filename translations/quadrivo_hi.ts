@@ -231,135 +231,135 @@ LAT और LON को 24:25:0, 24°25&apos;0&quot; या 24.4167 की तर�
     </message>
     <message>
         <source>Datum of LAT LON: everest (the old-series maps&apos;, the default) or wgs84 (GPS receivers&apos;, phones&apos; and the Open Series maps&apos;). Each series&apos; numbers come from the point in its own datum. With --bounds, also print the sheet&apos;s corners in this datum.</source>
-        <translation type="unfinished"></translation>
+        <translation>LAT LON का डेटम: everest (पुरानी शृंखला के मानचित्रों का, सामान्यतः) या wgs84 (GPS रिसीवरों, फ़ोनों और ओपन सीरीज़ के मानचित्रों का)। हर शृंखला की संख्याएँ उसके अपने डेटम में बिंदु से निकलती हैं। --bounds के साथ, शीट के कोने भी इस डेटम में छापें।</translation>
     </message>
     <message>
         <source>Give the point as a WGS 84 UTM position instead of LAT LON: --utm ZONE EASTING NORTHING, e.g. --utm 43N 541213 2700832 (metres; a band letter such as 43R is read too).</source>
-        <translation type="unfinished"></translation>
+        <translation>LAT LON के बजाय बिंदु को WGS 84 की UTM स्थिति के रूप में दें: --utm ZONE EASTING NORTHING, जैसे --utm 43N 541213 2700832 (मीटर में; 43R जैसा पट्टी-अक्षर वाला ज़ोन भी पढ़ा जाता है)।</translation>
     </message>
     <message>
         <source>Give the point as a place&apos;s name instead of LAT LON (WGS 84, GeoNames); alone, print the place and its sheet numbers. Add the state where names repeat: --place &quot;Manali, Himachal Pradesh&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>LAT LON के बजाय बिंदु को किसी स्थान के नाम से दें (WGS 84, GeoNames); अकेले दिए जाने पर, स्थान और उसकी शीट संख्याएँ छापें। जहाँ नाम दोहराए जाते हों, वहाँ राज्य भी जोड़ें: --place &quot;Manali, Himachal Pradesh&quot;।</translation>
     </message>
     <message>
         <source>The point, for --sheet and --walkthrough (or --utm ZONE EASTING NORTHING).</source>
-        <translation type="unfinished"></translation>
+        <translation>बिंदु, --sheet और --walkthrough के लिए (या --utm ZONE EASTING NORTHING)।</translation>
     </message>
     <message>
         <source>--datum must be everest or wgs84, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--datum everest या wgs84 होना चाहिए, &quot;%1&quot; नहीं</translation>
     </message>
     <message>
         <source>Place</source>
-        <translation type="unfinished"></translation>
+        <translation>स्थान</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>टिप्पणी</translation>
     </message>
     <message>
         <source>several places are named so; add the state, e.g. --place &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>इस नाम के कई स्थान हैं; राज्य भी जोड़ें, जैसे --place &quot;%1&quot;</translation>
     </message>
     <message>
         <source>no place is named %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 नाम का कोई स्थान नहीं है</translation>
     </message>
     <message>
         <source>no one place is named %1; closest: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ठीक %1 नाम का कोई एक स्थान नहीं है; सबसे मिलते-जुलते: %2</translation>
     </message>
     <message>
         <source>--place gives the point alone, in WGS 84: no LAT LON, --utm or --datum everest beside it</source>
-        <translation type="unfinished"></translation>
+        <translation>--place अकेला ही बिंदु देता है, WGS 84 में: उसके साथ LAT LON, --utm या --datum everest न दें</translation>
     </message>
     <message>
         <source>the place %1 lies outside the index map (4° to 40° N, 64° to 100° E)</source>
-        <translation type="unfinished"></translation>
+        <translation>स्थान %1 सूचक मानचित्र के बाहर है (4° से 40° उ., 64° से 100° पू.)</translation>
     </message>
     <message>
         <source>--utm positions are WGS 84, not Everest</source>
-        <translation type="unfinished"></translation>
+        <translation>--utm की स्थितियाँ WGS 84 में होती हैं, एवरेस्ट में नहीं</translation>
     </message>
     <message>
         <source>--utm needs ZONE EASTING NORTHING, e.g. --utm 43N 541213 2700832</source>
-        <translation type="unfinished"></translation>
+        <translation>--utm को ZONE EASTING NORTHING चाहिए, जैसे --utm 43N 541213 2700832</translation>
     </message>
     <message>
         <source>cannot read &quot;%1&quot; as a UTM zone: 1 to 60, with N or a band letter</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; को UTM ज़ोन के रूप में नहीं पढ़ा जा सकता: 1 से 60 तक, N या पट्टी-अक्षर के साथ</translation>
     </message>
     <message>
         <source>the point %1 lies outside the index map (4° to 40° N, 64° to 100° E)</source>
-        <translation type="unfinished">बिंदु %1 %2 सूचक मानचित्र के बाहर है (4° से 40° उ., 64° से 100° पू.) {1 ?} {4°?} {40°?} {64°?} {100°?}</translation>
+        <translation>बिंदु %1 सूचक मानचित्र के बाहर है (4° से 40° उ., 64° से 100° पू.)</translation>
     </message>
     <message>
         <source>or %1 (near an edge)</source>
-        <translation type="unfinished"></translation>
+        <translation>या %1 (सीमा के पास)</translation>
     </message>
     <message>
         <source>no %1 corners: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 में कोने नहीं दिए जा सकते: %2</translation>
     </message>
     <message>
         <source>--%1 goes with --sheet or --walkthrough</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 केवल --sheet या --walkthrough के साथ दिया जाता है</translation>
     </message>
     <message>
         <source>Everest</source>
-        <translation type="unfinished"></translation>
+        <translation>एवरेस्ट</translation>
     </message>
     <message>
         <source>WGS 84</source>
-        <translation type="unfinished"></translation>
+        <translation>WGS 84</translation>
     </message>
     <message>
         <source>no datum transformation holds here: the shift between Everest and WGS 84 (EPSG:1156) is known for mainland India and Nepal only</source>
-        <translation type="unfinished"></translation>
+        <translation>यहाँ कोई डेटम रूपांतरण लागू नहीं होता: एवरेस्ट और WGS 84 के बीच का अंतर (EPSG:1156) केवल मुख्य भूमि भारत और नेपाल के लिए ज्ञात है</translation>
     </message>
     <message>
         <source>no datum transformation holds here: the shift between Everest and WGS 84 (EPSG:1156) leaves out the Andaman and Nicobar and the Lakshadweep islands</source>
-        <translation type="unfinished"></translation>
+        <translation>यहाँ कोई डेटम रूपांतरण लागू नहीं होता: एवरेस्ट और WGS 84 के बीच के अंतर (EPSG:1156) में अंडमान और निकोबार तथा लक्षद्वीप द्वीप शामिल नहीं हैं</translation>
     </message>
     <message>
         <source>no transformation between these datums is known here, only a zero shift, which would be wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>यहाँ इन डेटमों के बीच कोई रूपांतरण ज्ञात नहीं है, केवल शून्य अंतर, जो गलत होगा</translation>
     </message>
     <message>
         <source>the datum transformation could not be loaded (PROJ and its database, proj.db, are needed)</source>
-        <translation type="unfinished"></translation>
+        <translation>डेटम रूपांतरण लोड नहीं हो सका (PROJ और उसका डेटाबेस, proj.db, चाहिए)</translation>
     </message>
     <message>
         <source>not a UTM position: the zone is 1 to 60, the easting and northing are metres within the zone</source>
-        <translation type="unfinished"></translation>
+        <translation>यह UTM स्थिति नहीं है: ज़ोन 1 से 60 तक होता है, ईस्टिंग और नॉर्थिंग ज़ोन के भीतर मीटर में होते हैं</translation>
     </message>
     <message>
         <source>Open Series</source>
-        <translation type="unfinished">ओपन सीरीज़</translation>
+        <translation>ओपन सीरीज़</translation>
     </message>
     <message>
         <source>old-series</source>
-        <translation type="unfinished"></translation>
+        <translation>पुरानी शृंखला</translation>
     </message>
     <message>
         <source>The %1 numbers are not given, because %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 की संख्याएँ नहीं दी गईं, क्योंकि %2।</translation>
     </message>
     <message>
         <source>%1 or %2 at %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%3 पर %1 या %2</translation>
     </message>
     <message>
         <source>Near a sheet edge: %1. The shift between Everest and WGS 84 is known only to about 22 m, so the sheet on either side may hold the point.</source>
-        <translation type="unfinished"></translation>
+        <translation>शीट की सीमा के पास: %1। एवरेस्ट और WGS 84 के बीच का अंतर केवल लगभग 22 मीटर की सटीकता से ज्ञात है, इसलिए बिंदु सीमा के किसी भी ओर की शीट में हो सकता है।</translation>
     </message>
     <message>
         <source>The datum moves this point to another sheet: its Everest coordinate, read straight off the Open Series grid, gives %1 at %2, but in WGS 84, which the Open Series maps use, it lies in %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>डेटम इस बिंदु को दूसरी शीट में ले जाता है: इसका एवरेस्ट निर्देशांक सीधे ओपन सीरीज़ के ग्रिड पर पढ़ने से %2 पर %1 देता है, पर WGS 84 में, जिसे ओपन सीरीज़ के मानचित्र अपनाते हैं, यह %3 में है।</translation>
     </message>
     <message>
         <source>The datum moves this point to another sheet: its WGS 84 coordinate, read straight off the old-series grid, gives %1 at %2, but on the Everest datum the old-series maps are drawn on, it lies in %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>डेटम इस बिंदु को दूसरी शीट में ले जाता है: इसका WGS 84 निर्देशांक सीधे पुरानी शृंखला के ग्रिड पर पढ़ने से %2 पर %1 देता है, पर एवरेस्ट डेटम पर, जिस पर पुरानी शृंखला के मानचित्र बने हैं, यह %3 में है।</translation>
     </message>
 </context>
 <context>
@@ -914,19 +914,19 @@ Quadrivo %2 से बनाया गया</translation>
     </message>
     <message>
         <source>Ask about &amp;places</source>
-        <translation type="unfinished"></translation>
+        <translation>स्थानों के बारे में पूछें (&amp;P)</translation>
     </message>
     <message>
         <source>Ask for the sheets of towns and villages, found by their GPS coordinate, rather than of random points</source>
-        <translation type="unfinished"></translation>
+        <translation>यादृच्छिक बिंदुओं के बजाय कस्बों और गाँवों की शीटें पूछें, जो उनके GPS निर्देशांक से मिलती हैं</translation>
     </message>
     <message>
         <source>Which %1 sheet holds %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 किस %1 शीट में है?</translation>
     </message>
     <message>
         <source>%1 in WGS 84, as GPS gives it</source>
-        <translation type="unfinished"></translation>
+        <translation>WGS 84 में %1, जैसा GPS बताता है</translation>
     </message>
 </context>
 <context>
@@ -965,7 +965,7 @@ Quadrivo %2 से बनाया गया</translation>
     </message>
     <message>
         <source>Outline: @svg-maps/india 2.0.0; places: GeoNames.org; CC BY 4.0</source>
-        <translation type="unfinished"></translation>
+        <translation>रेखा मानचित्र: @svg-maps/india 2.0.0; स्थान: GeoNames.org; CC BY 4.0</translation>
     </message>
 </context>
 <context>
@@ -1054,32 +1054,8 @@ Quadrivo %2 से बनाया गया</translation>
         <translation>यादृच्छिक बिंदुओं की शीट संख्याएँ ज्ञात करने का अभ्यास करें</translation>
     </message>
     <message>
-        <source>Previous</source>
-        <translation>पिछला</translation>
-    </message>
-    <message>
         <source>START</source>
         <translation>आरंभ</translation>
-    </message>
-    <message>
-        <source>Repeat</source>
-        <translation>दोहराएँ</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>साफ़ करें</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>विवरण</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>बाहर</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>परिचय</translation>
     </message>
     <message>
         <source>Open Series: %1</source>
@@ -1088,46 +1064,6 @@ Quadrivo %2 से बनाया गया</translation>
     <message>
         <source>Next</source>
         <translation>अगला</translation>
-    </message>
-    <message>
-        <source>Start or next step</source>
-        <translation>आरंभ या अगला चरण</translation>
-    </message>
-    <message>
-        <source>Start the walkthrough, or go on to the next step (Alt+S, Alt+N)</source>
-        <translation>प्रदर्शन आरंभ करें, या अगले चरण पर जाएँ (Alt+S, Alt+N)</translation>
-    </message>
-    <message>
-        <source>Previous step</source>
-        <translation>पिछला चरण</translation>
-    </message>
-    <message>
-        <source>Show the previous step again (Alt+P)</source>
-        <translation>पिछला चरण फिर से दिखाएँ (Alt+P)</translation>
-    </message>
-    <message>
-        <source>Repeat step</source>
-        <translation>चरण दोहराएँ</translation>
-    </message>
-    <message>
-        <source>Show this step again (Alt+R)</source>
-        <translation>यह चरण फिर से दिखाएँ (Alt+R)</translation>
-    </message>
-    <message>
-        <source>Start over with the index map (Alt+C)</source>
-        <translation>सूचक मानचित्र से फिर शुरू करें (Alt+C)</translation>
-    </message>
-    <message>
-        <source>Read how the map sheets are numbered</source>
-        <translation>पढ़ें कि मानचित्र शीटों की संख्याएँ कैसे तय होती हैं</translation>
-    </message>
-    <message>
-        <source>End the program</source>
-        <translation>प्रोग्राम बंद करें</translation>
-    </message>
-    <message>
-        <source>About this program</source>
-        <translation>इस प्रोग्राम का परिचय</translation>
     </message>
     <message>
         <source>degrees</source>
@@ -1159,87 +1095,159 @@ Quadrivo %2 से बनाया गया</translation>
     </message>
     <message>
         <source>Everest (old-series maps)</source>
-        <translation type="unfinished"></translation>
+        <translation>एवरेस्ट (पुरानी शृंखला के मानचित्र)</translation>
     </message>
     <message>
         <source>WGS 84 (GPS, Open Series maps)</source>
-        <translation type="unfinished"></translation>
+        <translation>WGS 84 (GPS, ओपन सीरीज़ मानचित्र)</translation>
     </message>
     <message>
         <source>Datum</source>
-        <translation type="unfinished"></translation>
+        <translation>डेटम</translation>
     </message>
     <message>
         <source>The datum of the point in the fields. Old-series maps are drawn on the Everest datum; GPS receivers, phones and the Open Series maps use WGS 84. The same ground point has coordinates up to some 700 m apart in the two.</source>
-        <translation type="unfinished"></translation>
+        <translation>खानों में दिए बिंदु का डेटम। पुरानी शृंखला के मानचित्र एवरेस्ट डेटम पर बने हैं; GPS रिसीवर, फ़ोन और ओपन सीरीज़ के मानचित्र WGS 84 अपनाते हैं। ज़मीन पर एक ही बिंदु के निर्देशांक दोनों में लगभग 700 मीटर तक अलग हो सकते हैं।</translation>
     </message>
     <message>
         <source>Find a place…</source>
-        <translation type="unfinished"></translation>
+        <translation>स्थान खोजें…</translation>
     </message>
     <message>
         <source>Find a place</source>
-        <translation type="unfinished"></translation>
+        <translation>स्थान खोजें</translation>
     </message>
     <message>
         <source>Type a town&apos;s or village&apos;s name (Ctrl+F) and choose it from the list: its GPS coordinate fills the fields, in WGS 84</source>
-        <translation type="unfinished"></translation>
+        <translation>किसी कस्बे या गाँव का नाम लिखें (Ctrl+F) और उसे सूची से चुनें: उसका GPS निर्देशांक, WGS 84 में, खानों में भर जाता है</translation>
     </message>
     <message>
         <source>The Open Series walkthrough needs the point in WGS 84, but %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ओपन सीरीज़ के प्रदर्शन को बिंदु WGS 84 में चाहिए, पर %1।</translation>
     </message>
     <message>
         <source>The old-series walkthrough needs the point on the Everest datum, but %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>पुरानी शृंखला के प्रदर्शन को बिंदु एवरेस्ट डेटम पर चाहिए, पर %1।</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1: %2</translation>
+        <translation>%1 में %2</translation>
     </message>
     <message>
         <source>%1: no transformation holds here</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: यहाँ कोई रूपांतरण लागू नहीं</translation>
     </message>
     <message>
         <source>The same ground point in %1, to the second that holds it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 में ज़मीन पर यही बिंदु, उस सेकंड तक जिसमें वह पड़ता है</translation>
     </message>
     <message>
         <source>No transformation holds here, so only the %1 numbers are known.</source>
-        <translation type="unfinished"></translation>
+        <translation>यहाँ कोई रूपांतरण लागू नहीं होता, इसलिए केवल %1 की संख्याएँ ज्ञात हैं।</translation>
     </message>
     <message>
         <source>old-series</source>
-        <translation type="unfinished"></translation>
+        <translation>पुरानी शृंखला</translation>
     </message>
     <message>
         <source>Open Series</source>
-        <translation type="unfinished">ओपन सीरीज़</translation>
+        <translation>ओपन सीरीज़</translation>
     </message>
     <message>
         <source>Near an edge: %1 or %2 at %3 and larger scales; the datum shift is known only to about 22 m.</source>
-        <translation type="unfinished"></translation>
+        <translation>सीमा के पास: %3 और उससे बड़ी मापनी पर %1 या %2; डेटम का अंतर केवल लगभग 22 मीटर की सटीकता से ज्ञात है।</translation>
     </message>
     <message>
         <source>Read straight off, this GPS point gives %1; on the old series&apos; Everest datum it lies in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>सीधे पढ़ने पर यह GPS बिंदु %1 देता है; पुरानी शृंखला के एवरेस्ट डेटम पर यह %2 में है।</translation>
     </message>
     <message>
         <source>Read straight off, this point gives %1; in the Open Series&apos; WGS 84 it lies in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>सीधे पढ़ने पर यह बिंदु %1 देता है; ओपन सीरीज़ के WGS 84 में यह %2 में है।</translation>
     </message>
     <message>
         <source>Cannot read %1 as a latitude and longitude; paste, for example, 28.6, 77.2495 or 28°36&apos;N 77°14&apos;58&quot;E.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 को अक्षांश और देशांतर के रूप में नहीं पढ़ा जा सकता; उदाहरण के लिए 28.6, 77.2495 या 28°36&apos;N 77°14&apos;58&quot;E चिपकाएँ।</translation>
     </message>
     <message>
         <source>The point %1 lies beyond the fields: latitude %2° to %3° N, longitude %4° to %5° E.</source>
-        <translation type="unfinished"></translation>
+        <translation>बिंदु %1 खानों के दायरे से बाहर है: खाने %2° से %3° उ. तक के अक्षांश और %4° से %5° पू. तक के देशांतर लेते हैं।</translation>
     </message>
     <message>
         <source>%1 lies beyond the fields&apos; latitudes and longitudes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 खानों में आने वाले अक्षांशों और देशांतरों से बाहर है।</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>भाषा</translation>
+    </message>
+    <message>
+        <source>The language of the program&apos;s texts</source>
+        <translation>प्रोग्राम के पाठों की भाषा</translation>
+    </message>
+    <message>
+        <source>Start or next step</source>
+        <translation>आरंभ या अगला चरण</translation>
+    </message>
+    <message>
+        <source>Start the walkthrough, or go on to the next step (Alt+S, Alt+N)</source>
+        <translation>प्रदर्शन आरंभ करें, या अगले चरण पर जाएँ (Alt+S, Alt+N)</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>पिछला</translation>
+    </message>
+    <message>
+        <source>Previous step</source>
+        <translation>पिछला चरण</translation>
+    </message>
+    <message>
+        <source>Show the previous step again (Alt+P)</source>
+        <translation>पिछला चरण फिर से दिखाएँ (Alt+P)</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>दोहराएँ</translation>
+    </message>
+    <message>
+        <source>Repeat step</source>
+        <translation>चरण दोहराएँ</translation>
+    </message>
+    <message>
+        <source>Show this step again (Alt+R)</source>
+        <translation>यह चरण फिर से दिखाएँ (Alt+R)</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>साफ़ करें</translation>
+    </message>
+    <message>
+        <source>Start over with the index map (Alt+C)</source>
+        <translation>सूचक मानचित्र से फिर शुरू करें (Alt+C)</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>विवरण</translation>
+    </message>
+    <message>
+        <source>Read how the map sheets are numbered</source>
+        <translation>पढ़ें कि मानचित्र शीटों की संख्याएँ कैसे तय होती हैं</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>बाहर</translation>
+    </message>
+    <message>
+        <source>End the program</source>
+        <translation>प्रोग्राम बंद करें</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>परिचय</translation>
+    </message>
+    <message>
+        <source>About this program</source>
+        <translation>इस प्रोग्राम का परिचय</translation>
     </message>
 </context>
 </TS>

@@ -102,7 +102,9 @@ void expectControls(QWidget &window, const QWidget *values = nullptr, TextCheck 
             expectText(button->text().remove('&'), name, check);
         if (auto *box = qobject_cast<QGroupBox *>(w))
             expectText(box->title(), name, check);
-        if (auto *combo = qobject_cast<QComboBox *>(w)) {
+        // The languages are named in their own scripts, to be found whatever the texts are in.
+        if (auto *combo = qobject_cast<QComboBox *>(w);
+            combo && combo->objectName() != QStringLiteral("LanguageChoice")) {
             for (int i = 0; i < combo->count(); ++i)
                 expectText(combo->itemText(i), name + " item", check);
         }

@@ -181,17 +181,18 @@ public:
     }
 
 private:
-    const PlaceIndex &places()
+    // Loaded on the first row that names a place, once for the process: it never changes.
+    static const PlaceIndex &places()
     {
-        if (!m_places) {
-            m_places.emplace();
-            PlaceIndex::loadResource(*m_places);
-        }
-        return *m_places;
+        static const PlaceIndex index = [] {
+            PlaceIndex loaded;
+            PlaceIndex::loadResource(loaded);
+            return loaded;
+        }();
+        return index;
     }
 
     Columns m_columns;
-    std::optional<PlaceIndex> m_places;
 };
 
 } // namespace

@@ -25,6 +25,8 @@ awk '/_median/ { t[$1] = $2; u[$1] = $3 }
      }' build/bench/bench_out.txt
 echo "== place search"
 build/bench/bench/place_search
+echo "== batch"
+bench/batch.sh build/bench/src/app/quadrivo
 echo "== separate processes"
 # The offscreen platform's remarks go to a log, not between the figures.
 build/bench/bench/startup_probe measure build/bench/src/app/quadrivo "${REPEATS:-10}" \

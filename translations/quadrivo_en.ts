@@ -201,10 +201,6 @@ LAT and LON are written 24:25:0, 24°25&apos;0&quot; or 24.4167 (degrees north a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>give only one of --sheet, --bounds, --convert and --walkthrough</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>expected a quarter NW, NE, SW or SE or a 1:10,000 square letter A to Y after the block number in %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -358,6 +354,166 @@ LAT and LON are written 24:25:0, 24°25&apos;0&quot; or 24.4167 (degrees north a
     </message>
     <message>
         <source>--lang must be hi or en, not &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a quoted field is not closed before the end of the input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>text after the closing quote of a field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the row is too long; the rest of it was left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>datum must be everest or wgs84, not %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a place is given in WGS 84, not Everest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no lat and lon, nor a place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>several places are named %1; add the state, e.g. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the point lies outside the index map (4° to 40° N, 64° to 100° E)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the input is empty; it needs a header line such as lat,lon or name,place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the input could not be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the header names neither lat and lon nor place columns: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the row has %1 fields, the header %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the input could not be read to its end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 rows have no sheet numbers or not all of them; their error column says why</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write sheet outlines in WGS 84 for a GIS, FORMAT geojson or kml: the sheet NUMBER, with --neighbours its eight neighbours too, or with --box SOUTH WEST NORTH EAST --scale 1:50000 --series old|open every sheet of that scale in the box (decimal degrees, in the series&apos; own datum).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --export NUMBER: the sheet and its eight neighbours.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --export: every sheet that shares ground with the box SOUTH WEST NORTH EAST (at most 100,000).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add the sheet numbers of both series to every row of a CSV FILE (- for standard input) whose header names lat,lon (or place), and optionally name and datum (everest or wgs84 a row).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File for --export or --batch, written whole or not at all (default: standard output).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give only one of --sheet, --bounds, --convert, --walkthrough, --export and --batch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 goes with --export or --batch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--batch takes one FILE and nothing after it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--export must be geojson or kml, not &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--export takes a sheet NUMBER or --box, not both</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--export needs a sheet NUMBER, or --box SOUTH WEST NORTH EAST with --scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--neighbours goes with a sheet NUMBER, not with --box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--scale goes with --box (or --walkthrough)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--box needs four numbers, SOUTH WEST NORTH EAST in decimal degrees, e.g. --box 24 73 25 74.5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--box is SOUTH WEST NORTH EAST: the south edge must not lie north of the north edge, nor the west east of the east</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--scale %1 is no scale of that series; it has %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--box needs --scale, one of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the box meets %1 sheets at %2; at most %3 are written at once: make the box smaller or the scale smaller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the box lies outside the index map (4° to 40° N, 64° to 100° E)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 left out: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be placed in WGS 84: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no sheet asked for can be placed in WGS 84: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no sheet of that series lies in the box</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -688,6 +844,17 @@ Made with Quadrivo %2</source>
     </message>
     <message>
         <source>Now locate input point on the drawing and read the alphabet of its block: the 1:10K sheet number is the 1:50K sheet number and the alphabet, as shown below</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>the name must end in .geojson (GeoJSON) or .kml (KML)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the sheet cannot be placed in WGS 84: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1245,6 +1412,30 @@ Made with Quadrivo %2</source>
     </message>
     <message>
         <source>About this program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save sheet outline…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The number of the sheet found. Right-click it, or press Ctrl+Shift+S, to save its outline as GeoJSON or KML for a GIS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GeoJSON (*.geojson)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save sheet outline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KML (*.kml)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot save the outline of %1 in &quot;%2&quot;: %3.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

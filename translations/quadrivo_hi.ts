@@ -122,10 +122,6 @@ LAT और LON को 24:25:0, 24°25&apos;0&quot; या 24.4167 की तर�
         <translation>--lang hi या en होनी चाहिए, &quot;%1&quot; नहीं</translation>
     </message>
     <message>
-        <source>give only one of --sheet, --bounds, --convert and --walkthrough</source>
-        <translation>--sheet, --bounds, --convert और --walkthrough में से केवल एक दें</translation>
-    </message>
-    <message>
         <source>--%1 goes with --walkthrough</source>
         <translation>--%1 केवल --walkthrough के साथ दिया जाता है</translation>
     </message>
@@ -360,6 +356,166 @@ LAT और LON को 24:25:0, 24°25&apos;0&quot; या 24.4167 की तर�
     <message>
         <source>The datum moves this point to another sheet: its WGS 84 coordinate, read straight off the old-series grid, gives %1 at %2, but on the Everest datum the old-series maps are drawn on, it lies in %3.</source>
         <translation>डेटम इस बिंदु को दूसरी शीट में ले जाता है: इसका WGS 84 निर्देशांक सीधे पुरानी शृंखला के ग्रिड पर पढ़ने से %2 पर %1 देता है, पर एवरेस्ट डेटम पर, जिस पर पुरानी शृंखला के मानचित्र बने हैं, यह %3 में है।</translation>
+    </message>
+    <message>
+        <source>a quoted field is not closed before the end of the input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>text after the closing quote of a field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the row is too long; the rest of it was left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>datum must be everest or wgs84, not %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a place is given in WGS 84, not Everest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no lat and lon, nor a place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>several places are named %1; add the state, e.g. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the point lies outside the index map (4° to 40° N, 64° to 100° E)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the input is empty; it needs a header line such as lat,lon or name,place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the input could not be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the header names neither lat and lon nor place columns: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the row has %1 fields, the header %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the input could not be read to its end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 rows have no sheet numbers or not all of them; their error column says why</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write sheet outlines in WGS 84 for a GIS, FORMAT geojson or kml: the sheet NUMBER, with --neighbours its eight neighbours too, or with --box SOUTH WEST NORTH EAST --scale 1:50000 --series old|open every sheet of that scale in the box (decimal degrees, in the series&apos; own datum).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --export NUMBER: the sheet and its eight neighbours.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --export: every sheet that shares ground with the box SOUTH WEST NORTH EAST (at most 100,000).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add the sheet numbers of both series to every row of a CSV FILE (- for standard input) whose header names lat,lon (or place), and optionally name and datum (everest or wgs84 a row).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File for --export or --batch, written whole or not at all (default: standard output).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give only one of --sheet, --bounds, --convert, --walkthrough, --export and --batch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 goes with --export or --batch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--batch takes one FILE and nothing after it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--export must be geojson or kml, not &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--export takes a sheet NUMBER or --box, not both</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--export needs a sheet NUMBER, or --box SOUTH WEST NORTH EAST with --scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--neighbours goes with a sheet NUMBER, not with --box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--scale goes with --box (or --walkthrough)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--box needs four numbers, SOUTH WEST NORTH EAST in decimal degrees, e.g. --box 24 73 25 74.5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--box is SOUTH WEST NORTH EAST: the south edge must not lie north of the north edge, nor the west east of the east</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--scale %1 is no scale of that series; it has %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--box needs --scale, one of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the box meets %1 sheets at %2; at most %3 are written at once: make the box smaller or the scale smaller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the box lies outside the index map (4° to 40° N, 64° to 100° E)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 left out: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be placed in WGS 84: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no sheet asked for can be placed in WGS 84: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no sheet of that series lies in the box</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -691,6 +847,17 @@ Quadrivo %2 से बनाया गया</translation>
     <message>
         <source>Now locate input point on the drawing and read the alphabet of its block: the 1:10K sheet number is the 1:50K sheet number and the alphabet, as shown below</source>
         <translation>अब आरेख पर दिया गया बिंदु खोजें और उसके खंड का अक्षर पढ़ें: 1:10K शीट संख्या 1:50K शीट संख्या और वह अक्षर है, जैसा नीचे दिखाया है</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>the name must end in .geojson (GeoJSON) or .kml (KML)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the sheet cannot be placed in WGS 84: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1248,6 +1415,30 @@ Quadrivo %2 से बनाया गया</translation>
     <message>
         <source>About this program</source>
         <translation>इस प्रोग्राम का परिचय</translation>
+    </message>
+    <message>
+        <source>Save sheet outline…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The number of the sheet found. Right-click it, or press Ctrl+Shift+S, to save its outline as GeoJSON or KML for a GIS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GeoJSON (*.geojson)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save sheet outline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KML (*.kml)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot save the outline of %1 in &quot;%2&quot;: %3.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "app/command_line.h"
 
+#include "app/batch.h"
 #include "app/headless_walkthrough.h"
 #include "app/language.h"
+#include "app/sheet_export.h"
 #include "app/numbering_words.h"
 #include "datum/point_reading.h"
 #include "numbering/coordinate_pair.h"
@@ -88,6 +90,30 @@ struct Options {
                                             "without it, the remembered choice, else the "
                                             "system's."),
                             "LANG"};
+    QCommandLineOption exportSheets{
+        "export",
+        CommandLine::tr("Write sheet outlines in WGS 84 for a GIS, FORMAT geojson or kml: the "
+                        "sheet NUMBER, with --neighbours its eight neighbours too, or with --box "
+                        "SOUTH WEST NORTH EAST --scale 1:50000 --series old|open every sheet of "
+                        "that scale in the box (decimal degrees, in the series' own datum)."),
+        "FORMAT"};
+    QCommandLineOption neighbours{
+        "neighbours", CommandLine::tr("With --export NUMBER: the sheet and its eight neighbours.")};
+    QCommandLineOption box{"box",
+                           CommandLine::tr("With --export: every sheet that shares ground with "
+                                           "the box SOUTH WEST NORTH EAST (at most 100,000)."),
+                           "SOUTH"};
+    QCommandLineOption batch{
+        "batch",
+        CommandLine::tr("Add the sheet numbers of both series to every row of a CSV FILE (- for "
+                        "standard input) whose header names lat,lon (or place), and optionally "
+                        "name and datum (everest or wgs84 a row)."),
+        "FILE"};
+    QCommandLineOption output{
+        "output",
+        CommandLine::tr("File for --export or --batch, written whole or not at all (default: "
+                        "standard output)."),
+        "FILE"};
     QCommandLineOption help{{"h", "help"}, CommandLine::tr("Show this help.")};
     QCommandLineOption version{{"v", "version"}, CommandLine::tr("Show the version.")};
 };
@@ -99,7 +125,8 @@ void setUp(QCommandLineParser &parser, const Options &o)
         "a point is found.\nLAT and LON are written 24:25:0, 24°25'0\" or 24.4167 (degrees north "
         "and east)."));
     parser.addOptions({o.sheet, o.bounds, o.convert, o.walkthrough, o.datum, o.utm, o.place, o.out,
-                       o.pdf, o.size, o.scale, o.series, o.speed, o.lang, o.help, o.version});
+                       o.pdf, o.size, o.scale, o.series, o.speed, o.exportSheets, o.neighbours,
+                       o.box, o.batch, o.output, o.lang, o.help, o.version});
     parser.addPositionalArgument("LAT LON",
                                  CommandLine::tr("The point, for --sheet and --walkthrough (or "
                                                  "--utm ZONE EASTING NORTHING)."));
@@ -556,12 +583,25 @@ int runCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &
         return 2;
     }
     const int commands = int(parser.isSet(o.sheet)) + int(parser.isSet(o.bounds)) +
-                         int(parser.isSet(o.convert)) + int(parser.isSet(o.walkthrough));
+                         int(parser.isSet(o.convert)) + int(parser.isSet(o.walkthrough)) +
+                         int(parser.isSet(o.exportSheets)) + int(parser.isSet(o.batch));
     if (commands > 1) {
         err << "quadrivo: "
-            << CommandLine::tr("give only one of --sheet, --bounds, --convert and --walkthrough")
+            << CommandLine::tr("give only one of --sheet, --bounds, --convert, --walkthrough, "
+                               "--export and --batch")
             << Qt::endl;
         return 2;
+    }
+    for (const auto &[option, owner] :
+         {std::pair{&o.neighbours, &o.exportSheets}, std::pair{&o.box, &o.exportSheets},
+          std::pair{&o.output, parser.isSet(o.batch) ? &o.batch : &o.exportSheets}}) {
+        if (parser.isSet(*option) && !parser.isSet(*owner)) {
+            err << "quadrivo: "
+                << CommandLine::tr("--%1 goes with --export or --batch")
+                       .arg(option->names().constFirst())
+                << Qt::endl;
+            return 2;
+        }
     }
     if (!parser.isSet(o.sheet) && !parser.isSet(o.walkthrough)) {
         for (const QCommandLineOption *option :
@@ -577,8 +617,12 @@ int runCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &
         }
     }
     if (!parser.isSet(o.walkthrough)) {
+        const bool exporting = parser.isSet(o.exportSheets);
         for (const QCommandLineOption *option :
-             {&o.out, &o.pdf, &o.size, &o.scale, &o.series, &o.speed}) {
+             {&o.out, &o.pdf, &o.size, exporting ? nullptr : &o.scale,
+              exporting ? nullptr : &o.series, &o.speed}) {
+            if (!option)
+                continue;
             if (parser.isSet(*option)) {
                 err << "quadrivo: "
                     << CommandLine::tr("--%1 goes with --walkthrough")
@@ -608,6 +652,29 @@ int runCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &
         const QStringList parts =
             QStringList{parser.value(o.bounds)} + parser.positionalArguments();
         return printBounds(parts.join(' '), cornersIn, out, err);
+    }
+    if (parser.isSet(o.exportSheets)) {
+        ExportArguments arguments;
+        arguments.format = parser.value(o.exportSheets);
+        arguments.neighbours = parser.isSet(o.neighbours);
+        arguments.box = parser.isSet(o.box);
+        if (arguments.box)
+            arguments.boxValues = QStringList{parser.value(o.box)} + parser.positionalArguments();
+        else
+            arguments.number = parser.positionalArguments();
+        arguments.scale = parser.value(o.scale);
+        arguments.scaleSet = parser.isSet(o.scale);
+        arguments.series = parser.value(o.series);
+        arguments.output = parser.value(o.output);
+        return runExport(arguments, out, err);
+    }
+    if (parser.isSet(o.batch)) {
+        if (!parser.positionalArguments().isEmpty()) {
+            err << "quadrivo: " << CommandLine::tr("--batch takes one FILE and nothing after it")
+                << Qt::endl;
+            return 2;
+        }
+        return runBatch(parser.value(o.batch), parser.value(o.output), out, err);
     }
     if (parser.isSet(o.convert)) {
         const QStringList parts =

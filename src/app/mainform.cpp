@@ -7,6 +7,7 @@
 #include "app/language.h"
 #include "app/numbering_words.h"
 #include "app/practicewindow.h"
+#include "app/sheet_export.h"
 #include "map/map_data.h"
 #include "map/projection.h"
 #include "numbering/coordinate_pair.h"
@@ -25,8 +26,11 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QAbstractItemView>
+#include <QAction>
 #include <QComboBox>
 #include <QCompleter>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QStringListModel>
 #include <QFile>
@@ -880,6 +884,14 @@ void TMainForm::addShortcuts()
             });
         }
     }
+    // The located sheet's outline for a GIS: from the number's context menu or the keyboard.
+    SaveOutlineAction = new QAction(this);
+    SaveOutlineAction->setShortcut(QKeySequence("Ctrl+Shift+S"));
+    SaveOutlineAction->setShortcutContext(Qt::WindowShortcut);
+    connect(SaveOutlineAction, &QAction::triggered, this, [this] { saveSheetOutline(); });
+    addAction(SaveOutlineAction);
+    Label9->addAction(SaveOutlineAction);
+    Label9->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 void TMainForm::retranslateUi()
@@ -922,6 +934,9 @@ void TMainForm::retranslateUi()
     OpenSeriesLabel->setToolTip(tr("The number of the same sheet in the Open Series Maps"));
     PracticeBtn->setText(tr("Pr&actice..."));
     PracticeBtn->setToolTip(tr("Practise finding sheet numbers of random points"));
+    SaveOutlineAction->setText(tr("Save sheet outline…"));
+    Label9->setToolTip(tr("The number of the sheet found. Right-click it, or press Ctrl+Shift+S, "
+                          "to save its outline as GeoJSON or KML for a GIS"));
     LanguageChoice->setAccessibleName(tr("Language"));
     LanguageChoice->setToolTip(tr("The language of the program's texts"));
     for (const Binding &b : kBindings) {
@@ -987,6 +1002,34 @@ bool TMainForm::savePicture(const QString &fileName)
                                                   : probe.errorString();
         QMessageBox::critical(this, QApplication::applicationName(),
                               tr("Cannot create file \"%1\": %2.").arg(fileName, reason));
+        return false;
+    }
+    return true;
+}
+
+bool TMainForm::saveSheetOutline(QString fileName)
+{
+    if (stepRunning() || Label9->isHidden()) {
+        Beep();
+        return false;
+    }
+    const QString number = sheetNumberShown();
+    if (fileName.isEmpty()) {
+        QString filter;
+        const QString geoJson = tr("GeoJSON (*.geojson)");
+        fileName = QFileDialog::getSaveFileName(this, tr("Save sheet outline"),
+                                                QString(number).replace('/', '-') + ".geojson",
+                                                geoJson + ";;" + tr("KML (*.kml)"), &filter);
+        if (fileName.isEmpty())
+            return false;
+        if (QFileInfo(fileName).suffix().isEmpty())
+            fileName += filter == geoJson ? ".geojson" : ".kml";
+    }
+    QString reason;
+    if (!SaveSheetOutline(number, fileName, reason)) {
+        QMessageBox::critical(this, QApplication::applicationName(),
+                              tr("Cannot save the outline of %1 in \"%2\": %3.")
+                                  .arg(number, fileName, reason));
         return false;
     }
     return true;

@@ -18,6 +18,7 @@
 #include <optional>
 #include <vector>
 
+class QAction;
 class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
@@ -99,6 +100,9 @@ public:
 
     // Saves the picture; returns false after telling the user why it could not be written.
     bool savePicture(const QString &fileName);
+    // Saves the outline of the sheet the last step located as GeoJSON or KML (by the name's
+    // suffix), asking for the name when none is given; false after telling the user why not.
+    bool saveSheetOutline(QString fileName = {});
 
     // State, for the command line's headless run and for tests.
     WalkthroughState &state() { return m_state; }
@@ -138,6 +142,7 @@ public:
     QPlainTextEdit *Memo1 = nullptr;
     QLabel *Label8 = nullptr;
     QLabel *Label9 = nullptr;
+    QAction *SaveOutlineAction = nullptr; // on Label9's context menu and Ctrl+Shift+S
     // Beside the designed controls: the Open Series number and the practice window's button.
     QLabel *OpenSeriesLabel = nullptr;
     QPushButton *PracticeBtn = nullptr;

@@ -1,0 +1,52 @@
+#!/bin/sh
+# SPDX-License-Identifier: MIT
+# quadrivo --batch on decimal input: rows per second and peak memory at 10,000, 100,000 and
+# 1,000,000 rows, against the same points asked one process each with --sheet.
+# Usage: bench/batch.sh [PROGRAM]   (default: the release build in build/bench)
+set -e
+cd "$(dirname "$0")/.."
+q=${1:-build/bench/src/app/quadrivo}
+if [ -z "$1" ]; then
+    cmake --preset release -B build/bench >/dev/null
+    cmake --build build/bench --target quadrivo >/dev/null
+fi
+if [ ! -x /usr/bin/time ]; then
+    echo "skipped: needs /usr/bin/time (Debian package time)"
+    exit 0
+fi
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+# Points over the mainland, half typed in Everest and half in WGS 84, five decimals.
+points() {
+    awk -v n="$1" 'BEGIN {
+        srand(7); print "name,lat,lon,datum"
+        for (i = 0; i < n; i++)
+            printf "p%d,%.5f,%.5f,%s\n", i, 20 + rand() * 10, 73 + rand() * 10, (i % 2 ? "wgs84" : "everest")
+    }'
+}
+
+echo "rows      seconds  rows/s     max RSS (KiB)"
+for n in 10000 100000 1000000; do
+    points "$n" > "$tmp/in.csv"
+    /usr/bin/time -f "%e %M" -o "$tmp/time" "$q" --batch "$tmp/in.csv" > "$tmp/out.csv" 2>/dev/null ||
+        [ $? -eq 1 ]
+    rows=$(($(wc -l < "$tmp/out.csv") - 1))
+    [ "$rows" -eq "$n" ] || { echo "error: $rows rows out of $n" >&2; exit 1; }
+    awk -v n="$n" '{ printf "%-9d %-8.2f %-10.0f %d\n", n, $1, ($1 > 0 ? n / $1 : 0), $2 }' "$tmp/time"
+    eval "batch_$n=\$(cut -d' ' -f1 \"$tmp/time\")"
+done
+
+# The same kind of points through --sheet, one process each.
+sheets=${SHEETS:-100}
+points "$sheets" | tail -n +2 > "$tmp/some.csv"
+start=$(date +%s.%N)
+while IFS=, read -r name lat lon datum; do
+    "$q" --sheet "$lat" "$lon" --datum "$datum" > /dev/null
+done < "$tmp/some.csv"
+end=$(date +%s.%N)
+awk -v s="$start" -v e="$end" -v k="$sheets" -v b="$batch_1000000" 'BEGIN {
+    per = (e - s) / k; row = b / 1000000
+    printf "--sheet, one process a point: %.1f ms a point (%d points)\n", per * 1000, k
+    printf "--batch: %.2f us a row; --batch is %.0f times faster\n", row * 1e6, per / row
+}'

@@ -1,0 +1,317 @@
+// SPDX-License-Identifier: MIT
+#include "app/batch.h"
+
+#include "app/command_output.h"
+#include "app/numbering_words.h"
+#include "datum/point_reading.h"
+#include "numbering/coordinate_parse.h"
+#include "numbering/quote_text.h"
+#include "places/place_index.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+
+namespace quadrivo {
+
+namespace {
+
+// The command line's words, in its own translation context.
+struct CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+
+std::string folded(std::string_view text)
+{
+    std::string key;
+    for (const char c : text)
+        if (c != ' ' && c != '\t' && c != '-' && c != '_')
+            key.push_back(char(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c));
+    return key;
+}
+
+bool blankText(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t'; });
+}
+
+struct Columns {
+    int lat = -1;
+    int lon = -1;
+    int name = -1;
+    int datum = -1;
+    int place = -1;
+    size_t width = 0;
+};
+
+Columns readHeader(const std::vector<std::string> &header)
+{
+    Columns c;
+    c.width = header.size();
+    for (size_t i = 0; i < header.size(); ++i) {
+        const std::string key = folded(header[i]);
+        int *column = nullptr;
+        if (key == "lat" || key == "latitude")
+            column = &c.lat;
+        else if (key == "lon" || key == "longitude")
+            column = &c.lon;
+        else if (key == "name")
+            column = &c.name;
+        else if (key == "datum")
+            column = &c.datum;
+        else if (key == "place")
+            column = &c.place;
+        // The first column of a name counts; a later namesake is carried along as data.
+        if (column && *column < 0)
+            *column = int(i);
+    }
+    return c;
+}
+
+QString csvFaultText(CsvFault fault)
+{
+    switch (fault) {
+    case CsvFault::None:
+        return {};
+    case CsvFault::QuoteNotClosed:
+        return CommandLine::tr("a quoted field is not closed before the end of the input");
+    case CsvFault::TextAfterQuote:
+        return CommandLine::tr("text after the closing quote of a field");
+    case CsvFault::TooLong:
+        return CommandLine::tr("the row is too long; the rest of it was left out");
+    }
+    return {};
+}
+
+// Works out one row's numbers into the added columns; returns the error text, empty when all
+// were given.
+class RowReader {
+public:
+    RowReader(const Columns &columns) : m_columns(columns) {}
+
+    QString read(const std::vector<std::string> &row, std::array<std::string, 10> &numbers)
+    {
+        for (std::string &n : numbers)
+            n.clear();
+        const auto field = [&row](int column) -> std::string_view {
+            return column >= 0 && size_t(column) < row.size()
+                       ? std::string_view(row[size_t(column)])
+                       : std::string_view();
+        };
+        Datum datum = Datum::Everest;
+        bool datumGiven = false;
+        if (const std::string key = folded(field(m_columns.datum)); key == "wgs84") {
+            datum = Datum::Wgs84;
+            datumGiven = true;
+        } else if (key == "everest") {
+            datumGiven = true;
+        } else if (!key.empty()) {
+            return CommandLine::tr("datum must be everest or wgs84, not %1")
+                .arg(QString::fromStdString(QuoteForMessage(std::string(field(m_columns.datum)))));
+        }
+
+        // A row of a file with both kinds of columns takes the place when lat and lon are blank.
+        const bool byPlace = m_columns.place >= 0 &&
+                             (m_columns.lat < 0 || m_columns.lon < 0 ||
+                              (blankText(field(m_columns.lat)) && blankText(field(m_columns.lon))));
+        DmsAngle latitude;
+        DmsAngle longitude;
+        GeoPoint point;
+        if (byPlace) {
+            if (datumGiven && datum != Datum::Wgs84)
+                return CommandLine::tr("a place is given in WGS 84, not Everest");
+            const QString name = QString::fromUtf8(field(m_columns.place).data(),
+                                                   qsizetype(field(m_columns.place).size()))
+                                     .trimmed();
+            if (name.isEmpty())
+                return CommandLine::tr("no lat and lon, nor a place");
+            const std::vector<PlaceMatch> best = places().bestMatches(name);
+            const QString shown = QString::fromStdString(QuoteForMessage(name.toStdString()));
+            if (best.empty())
+                return CommandLine::tr("no place is named %1").arg(shown);
+            if (best.size() > 1)
+                return CommandLine::tr("several places are named %1; add the state, e.g. %2")
+                    .arg(shown, places().label(best.front().index));
+            datum = Datum::Wgs84;
+            point = {best.front().place.latitude, best.front().place.longitude};
+            latitude = ToDmsAngle(point.Latitude);
+            longitude = ToDmsAngle(point.Longitude);
+        } else {
+            CoordinateError error;
+            const auto lat = ParseCoordinate(field(m_columns.lat), error);
+            if (!lat)
+                return CommandLine::tr("latitude: %1").arg(coordinateFaultText(error));
+            const auto lon = ParseCoordinate(field(m_columns.lon), error);
+            if (!lon)
+                return CommandLine::tr("longitude: %1").arg(coordinateFaultText(error));
+            latitude = *lat;
+            longitude = *lon;
+            point = {ToDegrees(latitude), ToDegrees(longitude)};
+        }
+        if (!IsInIndexArea(latitude, longitude))
+            return CommandLine::tr("the point lies outside the index map (4° to 40° N, 64° to "
+                                   "100° E)");
+
+        // Each series from the point in its own datum, as --sheet gives them; one conversion a
+        // row, and the numbers only (no near-edge alternatives), which keeps a row to a few
+        // microseconds.
+        DatumFault fault;
+        const Datum other = datum == Datum::Everest ? Datum::Wgs84 : Datum::Everest;
+        const std::optional<GeoPoint> converted =
+            DatumConverter::shared().convert(point, datum, other, fault);
+        DmsAngle otherLatitude;
+        DmsAngle otherLongitude;
+        if (converted) {
+            otherLatitude = ToDmsAngle(converted->Latitude);
+            otherLongitude = ToDmsAngle(converted->Longitude);
+        }
+        for (size_t i = 0; i < AllSeriesTable.size(); ++i) {
+            const SheetSeries series = AllSeriesTable[i].Series;
+            if (DatumOfSeries(series) == datum)
+                numbers[i] = BuildSheetNumber(longitude, latitude, series);
+            else if (converted)
+                numbers[i] = BuildSheetNumber(otherLongitude, otherLatitude, series);
+            else
+                numbers[i] = "-";
+        }
+        return converted ? QString() : datumFaultText(fault);
+    }
+
+private:
+    // Loaded on the first row that names a place, once for the process: it never changes.
+    static const PlaceIndex &places()
+    {
+        static const PlaceIndex index = [] {
+            PlaceIndex loaded;
+            PlaceIndex::loadResource(loaded);
+            return loaded;
+        }();
+        return index;
+    }
+
+    Columns m_columns;
+};
+
+} // namespace
+
+int ProcessBatch(const CsvReader::ReadFn &read, const std::function<bool(std::string_view)> &write,
+                 QTextStream &err, BatchSummary &summary)
+{
+    CsvReader reader(read);
+    std::vector<std::string> fields;
+    CsvReader::Status status;
+    do
+        status = reader.next(fields);
+    while (status == CsvReader::Status::Record && reader.blank());
+    if (status != CsvReader::Status::Record) {
+        err << "quadrivo: "
+            << (status == CsvReader::Status::End
+                    ? CommandLine::tr("the input is empty; it needs a header line such as "
+                                      "lat,lon or name,place")
+                    : CommandLine::tr("the input could not be read"))
+            << Qt::endl;
+        return 2;
+    }
+    const Columns columns = readHeader(fields);
+    if ((columns.lat < 0 || columns.lon < 0) && columns.place < 0) {
+        std::string shown;
+        appendCsvRecord(shown, fields, false);
+        shown.pop_back();
+        err << "quadrivo: "
+            << CommandLine::tr("the header names neither lat and lon nor place columns: %1")
+                   .arg(QString::fromStdString(QuoteForMessage(shown)))
+            << Qt::endl;
+        return 2;
+    }
+    const bool crlf = reader.crlf();
+    std::string text;
+    for (const char *name : kBatchColumns)
+        fields.emplace_back(name);
+    appendCsvRecord(text, fields, crlf);
+    if (!write(text))
+        return 1;
+
+    RowReader rows(columns);
+    std::array<std::string, 10> numbers;
+    while ((status = reader.next(fields)) == CsvReader::Status::Record) {
+        if (reader.blank())
+            continue;
+        ++summary.rows;
+        QString error = csvFaultText(reader.fault());
+        if (error.isEmpty() && fields.size() != columns.width)
+            error = CommandLine::tr("the row has %1 fields, the header %2")
+                        .arg(fields.size())
+                        .arg(columns.width);
+        if (error.isEmpty())
+            error = rows.read(fields, numbers);
+        else
+            for (std::string &n : numbers)
+                n.clear();
+        // Short rows are filled out and long ones cut to the header, so every row has the same
+        // columns; the error says so.
+        fields.resize(columns.width);
+        fields.insert(fields.end(), numbers.begin(), numbers.end());
+        fields.push_back(error.toStdString());
+        if (!error.isEmpty())
+            ++summary.failed;
+        text.clear();
+        appendCsvRecord(text, fields, crlf);
+        if (!write(text))
+            return 1;
+    }
+    if (status == CsvReader::Status::ReadError) {
+        err << "quadrivo: " << CommandLine::tr("the input could not be read to its end")
+            << Qt::endl;
+        return 2;
+    }
+    return summary.failed > 0 ? 1 : 0;
+}
+
+int runBatch(const QString &input, const QString &output, QTextStream &out, QTextStream &err)
+{
+    QFile file(input);
+    const bool opened =
+        input == "-" ? file.open(stdin, QIODevice::ReadOnly) : file.open(QIODevice::ReadOnly);
+    if (!opened) {
+        err << "quadrivo: "
+            << CommandLine::tr("cannot read \"%1\": %2").arg(input, file.errorString()) << Qt::endl;
+        return 2;
+    }
+    CommandOutput target(output, out);
+    QString reason;
+    if (!target.open(reason)) {
+        err << "quadrivo: " << CommandLine::tr("cannot write \"%1\": %2").arg(output, reason)
+            << Qt::endl;
+        return 2;
+    }
+    BatchSummary summary;
+    bool written = true;
+    const int status = ProcessBatch(
+        [&file](char *buffer, int64_t size) { return int64_t(file.read(buffer, size)); },
+        [&](std::string_view bytes) { return written = target.write(bytes); }, err, summary);
+    if (status == 2) {
+        target.cancel();
+        return 2;
+    }
+    if (!written || !target.commit(reason)) {
+        target.cancel();
+        err << "quadrivo: "
+            << CommandLine::tr("cannot write \"%1\": %2")
+                   .arg(target.toFile() ? output : CommandLine::tr("standard output"), reason)
+            << Qt::endl;
+        return 1;
+    }
+    if (summary.failed > 0)
+        err << "quadrivo: "
+            << CommandLine::tr("%1 of %2 rows have no sheet numbers or not all of them; their "
+                               "error column says why")
+                   .arg(summary.failed)
+                   .arg(summary.rows)
+            << Qt::endl;
+    return summary.failed > 0 ? 1 : 0;
+}
+
+} // namespace quadrivo

@@ -3,6 +3,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -140,4 +142,22 @@ TEST(Language, TheProgramStartsInTheChosenLanguage)
                             ? QString::fromUtf8("45H/SW: ओपन सीरीज़ में 1:125,000 की शीटें नहीं हैं")
                             : QString("45H/SW: the Open Series has no 1:125,000 sheets"));
     }
+}
+
+// The headless walkthrough in Hindi: its pictures and its handout, whose captions are Hindi.
+TEST(Language, TheHeadlessWalkthroughRunsInHindi)
+{
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    QProcess program;
+    program.start(QUADRIVO_PROGRAM, {"--lang", "hi", "--walkthrough", "24:25:0", "73:25:0", "--out",
+                                     out.path(), "--pdf", out.filePath("handout.pdf")});
+    ASSERT_TRUE(program.waitForFinished(120000));
+    EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+    for (int step = 0; step < 4; ++step) {
+        SCOPED_TRACE(step);
+        const QImage picture(out.filePath(QString("step%1.png").arg(step)));
+        EXPECT_FALSE(picture.isNull());
+    }
+    EXPECT_GT(QFileInfo(out.filePath("handout.pdf")).size(), 1000);
 }

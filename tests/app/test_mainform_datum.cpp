@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -175,6 +176,14 @@ TEST_F(MainFormDatumTest, FindingAPlaceFillsTheFieldsInWgs84)
     const QStringList manali = form->placeSuggestions();
     EXPECT_TRUE(manali.contains("Manāli, Himachal Pradesh")) << manali.join('|').toStdString();
     EXPECT_TRUE(manali.contains("Manali, Tamil Nadu"));
+    // Choosing a suggestion from the list takes that namesake.
+    auto *completer = form->findChild<QCompleter *>();
+    ASSERT_TRUE(completer);
+    const int row = int(manali.indexOf("Manāli, Himachal Pradesh"));
+    emit completer->activated(completer->completionModel()->index(row, 0));
+    EXPECT_EQ(form->PlaceSearch->text(), "Manāli, Himachal Pradesh");
+    EXPECT_EQ(fields().mid(0, 1), QStringList({"32"})); // Manāli lies at 32.26° N 77.17° E
+    EXPECT_EQ(fields().mid(3, 1), QStringList({"77"}));
     form->PlaceSearch->clear();
     QTest::keyClicks(form->PlaceSearch, "darjeeling");
     EXPECT_TRUE(form->placeSuggestions().join('|').contains("Dārjiling, West Bengal"));

@@ -359,163 +359,163 @@ LAT और LON को 24:25:0, 24°25&apos;0&quot; या 24.4167 की तर�
     </message>
     <message>
         <source>a quoted field is not closed before the end of the input</source>
-        <translation type="unfinished"></translation>
+        <translation>उद्धरण-चिह्नों वाला खाना प्रविष्टि के अंत से पहले बंद नहीं हुआ</translation>
     </message>
     <message>
         <source>text after the closing quote of a field</source>
-        <translation type="unfinished"></translation>
+        <translation>खाने के समापन उद्धरण-चिह्न के बाद पाठ है</translation>
     </message>
     <message>
         <source>the row is too long; the rest of it was left out</source>
-        <translation type="unfinished"></translation>
+        <translation>पंक्ति बहुत लंबी है; उसका शेष भाग छोड़ दिया गया</translation>
     </message>
     <message>
         <source>datum must be everest or wgs84, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>डेटम everest या wgs84 होना चाहिए, %1 नहीं</translation>
     </message>
     <message>
         <source>a place is given in WGS 84, not Everest</source>
-        <translation type="unfinished"></translation>
+        <translation>स्थान WGS 84 में दिया जाता है, एवरेस्ट में नहीं</translation>
     </message>
     <message>
         <source>no lat and lon, nor a place</source>
-        <translation type="unfinished"></translation>
+        <translation>न lat और lon हैं, न कोई स्थान</translation>
     </message>
     <message>
         <source>several places are named %1; add the state, e.g. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 नाम के कई स्थान हैं; राज्य भी जोड़ें, जैसे %2</translation>
     </message>
     <message>
         <source>the point lies outside the index map (4° to 40° N, 64° to 100° E)</source>
-        <translation type="unfinished"></translation>
+        <translation>बिंदु सूचक मानचित्र के बाहर है (4° से 40° उ., 64° से 100° पू.)</translation>
     </message>
     <message>
         <source>the input is empty; it needs a header line such as lat,lon or name,place</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रविष्टि खाली है; उसमें lat,lon या name,place (नाम, स्थान) जैसी शीर्ष पंक्ति चाहिए</translation>
     </message>
     <message>
         <source>the input could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रविष्टि पढ़ी नहीं जा सकी</translation>
     </message>
     <message>
         <source>the header names neither lat and lon nor place columns: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>शीर्ष पंक्ति में न lat और lon स्तंभ हैं, न place (स्थान) स्तंभ: %1</translation>
     </message>
     <message>
         <source>the row has %1 fields, the header %2</source>
-        <translation type="unfinished"></translation>
+        <translation>पंक्ति में %1 खाने हैं, शीर्ष पंक्ति में %2</translation>
     </message>
     <message>
         <source>the input could not be read to its end</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रविष्टि अंत तक पढ़ी नहीं जा सकी</translation>
     </message>
     <message>
         <source>cannot read &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; नहीं पढ़ा जा सकता: %2</translation>
     </message>
     <message>
         <source>cannot write &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; नहीं लिखा जा सकता: %2</translation>
     </message>
     <message>
         <source>standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>मानक आउटपुट</translation>
     </message>
     <message>
         <source>%1 of %2 rows have no sheet numbers or not all of them; their error column says why</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 में से %1 पंक्तियों में शीट संख्याएँ नहीं हैं या सब नहीं हैं; उनका error स्तंभ कारण बताता है</translation>
     </message>
     <message>
         <source>Write sheet outlines in WGS 84 for a GIS, FORMAT geojson or kml: the sheet NUMBER, with --neighbours its eight neighbours too, or with --box SOUTH WEST NORTH EAST --scale 1:50000 --series old|open every sheet of that scale in the box (decimal degrees, in the series&apos; own datum).</source>
-        <translation type="unfinished"></translation>
+        <translation>GIS के लिए शीटों की रूपरेखाएँ WGS 84 में लिखें, FORMAT geojson या kml: शीट NUMBER की, --neighbours के साथ उसकी आठ पड़ोसी शीटों की भी, या --box SOUTH WEST NORTH EAST --scale 1:50000 --series old|open के साथ बॉक्स में उस मापनी की हर शीट की (दशमलव अंशों में, शृंखला के अपने डेटम में)।</translation>
     </message>
     <message>
         <source>With --export NUMBER: the sheet and its eight neighbours.</source>
-        <translation type="unfinished"></translation>
+        <translation>--export NUMBER के साथ: शीट और उसकी आठ पड़ोसी शीटें।</translation>
     </message>
     <message>
         <source>With --export: every sheet that shares ground with the box SOUTH WEST NORTH EAST (at most 100,000).</source>
-        <translation type="unfinished"></translation>
+        <translation>--export के साथ: हर वह शीट जिसका कुछ भूभाग बॉक्स SOUTH WEST NORTH EAST में पड़ता है (अधिकतम 100,000)।</translation>
     </message>
     <message>
         <source>Add the sheet numbers of both series to every row of a CSV FILE (- for standard input) whose header names lat,lon (or place), and optionally name and datum (everest or wgs84 a row).</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV फ़ाइल FILE (मानक इनपुट के लिए -) की हर पंक्ति में दोनों शृंखलाओं की शीट संख्याएँ जोड़ें; उसकी शीर्ष पंक्ति में lat,lon (या स्थान के लिए place) स्तंभ हों, और चाहें तो name और datum (हर पंक्ति का डेटम, everest या wgs84) भी।</translation>
     </message>
     <message>
         <source>File for --export or --batch, written whole or not at all (default: standard output).</source>
-        <translation type="unfinished"></translation>
+        <translation>--export या --batch की फ़ाइल, जो पूरी लिखी जाती है या बिल्कुल नहीं (सामान्यतः मानक आउटपुट)।</translation>
     </message>
     <message>
         <source>give only one of --sheet, --bounds, --convert, --walkthrough, --export and --batch</source>
-        <translation type="unfinished"></translation>
+        <translation>--sheet, --bounds, --convert, --walkthrough, --export और --batch में से केवल एक दें</translation>
     </message>
     <message>
         <source>--%1 goes with --export or --batch</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 केवल --export या --batch के साथ दिया जाता है</translation>
     </message>
     <message>
         <source>--batch takes one FILE and nothing after it</source>
-        <translation type="unfinished"></translation>
+        <translation>--batch एक FILE लेता है, उसके बाद कुछ नहीं</translation>
     </message>
     <message>
         <source>--export must be geojson or kml, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--export geojson या kml होना चाहिए, &quot;%1&quot; नहीं</translation>
     </message>
     <message>
         <source>--export takes a sheet NUMBER or --box, not both</source>
-        <translation type="unfinished"></translation>
+        <translation>--export शीट NUMBER या --box लेता है, दोनों नहीं</translation>
     </message>
     <message>
         <source>--export needs a sheet NUMBER, or --box SOUTH WEST NORTH EAST with --scale</source>
-        <translation type="unfinished"></translation>
+        <translation>--export को शीट NUMBER चाहिए, या --scale के साथ --box SOUTH WEST NORTH EAST</translation>
     </message>
     <message>
         <source>--neighbours goes with a sheet NUMBER, not with --box</source>
-        <translation type="unfinished"></translation>
+        <translation>--neighbours शीट NUMBER के साथ दिया जाता है, --box के साथ नहीं</translation>
     </message>
     <message>
         <source>--scale goes with --box (or --walkthrough)</source>
-        <translation type="unfinished"></translation>
+        <translation>--scale केवल --box (या --walkthrough) के साथ दिया जाता है</translation>
     </message>
     <message>
         <source>--box needs four numbers, SOUTH WEST NORTH EAST in decimal degrees, e.g. --box 24 73 25 74.5</source>
-        <translation type="unfinished"></translation>
+        <translation>--box को चार संख्याएँ चाहिए, दशमलव अंशों में SOUTH WEST NORTH EAST, जैसे --box 24 73 25 74.5</translation>
     </message>
     <message>
         <source>--box is SOUTH WEST NORTH EAST: the south edge must not lie north of the north edge, nor the west east of the east</source>
-        <translation type="unfinished"></translation>
+        <translation>--box का क्रम SOUTH WEST NORTH EAST है: दक्षिणी सीमा उत्तरी सीमा के उत्तर में न हो, न पश्चिमी सीमा पूर्वी सीमा के पूर्व में</translation>
     </message>
     <message>
         <source>--scale %1 is no scale of that series; it has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--scale %1 उस शृंखला की कोई मापनी नहीं है; उसकी मापनियाँ %2 हैं</translation>
     </message>
     <message>
         <source>--box needs --scale, one of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--box के साथ --scale चाहिए, %1 में से एक</translation>
     </message>
     <message>
         <source>the box meets %1 sheets at %2; at most %3 are written at once: make the box smaller or the scale smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>बॉक्स %2 पर %1 शीटों को छूता है; एक बार में अधिकतम %3 लिखी जाती हैं: बॉक्स छोटा करें या छोटी मापनी चुनें</translation>
     </message>
     <message>
         <source>the box lies outside the index map (4° to 40° N, 64° to 100° E)</source>
-        <translation type="unfinished"></translation>
+        <translation>बॉक्स सूचक मानचित्र के बाहर है (4° से 40° उ., 64° से 100° पू.)</translation>
     </message>
     <message>
         <source>%1 left out: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 छोड़ दी गई: %2</translation>
     </message>
     <message>
         <source>%1 cannot be placed in WGS 84: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 को WGS 84 में नहीं रखा जा सकता: %2</translation>
     </message>
     <message>
         <source>no sheet asked for can be placed in WGS 84: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>माँगी गई कोई भी शीट WGS 84 में नहीं रखी जा सकती: %1</translation>
     </message>
     <message>
         <source>no sheet of that series lies in the box</source>
-        <translation type="unfinished"></translation>
+        <translation>उस शृंखला की कोई शीट बॉक्स में नहीं है</translation>
     </message>
 </context>
 <context>
@@ -853,11 +853,11 @@ Quadrivo %2 से बनाया गया</translation>
     <name>TMainForm</name>
     <message>
         <source>the name must end in .geojson (GeoJSON) or .kml (KML)</source>
-        <translation type="unfinished"></translation>
+        <translation>नाम के अंत में .geojson (GeoJSON) या .kml (KML) होना चाहिए</translation>
     </message>
     <message>
         <source>the sheet cannot be placed in WGS 84: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>शीट को WGS 84 में नहीं रखा जा सकता: %1</translation>
     </message>
 </context>
 <context>
@@ -1418,27 +1418,27 @@ Quadrivo %2 से बनाया गया</translation>
     </message>
     <message>
         <source>Save sheet outline…</source>
-        <translation type="unfinished"></translation>
+        <translation>शीट की रूपरेखा सहेजें…</translation>
     </message>
     <message>
         <source>The number of the sheet found. Right-click it, or press Ctrl+Shift+S, to save its outline as GeoJSON or KML for a GIS</source>
-        <translation type="unfinished"></translation>
+        <translation>ज्ञात की गई शीट की संख्या। इसकी रूपरेखा को GIS के लिए GeoJSON या KML के रूप में सहेजने के लिए इस पर राइट-क्लिक करें, या Ctrl+Shift+S दबाएँ</translation>
     </message>
     <message>
         <source>GeoJSON (*.geojson)</source>
-        <translation type="unfinished"></translation>
+        <translation>GeoJSON (*.geojson)</translation>
     </message>
     <message>
         <source>Save sheet outline</source>
-        <translation type="unfinished"></translation>
+        <translation>शीट की रूपरेखा सहेजें</translation>
     </message>
     <message>
         <source>KML (*.kml)</source>
-        <translation type="unfinished"></translation>
+        <translation>KML (*.kml)</translation>
     </message>
     <message>
         <source>Cannot save the outline of %1 in &quot;%2&quot;: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 की रूपरेखा &quot;%2&quot; में नहीं सहेजी जा सकी: %3।</translation>
     </message>
 </context>
 </TS>

@@ -43,7 +43,9 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
 # from Noto Sans Devanagari UI (the Hindi texts were fitted with it); PROJ's EPSG database
 # (proj.db) converts between the datums.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-noto-ui-core, proj-data")
+# PROJ is opened at run time rather than linked, so dpkg-shlibdeps cannot see it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-liberation2, fonts-noto-ui-core, ${QUADRIVO_PROJ_PACKAGE}, proj-data")
 include(CPack)
 
 if(QUADRIVO_BUILD_TESTS)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "datum/datum.h"
 
-#include <proj.h>
+#include "datum/proj_api.h"
 
 #include <cmath>
 #include <cstring>
@@ -11,6 +11,9 @@
 namespace quadrivo {
 
 namespace {
+
+// PROJ, once a conversion has opened it.
+const ProjApi *P = nullptr;
 
 struct Box {
     double South, North, West, East;
@@ -34,8 +37,8 @@ bool isIslandLeftOut(const GeoPoint &p)
 
 bool hasId(PJ *object, const char *code)
 {
-    const char *auth = proj_get_id_auth_name(object, 0);
-    const char *id = proj_get_id_code(object, 0);
+    const char *auth = P->proj_get_id_auth_name(object, 0);
+    const char *id = P->proj_get_id_code(object, 0);
     return auth && id && std::strcmp(auth, "EPSG") == 0 && std::strcmp(id, code) == 0;
 }
 
@@ -51,56 +54,61 @@ struct DatumConverter::Proj {
 
     Proj()
     {
-        context = proj_context_create();
+        P = LoadProj();
+        if (!P)
+            return;
+        context = P->proj_context_create();
         if (!context)
             return;
-        proj_log_level(context, PJ_LOG_NONE);
+        P->proj_log_level(context, PJ_LOG_NONE);
         // Ask for the operation by name, then check that PROJ gave the one asked for: the
         // right systems, a real shift with a stated accuracy, and nothing "ballpark".
         const std::string urn =
             "urn:ogc:def:coordinateOperation:EPSG::" + std::to_string(kEverestToWgs84Operation);
-        PJ *op = proj_create(context, urn.c_str());
+        PJ *op = P->proj_create(context, urn.c_str());
         if (!op)
             return;
-        PJ *source = proj_get_source_crs(context, op);
-        PJ *target = proj_get_target_crs(context, op);
-        const double acc = proj_coordoperation_get_accuracy(context, op);
+        PJ *source = P->proj_get_source_crs(context, op);
+        PJ *target = P->proj_get_target_crs(context, op);
+        const double acc = P->proj_coordoperation_get_accuracy(context, op);
         double west = 0, south = 0, east = 0, north = 0;
         const char *areaName = nullptr;
         const bool ok = hasId(op, std::to_string(kEverestToWgs84Operation).c_str()) && source &&
                         target && hasId(source, std::to_string(kEverestEpsg).c_str()) &&
                         hasId(target, std::to_string(kWgs84Epsg).c_str()) && acc > 0 &&
-                        acc <= 30 && !proj_coordoperation_has_ballpark_transformation(context, op) &&
-                        proj_coordoperation_is_instantiable(context, op) &&
-                        proj_get_area_of_use(context, op, &west, &south, &east, &north, &areaName);
-        proj_destroy(source);
-        proj_destroy(target);
+                        acc <= 30 && !P->proj_coordoperation_has_ballpark_transformation(context, op) &&
+                        P->proj_coordoperation_is_instantiable(context, op) &&
+                        P->proj_get_area_of_use(context, op, &west, &south, &east, &north, &areaName);
+        P->proj_destroy(source);
+        P->proj_destroy(target);
         if (!ok) {
-            proj_destroy(op);
+            P->proj_destroy(op);
             return;
         }
         everestToWgs84 = op;
         area = {south, north, west, east};
-        const char *opName = proj_get_name(op);
+        const char *opName = P->proj_get_name(op);
         name = opName ? opName : "";
         accuracy = acc;
     }
 
     ~Proj()
     {
+        if (!P)
+            return;
         for (auto &[code, op] : utm)
-            proj_destroy(op);
-        proj_destroy(everestToWgs84);
+            P->proj_destroy(op);
+        P->proj_destroy(everestToWgs84);
         if (context)
-            proj_context_destroy(context);
+            P->proj_context_destroy(context);
     }
 
     // lat, lon in; lat, lon out (both systems put latitude first).
     std::optional<GeoPoint> run(PJ *op, PJ_DIRECTION direction, double a, double b)
     {
-        proj_errno_reset(op);
-        const PJ_COORD out = proj_trans(op, direction, proj_coord(a, b, 0, 0));
-        if (proj_errno(op) != 0 || !std::isfinite(out.v[0]) || !std::isfinite(out.v[1]) ||
+        P->proj_errno_reset(op);
+        const PJ_COORD out = P->proj_trans(op, direction, PJ_COORD{{a, b, 0, 0}});
+        if (P->proj_errno(op) != 0 || !std::isfinite(out.v[0]) || !std::isfinite(out.v[1]) ||
             out.v[0] == HUGE_VAL)
             return std::nullopt;
         return GeoPoint{out.v[0], out.v[1]};
@@ -194,27 +202,27 @@ std::optional<GeoPoint> DatumConverter::convertBetween(int sourceEpsg, int targe
         return std::nullopt;
     }
     PJ_CONTEXT *ctx = p.context;
-    PJ *source = proj_create(ctx, ("EPSG:" + std::to_string(sourceEpsg)).c_str());
-    PJ *target = proj_create(ctx, ("EPSG:" + std::to_string(targetEpsg)).c_str());
-    PJ_OPERATION_FACTORY_CONTEXT *factory = proj_create_operation_factory_context(ctx, nullptr);
+    PJ *source = P->proj_create(ctx, ("EPSG:" + std::to_string(sourceEpsg)).c_str());
+    PJ *target = P->proj_create(ctx, ("EPSG:" + std::to_string(targetEpsg)).c_str());
+    PJ_OPERATION_FACTORY_CONTEXT *factory = P->proj_create_operation_factory_context(ctx, nullptr);
     PJ_OBJ_LIST *operations = nullptr;
     if (source && target && factory) {
-        proj_operation_factory_context_set_area_of_interest(ctx, factory, point.Longitude,
+        P->proj_operation_factory_context_set_area_of_interest(ctx, factory, point.Longitude,
                                                             point.Latitude, point.Longitude,
                                                             point.Latitude);
-        proj_operation_factory_context_set_spatial_criterion(
+        P->proj_operation_factory_context_set_spatial_criterion(
             ctx, factory, PROJ_SPATIAL_CRITERION_PARTIAL_INTERSECTION);
-        proj_operation_factory_context_set_grid_availability_use(
+        P->proj_operation_factory_context_set_grid_availability_use(
             ctx, factory, PROJ_GRID_AVAILABILITY_DISCARD_OPERATION_IF_MISSING_GRID);
-        operations = proj_create_operations(ctx, source, target, factory);
+        operations = P->proj_create_operations(ctx, source, target, factory);
     }
-    PJ *best = operations && proj_list_get_count(operations) > 0
-                   ? proj_list_get(ctx, operations, 0)
+    PJ *best = operations && P->proj_list_get_count(operations) > 0
+                   ? P->proj_list_get(ctx, operations, 0)
                    : nullptr;
     std::optional<GeoPoint> result;
     if (!best) {
         fault = DatumFault::Unavailable;
-    } else if (proj_coordoperation_has_ballpark_transformation(ctx, best)) {
+    } else if (P->proj_coordoperation_has_ballpark_transformation(ctx, best)) {
         // PROJ offers a zero shift when it knows nothing better: a wrong answer, not one.
         fault = DatumFault::NoTransformation;
     } else if (hasId(best, std::to_string(kEverestToWgs84Operation).c_str()) &&
@@ -225,11 +233,11 @@ std::optional<GeoPoint> DatumConverter::convertBetween(int sourceEpsg, int targe
         if (!result)
             fault = DatumFault::Unavailable;
     }
-    proj_destroy(best);
-    proj_list_destroy(operations);
-    proj_operation_factory_context_destroy(factory);
-    proj_destroy(source);
-    proj_destroy(target);
+    P->proj_destroy(best);
+    P->proj_list_destroy(operations);
+    P->proj_operation_factory_context_destroy(factory);
+    P->proj_destroy(source);
+    P->proj_destroy(target);
     return result;
 }
 
@@ -252,7 +260,7 @@ std::optional<GeoPoint> DatumConverter::fromUtm(int zone, bool north, double eas
     const int code = (north ? 32600 : 32700) + zone;
     PJ *&op = p.utm[code];
     if (!op) {
-        op = proj_create_crs_to_crs(p.context, ("EPSG:" + std::to_string(code)).c_str(),
+        op = P->proj_create_crs_to_crs(p.context, ("EPSG:" + std::to_string(code)).c_str(),
                                     "EPSG:4326", nullptr);
         if (!op) {
             p.utm.erase(code);

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -702,4 +703,23 @@ TEST(CommandLine, WalkthroughOfAPointTheFieldsRefuseIsABadArgument)
     ASSERT_EQ(r.err.size(), 1);
     EXPECT_TRUE(r.err[0].contains("Invalid Input")) << r.err[0].toStdString();
     EXPECT_TRUE(contents(tmp.path()).isEmpty());
+}
+
+// PROJ takes some 20 ms to load with what it brings in: a run that converts nothing never
+// opens it (the dynamic loader lists every library it loads when LD_DEBUG=files).
+TEST(CommandLine, ProjIsOpenedOnlyByAConversion)
+{
+    const auto projOpened = [](const QStringList &arguments) {
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("LD_DEBUG", "files");
+        program.setProcessEnvironment(environment);
+        program.start(QUADRIVO_PROGRAM, arguments);
+        EXPECT_TRUE(program.waitForFinished(60000));
+        EXPECT_EQ(program.exitCode(), 0);
+        return QString::fromLocal8Bit(program.readAllStandardError()).contains("file=libproj");
+    };
+    EXPECT_FALSE(projOpened({"--bounds", "45H/7"}));
+    EXPECT_FALSE(projOpened({"--convert", "45H/7"}));
+    EXPECT_TRUE(projOpened({"--sheet", "24:25:0", "73:25:0"}));
 }

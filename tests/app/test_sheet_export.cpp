@@ -328,12 +328,11 @@ TEST(SheetExport, SheetsThatCannotBeConvertedAreLeftOut)
         EXPECT_TRUE(line.contains("left out")) << line.toStdString();
 }
 
-// GDAL reads both files as GIS software would, when it is installed (the Makefile installs it).
+// GDAL reads both files as GIS software would; the set-up installs it (gdal-bin).
 TEST(SheetExport, GdalOpensBothFiles)
 {
     const QString ogrinfo = QStandardPaths::findExecutable("ogrinfo");
-    if (ogrinfo.isEmpty())
-        GTEST_SKIP() << "ogrinfo (gdal-bin) is not installed";
+    ASSERT_FALSE(ogrinfo.isEmpty()) << "ogrinfo (gdal-bin) is missing: make test installs it";
     QTemporaryDir dir;
     for (const char *format : {"geojson", "kml"}) {
         SCOPED_TRACE(format);

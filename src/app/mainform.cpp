@@ -292,7 +292,6 @@ void TMainForm::buildControls()
     m_placeCompleter->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
     m_placeCompleter->setMaxVisibleItems(10);
     m_placeCompleter->setWidget(PlaceSearch);
-    m_placeCompleter->popup()->setMinimumWidth(260);
     connect(PlaceSearch, &QLineEdit::textEdited, this, &TMainForm::suggestPlaces);
     connect(m_placeCompleter, qOverload<const QModelIndex &>(&QCompleter::activated), this,
             [this](const QModelIndex &index) {
@@ -1392,6 +1391,8 @@ void TMainForm::suggestPlaces(const QString &text)
         labels << m_places->label(match.index);
     }
     m_placeModel->setStringList(labels);
+    // The list is made on the first search, not with the window: wide enough for "Name, State".
+    m_placeCompleter->popup()->setMinimumWidth(260);
     if (labels.isEmpty())
         m_placeCompleter->popup()->hide();
     else

@@ -394,6 +394,8 @@ void TMainForm::buildControls()
     DatumNote->setMargin(4);
     DatumNote->setAutoFillBackground(true);
     DatumNote->setFrameStyle(QFrame::Box | QFrame::Plain);
+    DatumNote->setFixedWidth(kDatumNoteWidth);
+    DatumNote->move(8, 8);
     {
         QPalette p = DatumNote->palette();
         p.setColor(QPalette::Window, clCream);
@@ -1260,13 +1262,8 @@ void TMainForm::showDatumNote(const QString &text, const QString &details, bool 
     setTextColour(DatumNote, refusal ? clRed : clMaroon);
     DatumNote->setText(text);
     DatumNote->setToolTip(details);
+    DatumNote->adjustSize();
     DatumNote->setVisible(!text.isEmpty());
-    if (!text.isEmpty()) {
-        DatumNote->setFixedWidth(kDatumNoteWidth);
-        DatumNote->adjustSize();
-        DatumNote->move(8, 8);
-        DatumNote->raise();
-    }
 }
 
 void TMainForm::updateDatumLine()

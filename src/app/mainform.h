@@ -90,7 +90,7 @@ public:
     void setDatum(Datum datum);
     // Fills the fields (and, for decimal degrees and geo: URIs, the datum WGS 84) from a pasted
     // coordinate pair. A lone number is left to the field; other text is refused in one line
-    // under the memo. Returns whether the text was taken.
+    // in the note over the picture. Returns whether the text was taken.
     bool pasteCoordinates(const QString &text);
     // Finds places for the search field's suggestions; choosing one sets the datum to WGS 84,
     // fills the fields, marks the place on the idle map and names it in the search field.
@@ -132,8 +132,8 @@ public:
     // Beside Speed: which series' walkthrough START runs.
     QGroupBox *SeriesGroup = nullptr;
     QComboBox *SeriesChoice = nullptr;
-    // Under the fields: the datum of the point, the point in the other datum; under the memo,
-    // what the datums mean for its sheets.
+    // Under the fields: the datum of the point, the point in the other datum; over the
+    // picture's top left corner, what the datums mean for its sheets.
     QComboBox *DatumChoice = nullptr;
     QLabel *OtherDatumLabel = nullptr;
     // Beside it: a place's name to find (Ctrl+F), with suggestions as it is typed.

@@ -4,6 +4,7 @@
 #include "app/command_line.h"
 #include "app/csv.h"
 #include "datum/point_reading.h"
+#include "support/command_line_run.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -59,22 +60,13 @@ QString writeFile(const QTemporaryDir &dir, const char *name, const QByteArray &
 
 Outcome run(const QStringList &arguments, QString *raw = nullptr)
 {
-    QString outText;
-    QString errText;
-    QTextStream out(&outText);
-    QTextStream err(&errText);
-    Outcome r;
-    r.status = runCommandLine(QStringList{"quadrivo"} + arguments, out, err);
-    out.flush();
-    err.flush();
+    const test::CommandLineRun r = test::runQuadrivo(arguments);
     if (raw)
-        *raw = outText;
-    r.out = outText.split('\n', Qt::SkipEmptyParts);
-    for (QString &line : r.out)
-        if (line.endsWith('\r'))
-            line.chop(1);
-    r.err = errText.split('\n', Qt::SkipEmptyParts);
-    return r;
+        *raw = r.out;
+    Outcome outcome{r.status, test::linesOf(r.out), test::linesOf(r.err)};
+    outcome.out.removeAll(QString());
+    outcome.err.removeAll(QString());
+    return outcome;
 }
 
 // The numbers --sheet prints for a point, in the batch's column order.

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "app/command_line.h"
+#include "support/command_line_run.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,27 +29,10 @@ struct Outcome {
     QStringList err;
 };
 
-QStringList lines(const QString &text)
-{
-    QStringList result = text.split('\n');
-    if (!result.isEmpty() && result.last().isEmpty())
-        result.removeLast();
-    return result;
-}
-
 Outcome run(const QStringList &arguments)
 {
-    QString outText;
-    QString errText;
-    QTextStream out(&outText);
-    QTextStream err(&errText);
-    Outcome r;
-    r.status = runCommandLine(QStringList{"quadrivo"} + arguments, out, err);
-    out.flush();
-    err.flush();
-    r.out = lines(outText);
-    r.err = lines(errText);
-    return r;
+    const test::CommandLineRun r = test::runQuadrivo(arguments);
+    return {r.status, test::linesOf(r.out), test::linesOf(r.err)};
 }
 
 // Everything under dir, relative to it, sorted.

@@ -7,6 +7,7 @@
 #include "support/beep_counter.h"
 #include "support/main_form_fixture.h"
 #include "support/modal_closer.h"
+#include "support/command_line_run.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,17 +35,10 @@ struct Outcome {
 
 Outcome run(const QStringList &arguments)
 {
-    QString outText;
-    QString errText;
-    QTextStream out(&outText);
-    QTextStream err(&errText);
-    Outcome r;
-    r.status = runCommandLine(QStringList{"quadrivo"} + arguments, out, err);
-    out.flush();
-    err.flush();
-    r.out = outText;
-    r.err = errText.split('\n', Qt::SkipEmptyParts);
-    return r;
+    const test::CommandLineRun r = test::runQuadrivo(arguments);
+    QStringList err = test::linesOf(r.err);
+    err.removeAll(QString());
+    return {r.status, r.out, err};
 }
 
 QJsonArray features(const QString &geoJson)

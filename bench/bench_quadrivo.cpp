@@ -53,7 +53,8 @@ void BM_DrawMapFrame(benchmark::State &state)
 }
 BENCHMARK(BM_DrawMapFrame)->Unit(benchmark::kMicrosecond);
 
-// A frame of a zoom animation: every frame a view not drawn just before.
+// A frame of a zoom animation: every frame a view not drawn just before, and never the view
+// of the idle map, whose frame is kept and restored.
 void BM_DrawMapZoomFrame(benchmark::State &state)
 {
     TMainForm &f = form();
@@ -61,7 +62,7 @@ void BM_DrawMapZoomFrame(benchmark::State &state)
     MapView &view = f.view();
     bool smaller = false;
     for (auto _ : state) {
-        view.ZoomFactor = smaller ? 1.0 - view.ZoomStep : 1.0;
+        view.ZoomFactor = smaller ? 1.0 - 2 * view.ZoomStep : 1.0 - view.ZoomStep;
         smaller = !smaller;
         f.indexMap().CalculateSF();
         f.indexMap().DrawMap();

@@ -186,7 +186,7 @@ WalkthroughRecording recordWalkthrough(const HeadlessOptions &options)
     ReadSpatialData(data);
     MapView view;
     view.ZoomStep = 0.03125;
-    Pacer pacer;
+    Pacer pacer(std::make_shared<SleepingPaceClock>());
     pacer.AnimationSpeed = options.animationSpeed;
     IndexMap map(data, view, canvas, pacer);
     map.setScrollBoxSize([scrollBox] { return scrollBox; });

@@ -84,6 +84,8 @@ void IndexMap::Appear()
             m_view.ZoomFactor += m_view.ZoomStep;
         CalculateSF();
         DrawMap();
+        if (m_view.ZoomFactor >= 1)
+            keepFrame();
         m_pacer.WaitPaced(0, 1);
     } while (m_view.ZoomFactor < 1);
 }
@@ -123,9 +125,32 @@ void IndexMap::ClearWindow()
     m_canvas.rectangle(0, 0, m_canvas.width(), m_canvas.height());
 }
 
+IndexMap::FrameKey IndexMap::frameKey() const
+{
+    return FrameKey{m_view.ZoomFactor, m_view.MapScale, m_view.MapOffsetX,
+                    m_view.MapOffsetY, m_view.ViewRect, m_lattice};
+}
+
+void IndexMap::keepFrame()
+{
+    const FrameKey key = frameKey();
+    if (!m_keptFrame.isNull() && key == m_keptFrameKey)
+        return;
+    m_keptFrame = m_canvas.snapshot();
+    m_keptFrameKey = key;
+}
+
 void IndexMap::DrawMap()
 {
     ++m_framesDrawn;
+    // restore() refuses a picture of another size or pixel ratio.
+    if (!m_keptFrame.isNull() && frameKey() == m_keptFrameKey && m_canvas.restore(m_keptFrame))
+        return;
+    drawFrame();
+}
+
+void IndexMap::drawFrame()
+{
     ClearWindow();
     const int labelSize = RoundHalfEven(10 * m_view.ZoomFactor);
     m_canvas.setPenWidth(2);

@@ -63,6 +63,8 @@ public:
     bool FormMouseWheel(int StepIndex, bool ctrlHeld, int WheelDelta);
     void ClearWindow();
 
+    // Draws the whole map at the view in force. The frame that ends a zoom-in is kept, so that
+    // drawing it again (a step on the index map, Previous, Repeat) restores it instead.
     void DrawMap();
     void DrawPolygon(const PolygonShpInfo &shape, const QColor &pen, const QColor &brush,
                      bool filled);
@@ -87,6 +89,22 @@ private:
     void writeCentred(const std::vector<TopoPointData> &texts, int count);
     std::vector<QPoint> m_PolygonScreenPoints;
     int m_framesDrawn = 0;
+
+    // What a frame of the map depends on besides the map data.
+    struct FrameKey {
+        double zoomFactor = 0;
+        double mapScale = 0;
+        int32_t offsetX = 0;
+        int32_t offsetY = 0;
+        PixelRect viewRect;
+        IndexLattice lattice = IndexLattice::OldSeries;
+        bool operator==(const FrameKey &) const = default;
+    };
+    FrameKey frameKey() const;
+    void drawFrame();
+    void keepFrame();
+    Canvas::Snapshot m_keptFrame;
+    FrameKey m_keptFrameKey;
 };
 
 inline const QColor kOutlinePen{0xFF, 0xC6, 0x8C};

@@ -7,12 +7,27 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace quadrivo {
 
 namespace {
 constexpr int kDotsPerMeter96Dpi = 3780;
 const char *const kCanvasFamily = "Arial";
+
+// Writes n pixels of one colour, four to a store: a map is mostly long runs, and a loop of single
+// pixels took several times as long as the image's own fill.
+QRgb *fillRun(QRgb *out, quint32 n, QRgb colour)
+{
+    using Four = quint32 __attribute__((vector_size(16)));
+    const Four four = {colour, colour, colour, colour};
+    quint32 i = 0;
+    for (; i + 4 <= n; i += 4)
+        std::memcpy(out + i, &four, sizeof four);
+    for (; i < n; ++i)
+        out[i] = colour;
+    return out + n;
+}
 
 // Pixels of the image for a length of design pixels; never fewer than the design's.
 int devicePixels(int designPixels, qreal ratio)
@@ -315,6 +330,88 @@ void Canvas::textOut(int x, int y, const QString &text)
         const int right = std::min(0, fm.minRightBearing());
         changed(cell.adjusted(left - 1, -1, 1 - right, 1));
     }
+}
+
+size_t Canvas::Snapshot::bytes() const
+{
+    return m_rowStarts.size() * sizeof(quint32) + m_lengths.size() * sizeof(quint16) +
+           m_colours.size() * sizeof(QRgb);
+}
+
+Canvas::Snapshot Canvas::snapshot() const
+{
+    Snapshot shot;
+    flush();
+    // Runs of whole pixels: only the 32-bit formats the canvas makes.
+    if (!m_image || m_image->isNull() || m_image->depth() != 32)
+        return shot;
+    const QImage &image = *m_image;
+    shot.m_format = image.format();
+    shot.m_size = image.size();
+    shot.m_ratio = image.devicePixelRatio();
+    shot.m_rowStarts.reserve(size_t(image.height()) + 1);
+    for (int y = 0; y < image.height(); ++y) {
+        shot.m_rowStarts.push_back(quint32(shot.m_lengths.size()));
+        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        int x = 0;
+        while (x < image.width()) {
+            const QRgb colour = row[x];
+            int end = x + 1;
+            while (end < image.width() && row[end] == colour && end - x < 0xFFFF)
+                ++end;
+            shot.m_lengths.push_back(quint16(end - x));
+            shot.m_colours.push_back(colour);
+            x = end;
+        }
+    }
+    shot.m_rowStarts.push_back(quint32(shot.m_lengths.size()));
+    shot.m_lengths.shrink_to_fit();
+    shot.m_colours.shrink_to_fit();
+    shot.m_penColor = m_penColor;
+    shot.m_penWidth = m_penWidth;
+    shot.m_penStyle = m_penStyle;
+    shot.m_penMode = m_penMode;
+    shot.m_brushColor = m_brushColor;
+    shot.m_brushStyle = m_brushStyle;
+    shot.m_fontSize = m_fontSize;
+    shot.m_fontColor = m_fontColor;
+    shot.m_fontBold = m_fontBold;
+    shot.m_penPos = m_penPos;
+    return shot;
+}
+
+bool Canvas::restore(const Snapshot &shot)
+{
+    if (shot.isNull() || !m_image || m_image->size() != shot.m_size ||
+        m_image->format() != shot.m_format || m_image->devicePixelRatio() != shot.m_ratio)
+        return false;
+    // Written straight into the pixels: the painter must not hold the image meanwhile, as
+    // writing may detach it from a copy someone keeps.
+    flush();
+    // Local pointers: the stores could alias the vectors as the compiler sees them.
+    const quint32 *starts = shot.m_rowStarts.data();
+    const quint16 *lengths = shot.m_lengths.data();
+    const QRgb *colours = shot.m_colours.data();
+    uchar *bits = m_image->bits();
+    const qsizetype stride = m_image->bytesPerLine();
+    for (int y = 0; y < shot.m_size.height(); ++y) {
+        auto *row = reinterpret_cast<QRgb *>(bits + y * stride);
+        const quint32 end = starts[y + 1];
+        for (quint32 run = starts[y]; run < end; ++run)
+            row = fillRun(row, lengths[run], colours[run]);
+    }
+    m_penColor = shot.m_penColor;
+    m_penWidth = shot.m_penWidth;
+    m_penStyle = shot.m_penStyle;
+    m_penMode = shot.m_penMode;
+    m_brushColor = shot.m_brushColor;
+    m_brushStyle = shot.m_brushStyle;
+    m_fontSize = shot.m_fontSize;
+    m_fontColor = shot.m_fontColor;
+    m_fontBold = shot.m_fontBold;
+    m_penPos = shot.m_penPos;
+    changed(QRect(0, 0, width(), height()));
+    return true;
 }
 
 int Canvas::textWidth(const QString &text) const

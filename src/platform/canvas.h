@@ -15,6 +15,7 @@
 #include <optional>
 #include <span>
 #include <utility>
+#include <vector>
 
 namespace quadrivo {
 
@@ -99,6 +100,38 @@ public:
     int textHeight(const QString &text) const;
 
     QFont font() const;
+
+    // A picture drawn on this canvas, kept as runs of equal pixels row by row (a map is mostly
+    // long runs, so it takes a small part of the image's memory), with the settings the drawing
+    // left. Restoring it gives the same pixels and settings as drawing it again, far faster.
+    class Snapshot {
+    public:
+        bool isNull() const { return m_rowStarts.empty(); }
+        size_t bytes() const;
+
+    private:
+        friend class Canvas;
+        QSize m_size; // [image pixels]
+        qreal m_ratio = 1.0;
+        QImage::Format m_format = QImage::Format_Invalid;
+        std::vector<quint32> m_rowStarts; // first run of each row, and one past the last run
+        std::vector<quint16> m_lengths;
+        std::vector<QRgb> m_colours;
+        QColor m_penColor;
+        int m_penWidth = 1;
+        PenStyle m_penStyle = PenStyle::Solid;
+        PenMode m_penMode = PenMode::Copy;
+        QColor m_brushColor;
+        BrushStyle m_brushStyle = BrushStyle::Solid;
+        int m_fontSize = 8;
+        QColor m_fontColor;
+        bool m_fontBold = false;
+        QPoint m_penPos;
+    };
+    Snapshot snapshot() const;
+    // Puts the snapshot's pixels and settings back; false, drawing nothing, when the image is
+    // no longer of the snapshot's size and ratio.
+    bool restore(const Snapshot &snapshot);
 
 private:
     // What the open painter is set up for, so consecutive calls alike set nothing again.

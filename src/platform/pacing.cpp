@@ -6,6 +6,9 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <chrono>
+#include <thread>
+
 namespace quadrivo {
 
 namespace {
@@ -40,6 +43,19 @@ bool SystemPaceClock::sleepUntil(qint64 whenUs)
     timer.start(static_cast<int>((remainingUs + 999) / 1000));
     // exec() refuses to run once the application has begun to quit.
     return loop.exec() == 0;
+}
+
+qint64 SleepingPaceClock::nowUs()
+{
+    return monotonic().nsecsElapsed() / 1000;
+}
+
+bool SleepingPaceClock::sleepUntil(qint64 whenUs)
+{
+    const qint64 remainingUs = whenUs - nowUs();
+    if (remainingUs > 0)
+        std::this_thread::sleep_for(std::chrono::microseconds(remainingUs));
+    return true;
 }
 
 Pacer::Pacer(std::shared_ptr<PaceClock> clock) : m_clock(std::move(clock)) {}

@@ -30,6 +30,14 @@ private:
     qint64 m_speedUp;
 };
 
+// For runs without a window: the thread simply sleeps, as no event needs handling meanwhile.
+// A nested event loop per frame cost more CPU than drawing the frame.
+class SleepingPaceClock : public PaceClock {
+public:
+    qint64 nowUs() override;
+    bool sleepUntil(qint64 whenUs) override;
+};
+
 // The speed choice and the wait every animation frame calls.
 class Pacer {
 public:

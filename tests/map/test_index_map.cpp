@@ -389,3 +389,45 @@ TEST_F(MapFixture, OpenSeriesLatticeReplacesTheOldOne)
     EXPECT_TRUE(onLine(26.0, 80.0));
     EXPECT_FALSE(onLine(26.0, 78.0));
 }
+
+TEST_F(MapFixture, TheMapDrawnAgainIsTheMapDrawnAfresh)
+{
+    // What a map drawn from scratch at the view leaves: its pixels and the canvas settings.
+    const auto fresh = [&](IndexLattice lattice) {
+        MapView freshView = view;
+        QImage freshImage = makeCanvasImage(644, 696);
+        Canvas freshCanvas(&freshImage);
+        IndexMap freshMap(data, freshView, freshCanvas, pacer);
+        freshMap.setLattice(lattice);
+        freshMap.DrawMap();
+        return std::tuple(freshCanvas.image()->copy(), freshCanvas.fontSize(),
+                          freshCanvas.fontColor(), freshCanvas.penWidth(),
+                          freshCanvas.brushStyle(), freshCanvas.penPos());
+    };
+    const auto now = [&] {
+        return std::tuple(canvas.image()->copy(), canvas.fontSize(), canvas.fontColor(),
+                          canvas.penWidth(), canvas.brushStyle(), canvas.penPos());
+    };
+    const auto scribble = [&] {
+        canvas.setPenWidth(4);
+        canvas.setFontSize(40);
+        canvas.moveTo(10, 10);
+        canvas.lineTo(300, 400);
+    };
+    pacer.AnimationSpeed = 0;
+    map->Appear(); // keeps its last frame
+    const int zoomFrames = map->framesDrawn();
+    scribble();
+    map->Appear(); // a step on the index map: one frame at the same view
+    EXPECT_EQ(map->framesDrawn(), zoomFrames + 1);
+    EXPECT_TRUE(now() == fresh(IndexLattice::OldSeries));
+
+    // The other lattice, and another zoom, are drawn, not the kept frame.
+    scribble();
+    map->setLattice(IndexLattice::OpenSeries);
+    map->DrawMap();
+    EXPECT_TRUE(now() == fresh(IndexLattice::OpenSeries));
+    map->setLattice(IndexLattice::OldSeries);
+    ASSERT_TRUE(map->FormMouseWheel(-1, true, -120));
+    EXPECT_TRUE(now() == fresh(IndexLattice::OldSeries));
+}

@@ -360,3 +360,60 @@ TEST(Canvas, AtPixelRatioTwoStraightLinesAndFillsCoverTheDesignPixels)
         EXPECT_EQ(countDiffering(sharp, plain.scaled(sharp.size())), 0);
     }
 }
+
+TEST(Canvas, SnapshotRestoresPixelsAndSettingsAtEveryPixelRatio)
+{
+    const std::array<QPoint, 4> shape = {QPoint(2, 25), QPoint(30, 4), QPoint(55, 35),
+                                         QPoint(20, 45)};
+    for (const qreal ratio : {1.0, 1.5, 2.0}) {
+        SCOPED_TRACE(testing::Message() << "ratio " << ratio);
+        // Single-pixel runs (the busy picture) and long ones (the filled shape), with text.
+        QImage image = busyImage(ratio);
+        Canvas canvas(&image);
+        canvas.setPenWidth(2);
+        canvas.setPenColor(Qt::darkRed);
+        canvas.setBrushColor(Qt::yellow);
+        canvas.polygon(shape);
+        canvas.setFontSize(14);
+        canvas.setFontBold(true);
+        canvas.setFontColor(Qt::blue);
+        canvas.setBrushStyle(Canvas::BrushStyle::Clear);
+        canvas.textOut(8, 15, QStringLiteral("53H/2"));
+        canvas.moveTo(7, 9);
+        const QImage drawn = canvas.image()->copy();
+        const Canvas::Snapshot shot = canvas.snapshot();
+        EXPECT_LT(shot.bytes(), size_t(drawn.sizeInBytes()) * 2);
+
+        // A copy someone keeps is left as it was.
+        const QImage kept = *canvas.image();
+        canvas.setPenMode(Canvas::PenMode::NotXor);
+        canvas.setPenWidth(5);
+        canvas.setBrushStyle(Canvas::BrushStyle::Solid);
+        canvas.setFontSize(30);
+        canvas.setFontBold(false);
+        canvas.rectangle(0, 0, 60, 50);
+        canvas.lineTo(50, 40);
+        std::vector<QRect> changes;
+        canvas.setChangedCallback([&](const QRect &r) { changes.push_back(r); });
+        ASSERT_TRUE(canvas.restore(shot));
+        EXPECT_EQ(*canvas.image(), drawn);
+        EXPECT_EQ(kept, drawn);
+        EXPECT_EQ(changes, std::vector<QRect>{QRect(0, 0, 60, 50)});
+        EXPECT_EQ(canvas.penMode(), Canvas::PenMode::Copy);
+        EXPECT_EQ(canvas.penWidth(), 2);
+        EXPECT_EQ(canvas.penColor(), QColor(Qt::darkRed));
+        EXPECT_EQ(canvas.brushStyle(), Canvas::BrushStyle::Clear);
+        EXPECT_EQ(canvas.brushColor(), QColor(Qt::yellow));
+        EXPECT_EQ(canvas.fontSize(), 14);
+        EXPECT_TRUE(canvas.fontBold());
+        EXPECT_EQ(canvas.fontColor(), QColor(Qt::blue));
+        EXPECT_EQ(canvas.penPos(), QPoint(7, 9));
+
+        // A picture of another size or ratio is left alone.
+        QImage other = makeCanvasImage(60, 50, ratio == 1.0 ? 2.0 : 1.0);
+        canvas.setImage(&other);
+        const QImage blank = other.copy();
+        EXPECT_FALSE(canvas.restore(shot));
+        EXPECT_EQ(other, blank);
+    }
+}

@@ -73,3 +73,19 @@ TEST(WaitPaced, RealWaitHandlesEventsMeanwhile)
     pacer.WaitPaced(0, 1);
     EXPECT_TRUE(handled);
 }
+
+TEST(WaitPaced, SleepingClockWaitsWithoutHandlingEvents)
+{
+    // The clock of runs without a window: the wait still lasts to the step after the deadline,
+    // but nothing queued meanwhile runs.
+    Pacer pacer(std::make_shared<SleepingPaceClock>());
+    pacer.AnimationSpeed = 1;
+    bool handled = false;
+    QTimer::singleShot(0, [&] { handled = true; });
+    const qint64 start = pacer.steppedNowUs();
+    pacer.WaitPaced(0, 1);
+    EXPECT_GE(pacer.steppedNowUs(), start + Pacer::kClockStepUs);
+    EXPECT_FALSE(handled);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(handled);
+}

@@ -199,9 +199,12 @@ WalkthroughRecording recordWalkthrough(const HeadlessOptions &options)
 
     for (int step = 0; step < controller.stepCount(); ++step) {
         const StepView shown = controller.PerformAction(controller.prepareNext());
+        // Through the canvas, which lets go of the image first: an image still being painted on
+        // is copied whole by whatever reads it, the encoder included.
+        const QImage &drawn = *canvas.image();
         recording.steps.push_back({shown.captions[step], shown.number, state.CurrentBounds,
-                                   png(image),
-                                   options.pdfPath.isEmpty() ? QImage() : image.copy()});
+                                   png(drawn),
+                                   options.pdfPath.isEmpty() ? QImage() : drawn.copy()});
     }
     return recording;
 }

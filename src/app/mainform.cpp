@@ -285,7 +285,12 @@ void TMainForm::buildControls()
     PlaceSearch->setGeometry(188, 117, 104, 20);
     PlaceSearch->setFont(makeFont("Tahoma", 8));
     setTextColour(PlaceSearch, clBlack);
-    PlaceSearch->setClearButtonEnabled(true);
+    // Its clear button shows only over text, and making its icon took some 2 ms of every start:
+    // it is made with the first text.
+    connect(PlaceSearch, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (!text.isEmpty() && !PlaceSearch->isClearButtonEnabled())
+            PlaceSearch->setClearButtonEnabled(true);
+    });
     m_placeModel = new QStringListModel(this);
     m_placeCompleter = new QCompleter(m_placeModel, this);
     // The list is the matcher's, already filtered and ranked; the completer only shows it.

@@ -7,7 +7,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+
+#if defined(Q_OS_LINUX)
+#include <sys/mman.h>
+#endif
 
 namespace quadrivo {
 
@@ -36,11 +41,35 @@ int devicePixels(int designPixels, qreal ratio)
 }
 } // namespace
 
+namespace {
+// The picture's memory in as few pages as the kernel can map: faulting in a fresh picture one
+// 4 KiB page at a time took some 4 ms at the design size, more than drawing the map on it.
+// Pictures under a huge page keep the usual allocation.
+QImage allocatePicture(int width, int height)
+{
+#if defined(Q_OS_LINUX) && defined(MADV_HUGEPAGE)
+    constexpr size_t kHugePage = size_t(2) << 20;
+    const size_t bytesPerLine = size_t(width) * 4;
+    const size_t bytes = bytesPerLine * size_t(height);
+    if (bytes >= kHugePage / 2) {
+        const size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+        void *data = nullptr;
+        if (posix_memalign(&data, kHugePage, rounded) == 0) {
+            madvise(data, rounded, MADV_HUGEPAGE);
+            return QImage(static_cast<uchar *>(data), width, height, qsizetype(bytesPerLine),
+                          QImage::Format_RGB32, [](void *p) { std::free(p); }, data);
+        }
+    }
+#endif
+    return QImage(width, height, QImage::Format_RGB32);
+}
+} // namespace
+
 QImage makeCanvasImage(int width, int height, qreal pixelRatio)
 {
     const qreal ratio = pixelRatio > 0 ? pixelRatio : 1.0;
-    QImage image(devicePixels(qMax(1, width), ratio), devicePixels(qMax(1, height), ratio),
-                 QImage::Format_RGB32);
+    QImage image = allocatePicture(devicePixels(qMax(1, width), ratio),
+                                   devicePixels(qMax(1, height), ratio));
     // The dots per metre stay at 96 dpi whatever the ratio: fonts are sized in design pixels.
     image.setDotsPerMeterX(kDotsPerMeter96Dpi);
     image.setDotsPerMeterY(kDotsPerMeter96Dpi);
@@ -349,7 +378,16 @@ Canvas::Snapshot Canvas::snapshot() const
     shot.m_format = image.format();
     shot.m_size = image.size();
     shot.m_ratio = image.devicePixelRatio();
+    // Counted first, so the runs take their own size and nothing more, even for a moment.
+    size_t runs = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            runs += x == 0 || row[x] != row[x - 1];
+    }
     shot.m_rowStarts.reserve(size_t(image.height()) + 1);
+    shot.m_lengths.reserve(runs);
+    shot.m_colours.reserve(runs);
     for (int y = 0; y < image.height(); ++y) {
         shot.m_rowStarts.push_back(quint32(shot.m_lengths.size()));
         const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
@@ -365,8 +403,6 @@ Canvas::Snapshot Canvas::snapshot() const
         }
     }
     shot.m_rowStarts.push_back(quint32(shot.m_lengths.size()));
-    shot.m_lengths.shrink_to_fit();
-    shot.m_colours.shrink_to_fit();
     shot.m_penColor = m_penColor;
     shot.m_penWidth = m_penWidth;
     shot.m_penStyle = m_penStyle;

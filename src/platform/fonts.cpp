@@ -49,10 +49,13 @@ QString designFamily(const QString &family)
     const auto it = resolved.constFind(family);
     if (it != resolved.constEnd())
         return *it;
+    // The installed families by name, not hasFamily(): that asks fontconfig for each name's
+    // aliases, which cost some 2 ms of every start for faces the stand-ins already name.
+    const QStringList installed = QFontDatabase::families();
     QString chosen = family;
-    if (!QFontDatabase::hasFamily(family)) {
+    if (!installed.contains(family, Qt::CaseInsensitive)) {
         for (const QString &standIn : standInsFor(family)) {
-            if (QFontDatabase::hasFamily(standIn)) {
+            if (installed.contains(standIn, Qt::CaseInsensitive)) {
                 chosen = standIn;
                 break;
             }

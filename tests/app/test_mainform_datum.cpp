@@ -173,6 +173,7 @@ TEST_F(MainFormDatumTest, FindingAPlaceFillsTheFieldsInWgs84)
 
     // Case and diacritics do not matter; namesakes are told apart by their state.
     QTest::keyClicks(form->PlaceSearch, "manali");
+    EXPECT_TRUE(form->PlaceSearch->isClearButtonEnabled()) << "made with the first text";
     const QStringList manali = form->placeSuggestions();
     EXPECT_TRUE(manali.contains("Manāli, Himachal Pradesh")) << manali.join('|').toStdString();
     EXPECT_TRUE(manali.contains("Manali, Tamil Nadu"));

@@ -21,7 +21,7 @@ awk '/_median/ { t[$1] = $2; u[$1] = $3 }
         z = t["BM_DrawMapZoomFrame_median"]
         if (d && f) printf "DrawMap frame / QImage::fill   %.1f (%.1f us / %.2f us)\n", d / f, d, f
         if (z && f) printf "zoom frame / QImage::fill      %.1f (%.1f us / %.2f us)\n", z / f, z, f
-        if (d && w) printf "walkthrough at Fast            %.1f ms = %.0f DrawMap frames\n", w, w * 1000 / d
+        if (z && w) printf "walkthrough at Fast            %.1f ms = %.0f zoom frames\n", w, w * 1000 / z
      }' build/bench/bench_out.txt
 echo "== place search"
 build/bench/bench/place_search

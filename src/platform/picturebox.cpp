@@ -59,7 +59,8 @@ QPoint PictureBox::imageOrigin() const
 
 void PictureBox::paintEvent(QPaintEvent *event)
 {
-    m_canvas.flush();
+    // The canvas's painter stays open: drawing the image reads its pixels and copies nothing,
+    // and opening a painter again for every frame's next drawing cost more than the frame.
     QPainter painter(this);
     const QRect picture(imageOrigin(), imageSize());
     for (const QRect &exposed : event->region()) {

@@ -503,6 +503,10 @@ void TMainForm::buildControls()
     retranslateUi();
 
     connect(Image1, &PictureBox::painted, this, &TMainForm::FormPaint);
+    // FormPaint acts only while no map is shown and nothing draws: not after the frames of a
+    // step or a zoom.
+    Image1->setPaintedWanted(
+        [this] { return m_view.ZoomFactor == 0 && !m_appearRunning && !stepRunning(); });
     connect(Image1, &PictureBox::mousePressed, this, &TMainForm::Image1MouseDown);
     qApp->installEventFilter(this);
 }

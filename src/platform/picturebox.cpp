@@ -74,7 +74,7 @@ void PictureBox::paintEvent(QPaintEvent *event)
                             QSizeF(part.size()) * ratio);
         painter.drawImage(QRectF(part), m_image, source);
     }
-    if (!m_paintQueued) {
+    if (!m_paintQueued && (!m_paintedWanted || m_paintedWanted())) {
         m_paintQueued = true;
         QTimer::singleShot(0, this, [this] {
             m_paintQueued = false;

@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
+
 namespace quadrivo {
 
 // The picture control: owns the canvas image, shows it centred and reports mouse presses.
@@ -30,9 +32,14 @@ public:
     // stays at the top left.
     void ensureImageSize();
 
+    // Whether the next paint is to be followed by painted(); every paint when not set. Asked at
+    // each paint, so that the frames of an animation queue nothing for a handler with nothing
+    // to do.
+    void setPaintedWanted(std::function<bool()> wanted) { m_paintedWanted = std::move(wanted); }
+
 signals:
     void mousePressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint imagePos);
-    // Queued after every paint, so a handler may animate without running inside the paint.
+    // Queued after a paint, so a handler may animate without running inside the paint.
     void painted();
 
 protected:
@@ -48,6 +55,7 @@ private:
     QImage m_image;
     Canvas m_canvas;
     bool m_paintQueued = false;
+    std::function<bool()> m_paintedWanted;
 };
 
 } // namespace quadrivo

@@ -45,3 +45,26 @@ TEST(PictureBox, ALinePaintsOnlyAroundItself)
     EXPECT_EQ(box.grab().toImage().pixel(100, 100), qRgb(255, 0, 0));
     EXPECT_EQ(box.designPicture().size(), QSize(400, 300));
 }
+
+TEST(PictureBox, PaintedFollowsAPaintOnlyWhenWanted)
+{
+    PictureBox box;
+    box.resize(200, 100);
+    bool wanted = false;
+    int notices = 0;
+    box.setPaintedWanted([&] { return wanted; });
+    QObject::connect(&box, &PictureBox::painted, [&] { ++notices; });
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    box.repaint();
+    QApplication::processEvents();
+    EXPECT_EQ(notices, 0);
+
+    // Several paints before the notice is handled make one notice, after the paint.
+    wanted = true;
+    box.repaint();
+    box.repaint();
+    EXPECT_EQ(notices, 0);
+    QApplication::processEvents();
+    EXPECT_EQ(notices, 1);
+}

@@ -39,12 +39,10 @@ int devicePixels(int designPixels, qreal ratio)
 {
     return std::max(1, static_cast<int>(std::ceil(designPixels * ratio - 1e-9)));
 }
-} // namespace
 
-namespace {
 // The picture's memory in as few pages as the kernel can map: faulting in a fresh picture one
 // 4 KiB page at a time took some 4 ms at the design size, more than drawing the map on it.
-// Pictures under a huge page keep the usual allocation.
+// Pictures under a megabyte keep the usual allocation.
 QImage allocatePicture(int width, int height)
 {
 #if defined(Q_OS_LINUX) && defined(MADV_HUGEPAGE)

@@ -34,7 +34,10 @@ build/bench/bench/startup_probe measure build/bench/src/app/quadrivo "${REPEATS:
 echo "== real window under X"
 if command -v Xvfb >/dev/null && command -v openbox >/dev/null && command -v xdotool >/dev/null &&
     command -v import >/dev/null; then
-    bench/window_cpu.sh build/bench/src/app/quadrivo
+    # The machine's other work moves this figure by a tenth or so: WINDOW_RUNS=3 runs it thrice.
+    for _ in $(seq "${WINDOW_RUNS:-1}"); do
+        bench/window_cpu.sh build/bench/src/app/quadrivo
+    done
 else
     echo "skipped: needs xvfb, openbox, xdotool and imagemagick"
 fi

@@ -365,6 +365,23 @@ size_t Canvas::Snapshot::bytes() const
            m_colours.size() * sizeof(QRgb);
 }
 
+// The settings a snapshot carries, which the canvas and the snapshot name alike: one list for
+// taking them and for putting them back.
+template <typename From, typename To>
+void Canvas::copySettings(const From &from, To &to)
+{
+    to.m_penColor = from.m_penColor;
+    to.m_penWidth = from.m_penWidth;
+    to.m_penStyle = from.m_penStyle;
+    to.m_penMode = from.m_penMode;
+    to.m_brushColor = from.m_brushColor;
+    to.m_brushStyle = from.m_brushStyle;
+    to.m_fontSize = from.m_fontSize;
+    to.m_fontColor = from.m_fontColor;
+    to.m_fontBold = from.m_fontBold;
+    to.m_penPos = from.m_penPos;
+}
+
 Canvas::Snapshot Canvas::snapshot() const
 {
     Snapshot shot;
@@ -401,16 +418,7 @@ Canvas::Snapshot Canvas::snapshot() const
         }
     }
     shot.m_rowStarts.push_back(quint32(shot.m_lengths.size()));
-    shot.m_penColor = m_penColor;
-    shot.m_penWidth = m_penWidth;
-    shot.m_penStyle = m_penStyle;
-    shot.m_penMode = m_penMode;
-    shot.m_brushColor = m_brushColor;
-    shot.m_brushStyle = m_brushStyle;
-    shot.m_fontSize = m_fontSize;
-    shot.m_fontColor = m_fontColor;
-    shot.m_fontBold = m_fontBold;
-    shot.m_penPos = m_penPos;
+    copySettings(*this, shot);
     return shot;
 }
 
@@ -434,16 +442,7 @@ bool Canvas::restore(const Snapshot &shot)
         for (quint32 run = starts[y]; run < end; ++run)
             row = fillRun(row, lengths[run], colours[run]);
     }
-    m_penColor = shot.m_penColor;
-    m_penWidth = shot.m_penWidth;
-    m_penStyle = shot.m_penStyle;
-    m_penMode = shot.m_penMode;
-    m_brushColor = shot.m_brushColor;
-    m_brushStyle = shot.m_brushStyle;
-    m_fontSize = shot.m_fontSize;
-    m_fontColor = shot.m_fontColor;
-    m_fontBold = shot.m_fontBold;
-    m_penPos = shot.m_penPos;
+    copySettings(shot, *this);
     changed(QRect(0, 0, width(), height()));
     return true;
 }

@@ -144,6 +144,8 @@ private:
     QPointF strokeShift() const;
     QRect penBounds(const QRect &rect) const;
     QRect joinBounds(const QRect &rect) const;
+    template <typename From, typename To>
+    static void copySettings(const From &from, To &to);
 
     QImage *m_image = nullptr;
     mutable QPainter m_painter;

@@ -130,7 +130,7 @@ public:
     };
     Snapshot snapshot() const;
     // Puts the snapshot's pixels and settings back; false, drawing nothing, when the image is
-    // no longer of the snapshot's size and ratio.
+    // no longer of the snapshot's size, format and pixel ratio.
     bool restore(const Snapshot &snapshot);
 
 private:

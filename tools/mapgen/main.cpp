@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Regenerates the map layers from the source outline and the projection; the output is
 // committed, and running this again must reproduce it byte for byte.
+#include "area_cells.h"
+#include "country_outline.h"
 #include "graticule.h"
 #include "open_series_lattice.h"
 #include "outline.h"
@@ -19,17 +21,49 @@ using namespace quadrivo::mapgen;
 
 namespace {
 
-bool writeLayer(const QDir &dir, const char *name, const std::vector<uint8_t> &bytes)
+bool writeFile(const QString &fileName, const char *data, size_t size)
 {
-    QSaveFile file(dir.filePath(QString::fromLatin1(name)));
+    QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) ||
-        file.write(reinterpret_cast<const char *>(bytes.data()),
-                   static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
+        file.write(data, static_cast<qint64>(size)) != static_cast<qint64>(size) ||
         !file.commit()) {
-        std::fprintf(stderr, "mapgen: cannot write %s\n", qPrintable(file.fileName()));
+        std::fprintf(stderr, "mapgen: cannot write %s\n", qPrintable(fileName));
         return false;
     }
+    return true;
+}
+
+bool writeLayer(const QDir &dir, const char *name, const std::vector<uint8_t> &bytes)
+{
+    if (!writeFile(dir.filePath(QString::fromLatin1(name)),
+                   reinterpret_cast<const char *>(bytes.data()), bytes.size()))
+        return false;
     std::printf("%-14s %6zu bytes\n", name, bytes.size());
+    return true;
+}
+
+// The cells of the datum area: the mainland and its coastal islands from the source map, and
+// Nepal (ISO 3166 numeric 524) from Natural Earth.
+bool writeAreaCells(const std::vector<SvgShape> &shapes, const QString &nepalFile,
+                    const QString &outputFile)
+{
+    std::vector<LandPolygon> land;
+    for (auto &ring : makeLandRings(shapes))
+        land.push_back({{std::move(ring)}});
+    const size_t indiaParts = land.size();
+    QString error;
+    if (!readCountryOutline(nepalFile, QStringLiteral("524"), land, error)) {
+        std::fprintf(stderr, "mapgen: %s\n", qPrintable(error));
+        return false;
+    }
+    AreaCellsReport report;
+    const std::string source = encodeAreaCells(makeAreaCells(land, report));
+    if (!writeFile(outputFile, source.data(), source.size()))
+        return false;
+    std::printf("datum area: %zu parts of India, %zu of Nepal, %d vertices; %d cells on an edge, "
+                "%d in all; nearest to a grid line %.3g cells; %zu bytes of source\n",
+                indiaParts, land.size() - indiaParts, report.vertices, report.boundaryCells,
+                report.landCells, report.nearestToGridLine, source.size());
     return true;
 }
 
@@ -39,8 +73,9 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() != 3) {
-        std::fprintf(stderr, "usage: mapgen <india.svg> <output directory>\n");
+    if (args.size() != 3 && args.size() != 5) {
+        std::fprintf(stderr, "usage: mapgen <india.svg> <output directory> "
+                             "[<nepal.geojson> <datum_area_cells.cpp>]\n");
         return 2;
     }
     std::vector<SvgShape> shapes;
@@ -83,6 +118,8 @@ int main(int argc, char **argv)
         for (int points : report.partPoints)
             std::printf(" %d", points);
         std::printf("\n");
+        if (args.size() == 5 && !writeAreaCells(shapes, args[3], args[4]))
+            return 1;
     } catch (const std::exception &e) {
         std::fprintf(stderr, "mapgen: %s\n", e.what());
         return 1;

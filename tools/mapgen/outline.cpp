@@ -391,9 +391,20 @@ void sortNorthToSouth(std::vector<std::vector<MapPoint>> &rings)
     });
 }
 
-} // namespace
+// The union of the mainland states: its largest ring is the mainland; of the rest, those inside
+// it are slivers left between the states' borders and those outside are coastal islands.
+struct MainlandUnion {
+    std::vector<Ring> rings;
+    size_t mainland = 0;
+    bool isSliver(const Ring &ring) const
+    {
+        const Ring &m = rings[mainland];
+        return QPolygonF(QList<QPointF>(m.begin(), m.end()))
+            .containsPoint(ring.front(), Qt::OddEvenFill);
+    }
+};
 
-PolyGonData makeOutline(const std::vector<SvgShape> &shapes, OutlineReport &report)
+MainlandUnion uniteMainlandStates(const std::vector<SvgShape> &shapes)
 {
     // Whatever slivers the union still leaves between the states' borders are rings of their
     // own, as are coastal islets.
@@ -402,18 +413,47 @@ PolyGonData makeOutline(const std::vector<SvgShape> &shapes, OutlineReport &repo
         if (!isIslandGroup(shape.id))
             mainlandStates = mainlandStates.united(toPath(shape));
     }
-    std::vector<Ring> rings;
+    MainlandUnion united;
     for (const QPolygonF &polygon : mainlandStates.toSubpathPolygons()) {
         Ring ring = toRing(polygon);
         if (ring.size() >= 3)
-            rings.push_back(std::move(ring));
+            united.rings.push_back(std::move(ring));
     }
-    if (rings.empty())
+    if (united.rings.empty())
         throw std::runtime_error("no mainland in the source map");
-    const auto mainlandIt =
-        std::max_element(rings.begin(), rings.end(), [](const auto &a, const auto &b) {
+    const auto mainlandIt = std::max_element(
+        united.rings.begin(), united.rings.end(), [](const auto &a, const auto &b) {
             return std::abs(signedArea(a)) < std::abs(signedArea(b));
         });
+    united.mainland = static_cast<size_t>(mainlandIt - united.rings.begin());
+    return united;
+}
+
+} // namespace
+
+std::vector<std::vector<QPointF>> makeLandRings(const std::vector<SvgShape> &shapes)
+{
+    const MainlandUnion united = uniteMainlandStates(shapes);
+    std::vector<std::vector<QPointF>> land;
+    for (size_t i = 0; i < united.rings.size(); ++i) {
+        if (i != united.mainland && united.isSliver(united.rings[i]))
+            continue;
+        std::vector<QPointF> ring;
+        for (const QPointF &p : united.rings[i]) {
+            double lat = 0, lon = 0;
+            svgToLatLon(p, lat, lon);
+            ring.emplace_back(lon, lat);
+        }
+        land.push_back(std::move(ring));
+    }
+    return land;
+}
+
+PolyGonData makeOutline(const std::vector<SvgShape> &shapes, OutlineReport &report)
+{
+    const MainlandUnion united = uniteMainlandStates(shapes);
+    const std::vector<Ring> &rings = united.rings;
+    const auto mainlandIt = rings.begin() + static_cast<std::ptrdiff_t>(united.mainland);
     const Ring &mainland = *mainlandIt;
     report.unionRings = static_cast<int>(rings.size());
     report.mainlandSourcePoints = static_cast<int>(mainland.size());
@@ -431,12 +471,11 @@ PolyGonData makeOutline(const std::vector<SvgShape> &shapes, OutlineReport &repo
 
     // Coastal islands that show at full size, such as the creek islands that carry the Kutch
     // coast to its western end.
-    const QPolygonF mainlandPolygon(QList<QPointF>(mainland.begin(), mainland.end()));
     std::vector<std::vector<MapPoint>> coastal;
     for (auto it = rings.begin(); it != rings.end(); ++it) {
         if (it == mainlandIt)
             continue;
-        if (mainlandPolygon.containsPoint(it->front(), Qt::OddEvenFill)) {
+        if (united.isSliver(*it)) {
             ++report.droppedInside;
             continue;
         }

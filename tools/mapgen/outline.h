@@ -28,4 +28,9 @@ struct OutlineReport {
 // Rings closed and clockwise, each keeping its extreme vertices.
 PolyGonData makeOutline(const std::vector<SvgShape> &shapes, OutlineReport &report);
 
+// The land of the mainland states as the source draws it, neither simplified nor projected: the
+// mainland ring first, then every coastal island, small ones too; x longitude, y latitude
+// [degrees], rings open. The island groups are left out.
+std::vector<std::vector<QPointF>> makeLandRings(const std::vector<SvgShape> &shapes);
+
 } // namespace quadrivo::mapgen

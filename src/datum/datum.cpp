@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "datum/datum.h"
 
+#include "datum/datum_area.h"
 #include "datum/proj_api.h"
 
 #include <cmath>
@@ -25,7 +26,8 @@ struct Box {
 };
 
 // PROJ tests an operation's area by its bounding box only, and the box of EPSG:1156 ("India -
-// mainland onshore; Nepal") also holds the islands its area leaves out. Their boxes are the
+// mainland onshore; Nepal") holds its neighbours and the sea too; IsInDatumArea follows the
+// land instead. The islands its area leaves out get a refusal of their own: their boxes are the
 // EPSG extents 4423 (Andaman and Nicobar Islands) and 4424 (Lakshadweep).
 constexpr Box kAndamanNicobar{6.7, 13.73, 92.15, 94.33};
 constexpr Box kLakshadweep{8.21, 11.76, 72.04, 73.76};
@@ -33,6 +35,11 @@ constexpr Box kLakshadweep{8.21, 11.76, 72.04, 73.76};
 bool isIslandLeftOut(const GeoPoint &p)
 {
     return kAndamanNicobar.contains(p) || kLakshadweep.contains(p);
+}
+
+DatumFault faultOutsideArea(const GeoPoint &p)
+{
+    return isIslandLeftOut(p) ? DatumFault::Islands : DatumFault::OutsideArea;
 }
 
 bool hasId(PJ *object, const char *code)
@@ -47,7 +54,6 @@ bool hasId(PJ *object, const char *code)
 struct DatumConverter::Proj {
     PJ_CONTEXT *context = nullptr;
     PJ *everestToWgs84 = nullptr; // EPSG:1156, checked; null when it could not be had
-    Box area{};                   // its area's bounding box
     std::string name;
     double accuracy = 0;
     std::map<int, PJ *> utm; // by EPSG code of the UTM zone
@@ -71,14 +77,11 @@ struct DatumConverter::Proj {
         PJ *source = P->proj_get_source_crs(context, op);
         PJ *target = P->proj_get_target_crs(context, op);
         const double acc = P->proj_coordoperation_get_accuracy(context, op);
-        double west = 0, south = 0, east = 0, north = 0;
-        const char *areaName = nullptr;
         const bool ok = hasId(op, std::to_string(kEverestToWgs84Operation).c_str()) && source &&
                         target && hasId(source, std::to_string(kEverestEpsg).c_str()) &&
-                        hasId(target, std::to_string(kWgs84Epsg).c_str()) && acc > 0 &&
-                        acc <= 30 && !P->proj_coordoperation_has_ballpark_transformation(context, op) &&
-                        P->proj_coordoperation_is_instantiable(context, op) &&
-                        P->proj_get_area_of_use(context, op, &west, &south, &east, &north, &areaName);
+                        hasId(target, std::to_string(kWgs84Epsg).c_str()) && acc > 0 && acc <= 30 &&
+                        !P->proj_coordoperation_has_ballpark_transformation(context, op) &&
+                        P->proj_coordoperation_is_instantiable(context, op);
         P->proj_destroy(source);
         P->proj_destroy(target);
         if (!ok) {
@@ -86,7 +89,6 @@ struct DatumConverter::Proj {
             return;
         }
         everestToWgs84 = op;
-        area = {south, north, west, east};
         const char *opName = P->proj_get_name(op);
         name = opName ? opName : "";
         accuracy = acc;
@@ -147,7 +149,7 @@ double DatumConverter::operationAccuracy()
 }
 
 std::optional<GeoPoint> DatumConverter::convert(const GeoPoint &point, Datum from, Datum to,
-                                                DatumFault &fault)
+                                                DatumFault &fault, AreaTest areaTest)
 {
     fault = DatumFault::None;
     if (!std::isfinite(point.Latitude) || !std::isfinite(point.Longitude)) {
@@ -161,12 +163,8 @@ std::optional<GeoPoint> DatumConverter::convert(const GeoPoint &point, Datum fro
         fault = DatumFault::Unavailable;
         return std::nullopt;
     }
-    if (isIslandLeftOut(point)) {
-        fault = DatumFault::Islands;
-        return std::nullopt;
-    }
-    if (!p.area.contains(point)) {
-        fault = DatumFault::OutsideArea;
+    if (areaTest == AreaTest::Point && !IsInDatumArea(point)) {
+        fault = faultOutsideArea(point);
         return std::nullopt;
     }
     std::optional<GeoPoint> result = p.run(p.everestToWgs84, from == Datum::Everest ? PJ_FWD : PJ_INV,
@@ -226,8 +224,8 @@ std::optional<GeoPoint> DatumConverter::convertBetween(int sourceEpsg, int targe
         // PROJ offers a zero shift when it knows nothing better: a wrong answer, not one.
         fault = DatumFault::NoTransformation;
     } else if (hasId(best, std::to_string(kEverestToWgs84Operation).c_str()) &&
-               isIslandLeftOut(point)) {
-        fault = DatumFault::Islands;
+               !IsInDatumArea(point)) {
+        fault = faultOutsideArea(point);
     } else {
         result = p.run(best, PJ_FWD, point.Latitude, point.Longitude);
         if (!result)

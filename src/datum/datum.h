@@ -21,8 +21,8 @@ struct GeoPoint {
 // Why a point could not be converted; the program words it in the user's language.
 enum class DatumFault {
     None,
-    OutsideArea,      // beyond mainland India and Nepal, where the transformation holds
-    Islands,          // the Andaman and Nicobar or the Lakshadweep islands, outside that area
+    OutsideArea,      // in no 7'30" cell of mainland India or Nepal, where the transformation holds
+    Islands,          // the Andaman and Nicobar or the Lakshadweep islands, which it leaves out
     NoTransformation, // no transformation but a "ballpark" one that shifts by nothing
     Unavailable,      // PROJ or its database could not give the transformation
     BadUtm,           // a UTM zone or position that is not one
@@ -34,6 +34,12 @@ inline constexpr int kEverestEpsg = 4146;
 inline constexpr int kWgs84Epsg = 4326;
 inline constexpr int kEverestToWgs84Operation = 1156;
 inline constexpr double kDatumShiftAccuracyMetres = 22.0;
+
+// Which test says that the transformation holds where a point is converted.
+enum class AreaTest {
+    Point,       // the point's own 7'30" cell holds land (IsInDatumArea)
+    SheetOnLand, // the caller found that the point's sheet touches that land (BoxTouchesDatumArea)
+};
 
 // Converts between the datums with PROJ. The PROJ context is made on the first conversion, not
 // before, so that a run that converts nothing does not load PROJ's database. One thread only.
@@ -48,12 +54,14 @@ public:
     static DatumConverter &shared();
 
     // point in datum from, to datum to; nothing (and why in fault) where the transformation
-    // does not hold or cannot be had.
-    std::optional<GeoPoint> convert(const GeoPoint &point, Datum from, Datum to,
-                                    DatumFault &fault);
+    // does not hold or cannot be had. A point of a sheet that touches the land is converted
+    // with SheetOnLand wherever it lies, so the sheet moves whole.
+    std::optional<GeoPoint> convert(const GeoPoint &point, Datum from, Datum to, DatumFault &fault,
+                                    AreaTest areaTest = AreaTest::Point);
 
     // Asks PROJ for its best transformation between two geographic systems at the point, as a
-    // GIS would, and refuses a "ballpark" answer rather than shift the point by nothing.
+    // GIS would, and refuses a "ballpark" answer rather than shift the point by nothing, and
+    // EPSG:1156 where convert would refuse it.
     std::optional<GeoPoint> convertBetween(int sourceEpsg, int targetEpsg, const GeoPoint &point,
                                            DatumFault &fault);
 

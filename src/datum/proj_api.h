@@ -21,7 +21,6 @@ namespace quadrivo {
     X(proj_destroy)                                                                              \
     X(proj_errno)                                                                                \
     X(proj_errno_reset)                                                                          \
-    X(proj_get_area_of_use)                                                                      \
     X(proj_get_id_auth_name)                                                                     \
     X(proj_get_id_code)                                                                          \
     X(proj_get_name)                                                                             \

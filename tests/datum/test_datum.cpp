@@ -83,34 +83,18 @@ TEST(DatumConverter, UsesTheNamedTransformationAndLoadsOnlyWhenNeeded)
     EXPECT_NEAR(best->Longitude, named->Longitude, 1e-12);
 }
 
-TEST(DatumConverter, RefusesWhereNoTransformationHolds)
+// Where convert refuses a point (test_datum_area.cpp), a GIS's request is refused too: PROJ
+// tests EPSG:1156's area by its bounding box only, which holds the islands and Dhaka.
+TEST(DatumConverter, RefusesWhereNoTransformationHoldsWhenAskedAsAGisAsks)
 {
     DatumConverter converter;
-    struct Case {
-        const char *name;
-        GeoPoint point;
-        DatumFault fault;
-    } cases[] = {
-        {"Port Blair", {11.6234, 92.7265}, DatumFault::Islands},
-        {"Car Nicobar", {9.17, 92.82}, DatumFault::Islands},
-        {"Kavaratti", {10.5669, 72.6420}, DatumFault::Islands},
-        {"Minicoy", {8.28, 73.05}, DatumFault::Islands},
-        {"Colombo", {6.93, 79.85}, DatumFault::OutsideArea},
-        {"Tibet north of the mainland", {36.5, 85.0}, DatumFault::OutsideArea},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        for (const Datum from : {Datum::Everest, Datum::Wgs84}) {
-            DatumFault fault = DatumFault::None;
-            const Datum to = from == Datum::Everest ? Datum::Wgs84 : Datum::Everest;
-            EXPECT_FALSE(converter.convert(c.point, from, to, fault));
-            EXPECT_EQ(fault, c.fault);
-        }
+    for (const auto &[point, expected] :
+         {std::pair{GeoPoint{11.6234, 92.7265}, DatumFault::Islands},
+          {GeoPoint{23.7104, 90.4074}, DatumFault::OutsideArea}}) {
+        DatumFault fault = DatumFault::None;
+        EXPECT_FALSE(converter.convertBetween(kEverestEpsg, kWgs84Epsg, point, fault));
+        EXPECT_EQ(fault, expected);
     }
-    // PROJ's own bounding-box test lets the islands through: the check must be ours.
-    DatumFault fault = DatumFault::None;
-    EXPECT_FALSE(converter.convertBetween(kEverestEpsg, kWgs84Epsg, {11.6234, 92.7265}, fault));
-    EXPECT_EQ(fault, DatumFault::Islands);
 }
 
 TEST(DatumConverter, RefusesTheBallparkShiftOfOlderKalianpurDatums)

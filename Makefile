@@ -7,7 +7,8 @@ BUILD    := build/$(PRESET)
 PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev \
             qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools \
             libgtest-dev libgmock-dev fonts-liberation2 fonts-noto-ui-core appstream dpkg-dev \
-            desktop-file-utils libproj-dev gdal-bin time
+            desktop-file-utils libproj-dev gdal-bin time \
+            locales poppler-utils
 STAMP    := build/.packages-ok
 
 .PHONY: all run test setup build clean bench screenshots

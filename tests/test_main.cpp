@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <cstring>
 #include <unistd.h>
 #include <gtest/gtest.h>
 
@@ -17,6 +18,17 @@ int main(int argc, char **argv)
         QDir().mkpath(dir);
         QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", dir.toLocal8Bit());
+    }
+    // Settings of their own: a language the user chose must not change what tests read. (A
+    // list of variables does not survive test discovery's properties, so they are set here.)
+    qputenv("XDG_CONFIG_HOME", QUADRIVO_TEST_CONFIG_DIR);
+    // --decimal-comma: the run under a locale that writes 0,5, made by the test set-up.
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--decimal-comma") == 0) {
+            qputenv("LC_ALL", "de_DE.UTF-8");
+            qputenv("LOCPATH", QUADRIVO_TEST_LOCALE_DIR);
+            qputenv("QUADRIVO_DECIMAL_COMMA", "1");
+        }
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName("Quadrivo");

@@ -117,9 +117,9 @@ public:
         const bool byPlace = m_columns.place >= 0 &&
                              (m_columns.lat < 0 || m_columns.lon < 0 ||
                               (blankText(field(m_columns.lat)) && blankText(field(m_columns.lon))));
-        DmsAngle latitude;
-        DmsAngle longitude;
-        GeoPoint point;
+        // The point exactly as the row gives it; each number from the second that holds it.
+        ExactAngle latitude;
+        ExactAngle longitude;
         if (byPlace) {
             if (datumGiven && datum != Datum::Wgs84)
                 return CommandLine::tr("a place is given in WGS 84, not Everest");
@@ -136,9 +136,8 @@ public:
                 return CommandLine::tr("several places are named %1; add the state, e.g. %2")
                     .arg(shown, places().label(best.front().index));
             datum = Datum::Wgs84;
-            point = {best.front().place.latitude, best.front().place.longitude};
-            latitude = ToDmsAngle(point.Latitude);
-            longitude = ToDmsAngle(point.Longitude);
+            latitude = ExactAngle::fromDouble(best.front().place.latitude);
+            longitude = ExactAngle::fromDouble(best.front().place.longitude);
         } else {
             CoordinateError error;
             const auto lat = ParseCoordinate(field(m_columns.lat), error);
@@ -149,7 +148,6 @@ public:
                 return CommandLine::tr("longitude: %1").arg(coordinateFaultText(error));
             latitude = *lat;
             longitude = *lon;
-            point = {ToDegrees(latitude), ToDegrees(longitude)};
         }
         if (!IsInIndexArea(latitude, longitude))
             return CommandLine::tr("the point lies outside the index map (4° to 40° N, 64° to "
@@ -160,18 +158,20 @@ public:
         // microseconds.
         DatumFault fault;
         const Datum other = datum == Datum::Everest ? Datum::Wgs84 : Datum::Everest;
-        const std::optional<GeoPoint> converted =
-            DatumConverter::shared().convert(point, datum, other, fault);
+        const std::optional<GeoPoint> converted = DatumConverter::shared().convert(
+            {latitude.degrees(), longitude.degrees()}, datum, other, fault);
+        const DmsAngle typedLatitude = latitude.holdingDms();
+        const DmsAngle typedLongitude = longitude.holdingDms();
         DmsAngle otherLatitude;
         DmsAngle otherLongitude;
         if (converted) {
-            otherLatitude = ToDmsAngle(converted->Latitude);
-            otherLongitude = ToDmsAngle(converted->Longitude);
+            otherLatitude = HoldingSecond(converted->Latitude);
+            otherLongitude = HoldingSecond(converted->Longitude);
         }
         for (size_t i = 0; i < AllSeriesTable.size(); ++i) {
             const SheetSeries series = AllSeriesTable[i].Series;
             if (DatumOfSeries(series) == datum)
-                numbers[i] = BuildSheetNumber(longitude, latitude, series);
+                numbers[i] = BuildSheetNumber(typedLongitude, typedLatitude, series);
             else if (converted)
                 numbers[i] = BuildSheetNumber(otherLongitude, otherLatitude, series);
             else

@@ -167,26 +167,27 @@ const PlaceIndex &places()
     return index;
 }
 
-// Finds --place; one line to err when nothing matches or, with out, the namesakes to choose
-// from there (status 0, as the answer is a list).
-enum class PlaceFound { One, Several, None };
-PlaceFound findPlace(const QString &name, Place &found, QTextStream &out, QTextStream &err)
+// Finds --place; one line to err when nothing or more than one place matches, the namesakes
+// then listed on out, one a line, to choose from.
+bool findPlace(const QString &name, Place &found, QTextStream &out, QTextStream &err)
 {
     const std::vector<PlaceMatch> best = places().bestMatches(name);
     if (best.size() == 1) {
         found = best.front().place;
-        return PlaceFound::One;
+        return true;
     }
+    const QString shown = QString::fromStdString(QuoteForMessage(name.toStdString()));
     if (!best.empty()) {
         for (const PlaceMatch &match : best)
-            out << CommandLine::tr("Place") << '\t' << places().label(match.index) << '\t'
-                << QString::number(match.place.latitude, 'f', 4) << '\t'
-                << QString::number(match.place.longitude, 'f', 4) << '\n';
-        out << CommandLine::tr("Note") << '\t'
-            << CommandLine::tr("several places are named so; add the state, e.g. --place \"%1\"")
-                   .arg(places().label(best.front().index))
+            out << "Place" << '\t' << places().label(match.index) << '\t'
+                << QString::number(match.place.latitude, 'f', 5) << '\t'
+                << QString::number(match.place.longitude, 'f', 5) << '\n';
+        out.flush();
+        err << "quadrivo: "
+            << CommandLine::tr("several places are named %1; add the state, e.g. --place \"%2\"")
+                   .arg(shown, places().label(best.front().index))
             << Qt::endl;
-        return PlaceFound::Several;
+        return false;
     }
     QStringList names;
     for (const PlaceMatch &match : places().search(name, 5))
@@ -194,23 +195,22 @@ PlaceFound findPlace(const QString &name, Place &found, QTextStream &out, QTextS
     if (names.isEmpty())
         for (const PlaceMatch &match : places().suggestions(name, 5))
             names << places().label(match.index);
-    const QString shown = QString::fromStdString(QuoteForMessage(name.toStdString()));
     err << "quadrivo: "
         << (names.isEmpty()
                 ? CommandLine::tr("no place is named %1").arg(shown)
                 : CommandLine::tr("no one place is named %1; closest: %2").arg(shown, names.join("; ")))
         << Qt::endl;
-    return PlaceFound::None;
+    return false;
 }
 
-// Reads LAT and LON, --utm ZONE EASTING NORTHING or --place NAME; on failure writes one line to
-// err and returns 2, or returns 0 after listing namesakes; 1 when the point is read.
-int readPoint(const QCommandLineParser &parser, const Options &o, GivenPoint &given,
+// Reads LAT and LON, --utm ZONE EASTING NORTHING or --place NAME, exactly as given; on failure
+// writes one line to err.
+bool readPoint(const QCommandLineParser &parser, const Options &o, GivenPoint &given,
               QTextStream &out, QTextStream &err)
 {
     const QStringList positional = parser.positionalArguments();
     if (!readDatum(parser, o, given.datum, err))
-        return 2;
+        return false;
     if (parser.isSet(o.place)) {
         if (parser.isSet(o.utm) || !positional.isEmpty() ||
             (parser.isSet(o.datum) && given.datum != Datum::Wgs84)) {
@@ -218,35 +218,30 @@ int readPoint(const QCommandLineParser &parser, const Options &o, GivenPoint &gi
                 << CommandLine::tr("--place gives the point alone, in WGS 84: no LAT LON, --utm "
                                    "or --datum everest beside it")
                 << Qt::endl;
-            return 2;
+            return false;
         }
         Place place;
-        switch (findPlace(parser.value(o.place), place, out, err)) {
-        case PlaceFound::None:
-            return 2;
-        case PlaceFound::Several:
-            return 0;
-        case PlaceFound::One:
-            break;
-        }
+        if (!findPlace(parser.value(o.place), place, out, err))
+            return false;
         given.datum = Datum::Wgs84;
         given.point = {place.latitude, place.longitude};
         given.placeName = place.name + ", " + place.state;
-        if (!IsInIndexArea(ToDmsAngle(place.latitude), ToDmsAngle(place.longitude))) {
+        if (!IsInIndexArea(ExactAngle::fromDouble(place.latitude),
+                           ExactAngle::fromDouble(place.longitude))) {
             err << "quadrivo: "
                 << CommandLine::tr("the place %1 lies outside the index map (4° to 40° N, 64° to "
                                    "100° E)")
                        .arg(given.placeName)
                 << Qt::endl;
-            return 2;
+            return false;
         }
-        return 1;
+        return true;
     }
     if (parser.isSet(o.utm)) {
         if (parser.isSet(o.datum) && given.datum != Datum::Wgs84) {
             err << "quadrivo: " << CommandLine::tr("--utm positions are WGS 84, not Everest")
                 << Qt::endl;
-            return 2;
+            return false;
         }
         given.datum = Datum::Wgs84;
         const auto zone = ParseUtmZone(parser.value(o.utm).trimmed().toStdString());
@@ -259,7 +254,7 @@ int readPoint(const QCommandLineParser &parser, const Options &o, GivenPoint &gi
                 << CommandLine::tr("--utm needs ZONE EASTING NORTHING, e.g. --utm 43N 541213 "
                                    "2700832")
                 << Qt::endl;
-            return 2;
+            return false;
         }
         if (!zone) {
             err << "quadrivo: "
@@ -267,45 +262,57 @@ int readPoint(const QCommandLineParser &parser, const Options &o, GivenPoint &gi
                                    "band letter")
                        .arg(parser.value(o.utm))
                 << Qt::endl;
-            return 2;
+            return false;
         }
         DatumFault fault;
         const auto point =
             DatumConverter::shared().fromUtm(zone->Number, zone->North, easting, northing, fault);
         if (!point) {
             err << "quadrivo: " << datumFaultText(fault) << Qt::endl;
-            return 2;
+            return false;
+        }
+        // A band letter says where the point lies: one that does not hold it is a typing slip
+        // (43S for the southern hemisphere, say), not a point to number.
+        if (zone->Band != 0 && UtmBandOf(point->Latitude) != zone->Band) {
+            err << "quadrivo: "
+                << CommandLine::tr("the UTM band letter %1 does not hold this northing, which lies "
+                                   "in band %2; give the zone with N (the northern hemisphere) "
+                                   "or with the band's own letter")
+                       .arg(QChar(zone->Band), QChar(UtmBandOf(point->Latitude)))
+                << Qt::endl;
+            return false;
         }
         given.point = *point;
-        if (!IsInIndexArea(ToDmsAngle(point->Latitude), ToDmsAngle(point->Longitude))) {
+        if (!IsInIndexArea(ExactAngle::fromDouble(point->Latitude),
+                           ExactAngle::fromDouble(point->Longitude))) {
             err << "quadrivo: "
                 << CommandLine::tr("the point %1 lies outside the index map (4° to 40° N, 64° "
                                    "to 100° E)")
                        .arg(QString::fromStdString(FormatPoint(*point)))
                 << Qt::endl;
-            return 2;
+            return false;
         }
-        return 1;
+        return true;
     }
     if (positional.size() != 2) {
         err << "quadrivo: "
             << CommandLine::tr("expected two values, LAT and LON, but got %1")
                    .arg(positional.size())
             << Qt::endl;
-        return 2;
+        return false;
     }
     CoordinateError error;
     const auto latitude = ParseCoordinate(positional[0].toStdString(), error);
     if (!latitude) {
         err << "quadrivo: " << CommandLine::tr("latitude: %1").arg(coordinateFaultText(error))
             << Qt::endl;
-        return 2;
+        return false;
     }
     const auto longitude = ParseCoordinate(positional[1].toStdString(), error);
     if (!longitude) {
         err << "quadrivo: " << CommandLine::tr("longitude: %1").arg(coordinateFaultText(error))
             << Qt::endl;
-        return 2;
+        return false;
     }
     if (!IsInIndexArea(*latitude, *longitude)) {
         err << "quadrivo: "
@@ -313,19 +320,25 @@ int readPoint(const QCommandLineParser &parser, const Options &o, GivenPoint &gi
                                "100° E)")
                    .arg(positional[0], positional[1])
             << Qt::endl;
-        return 2;
+        return false;
     }
-    given.point = {ToDegrees(*latitude), ToDegrees(*longitude)};
-    return 1;
+    given.point = {latitude->degrees(), longitude->degrees()};
+    return true;
+}
+
+// The datum as the key of a tab-separated line, which scripts read: the same in every language.
+const char *datumKey(Datum datum)
+{
+    return datum == Datum::Everest ? "Everest" : "WGS 84";
 }
 
 int printSheetNumbers(const GivenPoint &given, QTextStream &out)
 {
     const PointReading reading = ReadPoint(given.point, given.datum, DatumConverter::shared());
     if (!given.placeName.isEmpty())
-        out << CommandLine::tr("Place") << '\t' << given.placeName << '\t'
-            << QString::number(given.point.Latitude, 'f', 4) << '\t'
-            << QString::number(given.point.Longitude, 'f', 4) << '\n';
+        out << "Place" << '\t' << given.placeName << '\t'
+            << QString::number(given.point.Latitude, 'f', 5) << '\t'
+            << QString::number(given.point.Longitude, 'f', 5) << '\n';
     for (const SheetLine &line : reading.Lines) {
         const SeriesFacts *facts = FactsOf(line.Series);
         out << (facts->OpenSeries ? "Open Series " : "") << facts->ScaleName << '\t'
@@ -334,18 +347,18 @@ int printSheetNumbers(const GivenPoint &given, QTextStream &out)
             QStringList others;
             for (const std::string &n : line.NearEdge)
                 if (n != line.Number)
-                    others << QString::fromStdString(n);
+                    others << sheetNumberWords(n);
             out << '\t' << CommandLine::tr("or %1 (near an edge)").arg(others.join(", "));
         }
         out << '\n';
     }
     if (reading.Converted) {
         const Datum other = given.datum == Datum::Everest ? Datum::Wgs84 : Datum::Everest;
-        out << datumName(other) << '\t' << QString::fromStdString(FormatPoint(reading.in(other)))
+        out << datumKey(other) << '\t' << QString::fromStdString(FormatPoint(reading.in(other)))
             << '\n';
     }
     for (const QString &note : datumNotes(reading))
-        out << CommandLine::tr("Note") << '\t' << note << '\n';
+        out << "Note" << '\t' << note << '\n';
     out.flush();
     return 0;
 }
@@ -417,19 +430,26 @@ int printBounds(const QString &number, const std::optional<Datum> &cornersIn, QT
                                                               {"SE", {south, east}},
                                                               {"NE", {north, east}},
                                                               {"NW", {north, west}}};
+        // All four or none: a sheet half placed is no use to a GIS.
+        std::vector<GeoPoint> moved;
+        DatumFault fault = DatumFault::None;
         for (const auto &[name, corner] : corners) {
-            DatumFault fault;
-            const auto moved = DatumConverter::shared().convert(corner, own, *cornersIn, fault);
-            if (!moved) {
-                out << CommandLine::tr("Note") << '\t'
-                    << CommandLine::tr("no %1 corners: %2").arg(datumName(*cornersIn),
-                                                                datumFaultText(fault))
-                    << '\n';
+            const auto point = ConvertSheetPoint(sheet->Bounds, corner, own, *cornersIn,
+                                                 DatumConverter::shared(), fault);
+            if (!point)
                 break;
-            }
-            out << name << ' ' << datumName(*cornersIn) << '\t'
-                << QString::number(moved->Latitude, 'f', 7) << '\t'
-                << QString::number(moved->Longitude, 'f', 7) << '\n';
+            moved.push_back(*point);
+        }
+        if (moved.size() == 4) {
+            for (size_t i = 0; i < 4; ++i)
+                out << corners[i].first << ' ' << datumKey(*cornersIn) << '\t'
+                    << QString::number(moved[i].Latitude, 'f', 7) << '\t'
+                    << QString::number(moved[i].Longitude, 'f', 7) << '\n';
+        } else {
+            out << "Note" << '\t'
+                << CommandLine::tr("no %1 corners: %2").arg(datumName(*cornersIn),
+                                                            datumFaultText(fault))
+                << '\n';
         }
     }
     out.flush();
@@ -636,8 +656,8 @@ int runCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &
     GivenPoint given;
     // --place alone asks what --sheet --place asks.
     if (parser.isSet(o.sheet) || (parser.isSet(o.place) && commands == 0)) {
-        if (const int read = readPoint(parser, o, given, out, err); read != 1)
-            return read;
+        if (!readPoint(parser, o, given, out, err))
+            return 2;
         return printSheetNumbers(given, out);
     }
     if (parser.isSet(o.bounds)) {
@@ -682,21 +702,22 @@ int runCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &
         return printConversion(parts.join(' '), out, err);
     }
     if (parser.isSet(o.walkthrough)) {
-        if (const int read = readPoint(parser, o, given, out, err); read != 1)
-            return read == 0 ? 2 : read; // a walkthrough needs one point
+        if (!readPoint(parser, o, given, out, err))
+            return 2;
         HeadlessOptions options;
         if (!readWalkthroughOptions(parser, o, options, err))
             return 2;
-        // Each series' walkthrough works on the point in the datum its sheets are drawn in.
+        // Each series' walkthrough works on the point in the datum its sheets are drawn in; the
+        // handout lists what --sheet prints for the point as given.
         const Datum wanted = options.openSeries ? Datum::Wgs84 : Datum::Everest;
-        DatumFault fault;
-        const auto point = DatumConverter::shared().convert(given.point, given.datum, wanted, fault);
-        if (!point) {
-            err << "quadrivo: " << datumFaultText(fault) << Qt::endl;
+        const PointReading reading = ReadPoint(given.point, given.datum, DatumConverter::shared());
+        if (wanted != given.datum && !reading.Converted) {
+            err << "quadrivo: " << datumFaultText(reading.Fault) << Qt::endl;
             return 2;
         }
-        options.latitude = ToDmsAngle(point->Latitude);
-        options.longitude = ToDmsAngle(point->Longitude);
+        options.latitude = HoldingSecond(reading.in(wanted).Latitude);
+        options.longitude = HoldingSecond(reading.in(wanted).Longitude);
+        options.reading = reading;
         return runHeadlessWalkthrough(options, out, err);
     }
     err << "quadrivo: " << CommandLine::tr("nothing to do; see quadrivo --help") << Qt::endl;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/handout.h"
 
+#include "app/numbering_words.h"
 #include "numbering/sheet_rules.h"
 #include "platform/named_colours.h"
 
@@ -38,11 +39,23 @@ QFont font(double points, bool bold = false)
     return f;
 }
 
-QString pointText(const DmsAngle &lat, const DmsAngle &lon)
+QString pointText(const GeoPoint &point)
 {
     return QCoreApplication::translate("Handout", "%1 N, %2 E")
-        .arg(QString::fromStdString(FormatDms(lat, true)),
-             QString::fromStdString(FormatDms(lon, true)));
+        .arg(QString::fromStdString(FormatDms(HoldingSecond(point.Latitude), true)),
+             QString::fromStdString(FormatDms(HoldingSecond(point.Longitude), true)));
+}
+
+// The point as given with its datum and, where it could be converted, in the other one.
+QString pointLine(const PointReading &reading)
+{
+    const Datum other = reading.Typed == Datum::Everest ? Datum::Wgs84 : Datum::Everest;
+    const QString given = QCoreApplication::translate("Handout", "%1 (%2)")
+                              .arg(pointText(reading.in(reading.Typed)), datumName(reading.Typed));
+    if (!reading.Converted)
+        return given;
+    return QCoreApplication::translate("Handout", "%1; on %2: %3")
+        .arg(given, datumName(other), pointText(reading.in(other)));
 }
 
 // Draws text in box and returns the height it took.
@@ -115,10 +128,11 @@ double drawNumberTable(QPainter &painter, const QRectF &area, const Handout &han
     painter.setPen(QPen(clBlack, mm(0.2)));
     painter.drawLine(QPointF(area.left(), y - mm(0.8)), QPointF(columns[2] + mm(35), y - mm(0.8)));
     const auto number = [&](SheetSeries series) {
-        // A dash where the series has no sheets at the scale.
-        return series == 0 ? QString(QChar(0x2013))
-                           : QString::fromStdString(
-                                 BuildSheetNumber(handout.longitude, handout.latitude, series));
+        // A dash where the series has no sheets at the scale or the point's coordinate in the
+        // series' datum is not known.
+        const SheetLine *line = series == 0 ? nullptr : handout.reading.line(series);
+        return !line || line->Number.empty() ? QString(QChar(0x2013))
+                                             : QString::fromStdString(line->Number);
     };
     for (const SeriesFacts &facts : SeriesTable)
         row(QString::fromLatin1(facts.ScaleName), number(facts.Series), number(facts.Twin), false);
@@ -142,7 +156,7 @@ QByteArray renderHandout(const Handout &handout)
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
                                          QPageLayout::Millimeter));
-        const QString point = pointText(handout.latitude, handout.longitude);
+        const QString point = pointText(handout.reading.in(handout.reading.Typed));
         writer.setTitle(
             QCoreApplication::translate("Handout", "Map sheet numbers of %1").arg(point));
         writer.setCreator(
@@ -157,7 +171,9 @@ QByteArray renderHandout(const Handout &handout)
             font(18, true));
         y += mm(1);
         y += drawText(painter, QRectF(0, y, page.width(), mm(10)),
-                      QCoreApplication::translate("Handout", "Point: %1").arg(point), font(12));
+                      QCoreApplication::translate("Handout", "Point: %1")
+                          .arg(pointLine(handout.reading)),
+                      font(12));
         y += mm(5);
 
         // The steps fill a grid of fixed height: two rows of two, or of three from five steps

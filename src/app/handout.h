@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "numbering/angles.h"
+#include "datum/point_reading.h"
 #include "numbering/sheet_rules.h"
 
 #include <QByteArray>
@@ -26,14 +26,15 @@ struct HandoutStep {
 };
 
 struct Handout {
-    DmsAngle latitude;  // north
-    DmsAngle longitude; // east
+    // The point as given, in both datums, with every series' numbers from the point in that
+    // series' own datum: the reading --sheet prints.
+    PointReading reading;
     std::vector<HandoutStep> steps;
 };
 
-// One A4 page for the classroom: the point, the step pictures with their captions and numbers
-// (four in a 2 × 2 grid, five or six in a 3 × 2 grid), the point's numbers in both series, and
-// the outline's attribution. Needs a QGuiApplication (fonts).
+// One A4 page for the classroom: the point with its datum, the step pictures with their
+// captions and numbers (four in a 2 × 2 grid, five or six in a 3 × 2 grid), the point's numbers
+// in both series, and the outline's attribution. Needs a QGuiApplication (fonts).
 QByteArray renderHandout(const Handout &handout);
 
 } // namespace quadrivo

@@ -147,8 +147,12 @@ bool writeOutputs(const HeadlessOptions &options, const std::vector<StepRecord> 
     }
     if (!options.pdfPath.isEmpty()) {
         Handout handout;
-        handout.latitude = options.latitude;
-        handout.longitude = options.longitude;
+        handout.reading =
+            options.reading
+                ? *options.reading
+                : ReadPoint({ToDegrees(options.latitude), ToDegrees(options.longitude)},
+                            options.openSeries ? Datum::Wgs84 : Datum::Everest,
+                            DatumConverter::shared());
         for (const StepRecord &step : steps)
             handout.steps.push_back({step.caption, step.sheetNumber, step.picture});
         if (!batch.stage(options.pdfPath, renderHandout(handout), error))

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/window_layout.h"
+#include "datum/point_reading.h"
 #include "numbering/angles.h"
 #include "numbering/sheet_rules.h"
 
@@ -9,13 +10,18 @@
 #include <QString>
 #include <QTextStream>
 
+#include <optional>
 #include <vector>
 
 namespace quadrivo {
 
 struct HeadlessOptions {
+    // The point the steps locate, in the datum of the series walked through.
     DmsAngle latitude;
     DmsAngle longitude;
+    // The point as given, for the handout's point line and numbers; without it, the point above
+    // in the walked series' datum.
+    std::optional<PointReading> reading;
     QString outDir;  // the step pictures go here as stepN.png; empty for none
     QString pdfPath; // the handout goes here; empty for none
     int clientWidth = kDesignClientWidth;

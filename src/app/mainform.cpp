@@ -174,12 +174,6 @@ DmsAngle &fieldTarget(DmsAngle &latitude, DmsAngle &longitude, int field)
     return kFields[field].latitude ? latitude : longitude;
 }
 
-// Decimal degrees to the nearest second, as the fields would take them typed.
-DmsAngle nearestSecond(double degrees)
-{
-    return SecondsToDms(static_cast<int32_t>(std::lround(degrees * 3600)));
-}
-
 int32_t &fieldPart(DmsAngle &a, int part)
 {
     return part == 0 ? a.Degrees : part == 1 ? a.Minutes : a.Seconds;
@@ -1242,6 +1236,22 @@ void TMainForm::setDatum(Datum datum)
     syncPoint();
 }
 
+GeoPoint TMainForm::typedPoint() const
+{
+    if (const std::optional<ExactEntry> exact = exactEntry())
+        return {exact->Latitude.degrees(), exact->Longitude.degrees()};
+    return {ToDegrees(m_typedLatitude), ToDegrees(m_typedLongitude)};
+}
+
+std::optional<TMainForm::ExactEntry> TMainForm::exactEntry() const
+{
+    // Fields typed over since no longer show it.
+    if (m_exactEntry && m_exactEntry->FieldsLatitude == m_typedLatitude &&
+        m_exactEntry->FieldsLongitude == m_typedLongitude)
+        return m_exactEntry;
+    return std::nullopt;
+}
+
 void TMainForm::syncPoint()
 {
     const Datum wanted = m_controller == m_controllers[1].get() ? Datum::Wgs84 : Datum::Everest;
@@ -1251,8 +1261,8 @@ void TMainForm::syncPoint()
         m_state.PointLongitude = m_typedLongitude;
     } else {
         DatumFault fault = DatumFault::None;
-        const std::optional<GeoPoint> point = DatumConverter::shared().convert(
-            {ToDegrees(m_typedLatitude), ToDegrees(m_typedLongitude)}, m_datum, wanted, fault);
+        const std::optional<GeoPoint> point =
+            DatumConverter::shared().convert(typedPoint(), m_datum, wanted, fault);
         if (point) {
             m_state.PointLatitude = ToDmsAngle(point->Latitude);
             m_state.PointLongitude = ToDmsAngle(point->Longitude);
@@ -1284,20 +1294,35 @@ void TMainForm::updateDatumLine()
         showDatumNote({}, {}, false);
         return;
     }
-    const PointReading reading =
-        ReadPoint({ToDegrees(m_typedLatitude), ToDegrees(m_typedLongitude)}, m_datum,
-                  DatumConverter::shared());
+    const PointReading reading = ReadPoint(typedPoint(), m_datum, DatumConverter::shared());
     const Datum other = m_datum == Datum::Everest ? Datum::Wgs84 : Datum::Everest;
-    OtherDatumLabel->setText(
+    const QString otherPoint =
         reading.Converted
             ? tr("%1: %2").arg(datumName(other), QString::fromStdString(FormatPoint(reading.in(other))))
-            : tr("%1: no transformation holds here").arg(datumName(other)));
-    OtherDatumLabel->setToolTip(reading.Converted ? tr("The same ground point in %1, to the "
-                                                       "second that holds it")
-                                                        .arg(datumName(other))
-                                                  : datumFaultText(reading.Fault));
+            : tr("%1: no transformation holds here").arg(datumName(other));
+    // A point finer than the fields' seconds is numbered as given: the line says so, and the
+    // other datum's point moves into the note.
+    const std::optional<ExactEntry> exact = exactEntry();
+    const bool finerThanFields =
+        exact && !(exact->Latitude.isWholeSecond() && exact->Longitude.isWholeSecond());
+    if (finerThanFields) {
+        OtherDatumLabel->setText(tr("Exact: %1 N %2 E")
+                                     .arg(QString::fromStdString(FormatExact(exact->Latitude)),
+                                          QString::fromStdString(FormatExact(exact->Longitude))));
+        OtherDatumLabel->setToolTip(tr("The numbers come from the point exactly as given; the "
+                                       "fields show the second that holds it, which lies in the "
+                                       "same sheets."));
+    } else {
+        OtherDatumLabel->setText(otherPoint);
+        OtherDatumLabel->setToolTip(reading.Converted ? tr("The same ground point in %1, to the "
+                                                           "second that holds it")
+                                                            .arg(datumName(other))
+                                                      : datumFaultText(reading.Fault));
+    }
     // Short lines here; every scale's in the tooltip, as the command line prints them.
     QStringList brief;
+    if (finerThanFields)
+        brief << tr("%1.").arg(otherPoint);
     const SheetLine *coarsestNear = nullptr;
     const SheetLine *finestChanged = nullptr;
     for (const SheetLine &line : reading.Lines) {
@@ -1312,7 +1337,7 @@ void TMainForm::updateDatumLine()
     if (coarsestNear) {
         QStringList sheets;
         for (const std::string &n : coarsestNear->NearEdge)
-            sheets << QString::fromStdString(n);
+            sheets << sheetNumberWords(n);
         brief << tr("Near an edge: %1 or %2 at %3 and larger scales; the datum shift is known "
                     "only to about 22 m.")
                      .arg(QStringList(sheets.mid(0, sheets.size() - 1)).join(", "), sheets.last(),
@@ -1324,8 +1349,8 @@ void TMainForm::updateDatumLine()
                            "Everest datum it lies in %2.")
                       : tr("Read straight off, this point gives %1; in the Open Series' WGS 84 "
                            "it lies in %2."))
-                     .arg(QString::fromStdString(finestChanged->IgnoringDatum),
-                          QString::fromStdString(finestChanged->Number));
+                     .arg(sheetNumberWords(finestChanged->IgnoringDatum),
+                          sheetNumberWords(finestChanged->Number));
     showDatumNote(brief.join(' '), datumNotes(reading).join("\n\n"), false);
 }
 
@@ -1351,9 +1376,12 @@ bool TMainForm::pasteCoordinates(const QString &text)
                       {}, true);
         return true;
     }
-    const DmsAngle latitude = nearestSecond(pair->Latitude);
-    const DmsAngle longitude = nearestSecond(pair->Longitude);
-    if (pair->Latitude < 0 || pair->Longitude < 0 || !PointInFieldRanges(latitude, longitude)) {
+    // The fields show the second that holds the point, which lies on its side of every edge;
+    // the numbers come from the point exactly as pasted.
+    const DmsAngle latitude = pair->Latitude.holdingDms();
+    const DmsAngle longitude = pair->Longitude.holdingDms();
+    if (pair->Latitude.Units < 0 || pair->Longitude.Units < 0 ||
+        !PointInFieldRanges(latitude, longitude)) {
         Beep();
         showDatumNote(tr("The point %1 lies beyond the fields: latitude %2° to %3° N, longitude "
                          "%4° to %5° E.")
@@ -1374,6 +1402,7 @@ bool TMainForm::pasteCoordinates(const QString &text)
     setPointFields(latitude, longitude);
     m_typedLatitude = latitude;
     m_typedLongitude = longitude;
+    m_exactEntry = ExactEntry{pair->Latitude, pair->Longitude, latitude, longitude};
     syncPoint();
     return true;
 }
@@ -1416,8 +1445,10 @@ bool TMainForm::choosePlace(int placeIndex)
         stepRunning())
         return false;
     const Place &place = m_places->places()[size_t(placeIndex)];
-    const DmsAngle latitude = nearestSecond(place.latitude);
-    const DmsAngle longitude = nearestSecond(place.longitude);
+    const ExactAngle exactLatitude = ExactAngle::fromDouble(place.latitude);
+    const ExactAngle exactLongitude = ExactAngle::fromDouble(place.longitude);
+    const DmsAngle latitude = exactLatitude.holdingDms();
+    const DmsAngle longitude = exactLongitude.holdingDms();
     if (!PointInFieldRanges(latitude, longitude)) {
         Beep();
         showDatumNote(tr("%1 lies beyond the fields' latitudes and longitudes.")
@@ -1432,6 +1463,7 @@ bool TMainForm::choosePlace(int placeIndex)
     setPointFields(latitude, longitude);
     m_typedLatitude = latitude;
     m_typedLongitude = longitude;
+    m_exactEntry = ExactEntry{exactLatitude, exactLongitude, latitude, longitude};
     m_placePoint = std::pair{latitude, longitude};
     syncPoint();
     PlaceSearch->setText(m_places->label(placeIndex));

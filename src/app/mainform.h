@@ -226,6 +226,19 @@ private:
     QStringListModel *m_placeModel = nullptr;
     std::vector<int> m_suggestedPlaces; // the model's rows, as places
     std::optional<std::pair<DmsAngle, DmsAngle>> m_placePoint; // the chosen place, as filled in
+    // A pasted point or a chosen place exactly as given, with the fields it filled in (the
+    // seconds that hold it); its numbers come from it while the fields still show those.
+    struct ExactEntry {
+        ExactAngle Latitude;
+        ExactAngle Longitude;
+        DmsAngle FieldsLatitude;
+        DmsAngle FieldsLongitude;
+    };
+    std::optional<ExactEntry> m_exactEntry;
+    std::optional<ExactEntry> exactEntry() const;
+    // The point the fields stand for, in m_datum: the exact entry while it holds, else the
+    // fields' whole seconds.
+    GeoPoint typedPoint() const;
     const QEvent *m_lastWheel = nullptr;
     quint64 m_lastWheelTime = 0;
 };

@@ -31,7 +31,7 @@ QString coordinateFaultText(const CoordinateError &error)
     case CoordinateFault::Unreadable:
         return CommandLine::tr("cannot read %1 as degrees, minutes and seconds").arg(shown);
     case CoordinateFault::FractionInParts:
-        return CommandLine::tr("only plain decimal degrees may have a fraction, not %1").arg(shown);
+        return CommandLine::tr("only the last part may have a fraction, not %1").arg(shown);
     case CoordinateFault::DegreesTooLarge:
         return CommandLine::tr("degrees must be 0 to 360 in %1").arg(shown);
     case CoordinateFault::MinutesTooLarge:
@@ -121,6 +121,11 @@ QString datumFaultText(DatumFault fault)
     return {};
 }
 
+QString sheetNumberWords(const std::string &number)
+{
+    return number == "#" ? CommandLine::tr("no sheet") : QString::fromStdString(number);
+}
+
 QStringList datumNotes(const PointReading &reading)
 {
     QStringList notes;
@@ -139,7 +144,7 @@ QStringList datumNotes(const PointReading &reading)
         if (!line.NearEdge.empty()) {
             QStringList sheets;
             for (const std::string &n : line.NearEdge)
-                sheets << QString::fromStdString(n);
+                sheets << sheetNumberWords(n);
             near << CommandLine::tr("%1 or %2 at %3")
                         .arg(QStringList(sheets.mid(0, sheets.size() - 1)).join(", "),
                              sheets.last(), QString::fromLatin1(facts->ScaleName));
@@ -154,8 +159,8 @@ QStringList datumNotes(const PointReading &reading)
                      .arg(near.join("; "));
     if (finestChanged) {
         const QString scale = QString::fromLatin1(FactsOf(finestChanged->Series)->ScaleName);
-        const QString straight = QString::fromStdString(finestChanged->IgnoringDatum);
-        const QString own = QString::fromStdString(finestChanged->Number);
+        const QString straight = sheetNumberWords(finestChanged->IgnoringDatum);
+        const QString own = sheetNumberWords(finestChanged->Number);
         notes << (openConverted
                       ? CommandLine::tr("The datum moves this point to another sheet: its Everest "
                                         "coordinate, read straight off the Open Series grid, gives "

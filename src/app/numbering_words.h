@@ -18,6 +18,8 @@ QString sheetNumberFaultText(const SheetNumberError &error);
 // "Everest" or "WGS 84".
 QString datumName(Datum datum);
 QString datumFaultText(DatumFault fault);
+// A sheet number as a sentence names it: "no sheet" for the "#" of a point no sheet covers.
+QString sheetNumberWords(const std::string &number);
 // What the learner should know about a point's datums: the numbers that could not be given,
 // the sheets either side of a near edge, and the sheet the datum moves the point to.
 QStringList datumNotes(const PointReading &reading);

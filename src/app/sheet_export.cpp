@@ -10,6 +10,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -34,11 +35,30 @@ int32_t seconds(const DmsAngle &angle)
     return DmsToSeconds(angle);
 }
 
+// With "." whatever the locale: a GIS reads these, not a person.
 void appendDegrees(std::string &out, double degrees)
 {
     char text[32];
-    const int n = std::snprintf(text, sizeof text, "%.7f", degrees);
-    out.append(text, size_t(n));
+    const auto result = std::to_chars(text, text + sizeof text, degrees, std::chars_format::fixed, 7);
+    out.append(text, result.ptr);
+}
+
+// "1:50,000" as a GIS keeps it: without the comma, which GDAL would otherwise read as a time
+// ("01:50:00"), and as the denominator alone, a number to sort and filter by.
+std::string scaleText(const std::string &scale)
+{
+    std::string text;
+    for (char c : scale)
+        if (c != ',')
+            text.push_back(c);
+    return text;
+}
+
+std::string scaleDenominatorText(const std::string &scale)
+{
+    const std::string text = scaleText(scale);
+    const size_t colon = text.find(':');
+    return colon == std::string::npos ? text : text.substr(colon + 1);
 }
 
 void appendJsonString(std::string &out, std::string_view text)
@@ -176,7 +196,8 @@ std::optional<SheetOutline> MakeSheetOutline(const SheetLookup &sheet, DatumConv
             GeoPoint p{from.Latitude + (to.Latitude - from.Latitude) * t,
                        from.Longitude + (to.Longitude - from.Longitude) * t};
             if (!sheet.OpenSeries) {
-                const auto moved = converter.convert(p, Datum::Everest, Datum::Wgs84, fault);
+                const auto moved =
+                    ConvertSheetPoint(sheet.Bounds, p, Datum::Everest, Datum::Wgs84, converter, fault);
                 if (!moved)
                     return std::nullopt;
                 p = *moved;
@@ -261,7 +282,9 @@ bool OutlineWriter::add(const SheetOutline &outline)
         m_text.append(",\"series\":");
         appendJsonString(m_text, series);
         m_text.append(",\"scale\":");
-        appendJsonString(m_text, sheet.Scale);
+        appendJsonString(m_text, scaleText(sheet.Scale));
+        m_text.append(",\"scale_denominator\":");
+        m_text.append(scaleDenominatorText(sheet.Scale));
         m_text.append(",\"bounds_crs\":");
         appendJsonString(m_text, boundsCrs(sheet));
         for (const auto &[name, value] : bounds) {
@@ -291,7 +314,8 @@ bool OutlineWriter::add(const SheetOutline &outline)
             m_text.append("</value></Data>\n");
         };
         data("series", series);
-        data("scale", sheet.Scale);
+        data("scale", scaleText(sheet.Scale));
+        data("scale_denominator", scaleDenominatorText(sheet.Scale));
         data("bounds_crs", boundsCrs(sheet));
         for (const auto &[name, value] : bounds) {
             std::string text;

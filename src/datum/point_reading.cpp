@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "datum/point_reading.h"
 
+#include "datum/datum_area.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -95,10 +97,24 @@ PointReading ReadPoint(const GeoPoint &typed, Datum datum, DatumConverter &conve
     return reading;
 }
 
+std::optional<GeoPoint> ConvertSheetPoint(const SheetBounds &sheet, const GeoPoint &point,
+                                          Datum from, Datum to, DatumConverter &converter,
+                                          DatumFault &fault)
+{
+    if (from != to && !BoxTouchesDatumArea(DmsToSeconds(sheet.West), DmsToSeconds(sheet.South),
+                                           DmsToSeconds(sheet.East), DmsToSeconds(sheet.North))) {
+        // Worded as a point of the sheet would be: the islands, or beyond India and Nepal.
+        converter.convert(point, from, to, fault);
+        if (fault == DatumFault::None)
+            fault = DatumFault::OutsideArea;
+        return std::nullopt;
+    }
+    return converter.convert(point, from, to, fault, AreaTest::SheetOnLand);
+}
+
 DmsAngle ToDmsAngle(double degrees)
 {
-    // The second that holds the point; the epsilon keeps 28.6 * 3600 from falling below 102960.
-    return SecondsToDms(static_cast<int32_t>(std::floor(degrees * 3600.0 + 1e-6)));
+    return HoldingSecond(degrees);
 }
 
 double ToDegrees(const DmsAngle &angle)

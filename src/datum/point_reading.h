@@ -3,6 +3,7 @@
 
 #include "datum/datum.h"
 #include "numbering/angles.h"
+#include "numbering/exact_angle.h"
 #include "numbering/sheet_rules.h"
 
 #include <string>
@@ -56,8 +57,16 @@ constexpr Datum DatumOfSeries(SheetSeries series)
 
 PointReading ReadPoint(const GeoPoint &typed, Datum datum, DatumConverter &converter);
 
+// A point of the sheet (in the datum the sheet is drawn in) in the other datum. A sheet any part
+// of which lies on the ground the transformation holds for is placed whole, its corners at sea
+// too; one that has none of it not at all (fault says why).
+std::optional<GeoPoint> ConvertSheetPoint(const SheetBounds &sheet, const GeoPoint &point,
+                                          Datum from, Datum to, DatumConverter &converter,
+                                          DatumFault &fault);
+
 // Degrees to the whole second that holds them (edges fall on whole seconds, so the sheet stays
-// the point's own), and back.
+// the point's own), and back. A value made from an ExactAngle is read back exactly first, so
+// "23.99995" typed stays south of 24° N.
 DmsAngle ToDmsAngle(double degrees);
 double ToDegrees(const DmsAngle &angle);
 

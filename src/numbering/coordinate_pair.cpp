@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "numbering/coordinate_pair.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <string>
@@ -14,9 +15,22 @@ enum class Kind { Number, Degree, Minute, Second, North, South, East, West, Sepa
 
 struct Token {
     Kind kind;
-    double value = 0;
+    std::string_view digits; // of a Number: "28.6", ".5", "7." (no sign)
+    bool negative = false;
     bool fraction = false;
 };
+
+// A number's digits, exactly, as a whole count of units worth unitsPerWhole each (".5" and
+// "7." as people write them too).
+std::optional<ExactAngle> exactValue(std::string_view digits, int64_t unitsPerWhole)
+{
+    std::string text(digits);
+    if (!text.empty() && text.front() == '.')
+        text.insert(text.begin(), '0');
+    if (!text.empty() && text.back() == '.')
+        text.pop_back();
+    return ExactFromDecimalText(text, unitsPerWhole);
+}
 
 bool startsWith(std::string_view text, std::string_view prefix)
 {
@@ -62,21 +76,22 @@ std::optional<std::vector<Token>> tokenize(std::string_view text)
             continue;
         }
         if (std::isdigit(c) || ((c == '-' || c == '+' || c == '.') && rest.size() > 1)) {
-            std::string number;
             size_t i = 0;
+            const bool negative = rest[0] == '-';
             if (rest[0] == '-' || rest[0] == '+')
-                number += rest[i++];
+                ++i;
+            const size_t start = i;
             int digits = 0;
             bool point = false;
             while (i < rest.size() && (std::isdigit(static_cast<unsigned char>(rest[i])) ||
                                        (rest[i] == '.' && !point))) {
                 point = point || rest[i] == '.';
                 digits += rest[i] != '.';
-                number += rest[i++];
+                ++i;
             }
             if (digits == 0 || digits > 15)
                 return std::nullopt;
-            tokens.push_back({Kind::Number, std::stod(number), point});
+            tokens.push_back({Kind::Number, rest.substr(start, i - start), negative, point});
             rest.remove_prefix(i);
             continue;
         }
@@ -103,7 +118,7 @@ bool isHemisphere(Kind k)
 }
 
 struct Half {
-    double value = 0;
+    ExactAngle value;
     bool hasMinutes = false;
     Kind hemisphere = Kind::Separator; // Separator: none given
 };
@@ -135,22 +150,26 @@ std::optional<Half> readHalf(const std::vector<Token> &tokens)
     if (numbers.empty() || numbers.size() > 3)
         return std::nullopt;
     static constexpr Kind expected[3] = {Kind::Degree, Kind::Minute, Kind::Second};
-    double value = 0;
-    double unit = 1;
+    static constexpr int64_t unitsOf[3] = {ExactAngle::UnitsPerDegree, ExactAngle::UnitsPerMinute,
+                                           ExactAngle::UnitsPerSecond};
+    ExactAngle value;
     for (size_t i = 0; i < numbers.size(); ++i) {
         if (markOf[i] != Kind::Separator && markOf[i] != expected[i])
             return std::nullopt;
         if (numbers[i].fraction && i + 1 != numbers.size())
             return std::nullopt;
-        if (i > 0 && (numbers[i].value < 0 || numbers[i].value >= 60))
+        if (i > 0 && numbers[i].negative)
             return std::nullopt;
-        value += std::abs(numbers[i].value) / unit;
-        unit *= 60;
+        const std::optional<ExactAngle> part = exactValue(numbers[i].digits, unitsOf[i]);
+        if (!part || (i > 0 && part->Units >= 60 * unitsOf[i]) ||
+            (i == 0 && part->Units > 360 * unitsOf[0]))
+            return std::nullopt;
+        value.Units += part->Units;
     }
-    if (numbers[0].value < 0) {
+    if (numbers[0].negative) {
         if (half.hemisphere != Kind::Separator)
             return std::nullopt;
-        value = -value;
+        value.Units = -value.Units;
     }
     half.value = value;
     half.hasMinutes = numbers.size() > 1;
@@ -171,22 +190,22 @@ std::optional<CoordinatePair> readGeoUri(std::string_view text)
         if (crs != std::string::npos && parameters.compare(crs, 11, ";crs=wgs84") != 0)
             return std::nullopt;
     }
-    std::vector<double> values;
+    std::vector<ExactAngle> values;
     while (!coordinates.empty()) {
         const size_t comma = coordinates.find(',');
-        const std::string_view part = coordinates.substr(0, comma);
+        std::string_view part = coordinates.substr(0, comma);
         if (part.empty() || part.size() > 20)
             return std::nullopt;
-        size_t used = 0;
-        double v = 0;
-        try {
-            v = std::stod(std::string(part), &used);
-        } catch (...) {
+        const bool negative = part.front() == '-';
+        if (part.front() == '-' || part.front() == '+')
+            part.remove_prefix(1);
+        // The altitude, if given, is read as a number too, though only its form matters.
+        std::optional<ExactAngle> v = exactValue(part, ExactAngle::UnitsPerDegree);
+        if (!v || part.empty())
             return std::nullopt;
-        }
-        if (used != part.size() || !std::isfinite(v))
-            return std::nullopt;
-        values.push_back(v);
+        if (negative)
+            v->Units = -v->Units;
+        values.push_back(*v);
         if (comma == std::string_view::npos)
             break;
         coordinates.remove_prefix(comma + 1);
@@ -270,14 +289,17 @@ std::optional<CoordinatePair> ParseCoordinatePair(std::string_view text)
         if (isLongitude(lat.hemisphere) || isLatitude(lon.hemisphere))
             return std::nullopt;
         if (lat.hemisphere == Kind::South)
-            lat.value = -lat.value;
+            lat.value.Units = -lat.value.Units;
         if (lon.hemisphere == Kind::West)
-            lon.value = -lon.value;
+            lon.value.Units = -lon.value.Units;
         pair = CoordinatePair{lat.value, lon.value,
                               lat.hasMinutes || lon.hasMinutes ? PairForm::DegreesMinutesSeconds
                                                                : PairForm::Decimal};
     }
-    if (!pair || !(std::abs(pair->Latitude) <= 90) || !(std::abs(pair->Longitude) <= 180))
+    const auto within = [](ExactAngle angle, int64_t degrees) {
+        return ExactAngle::fromDegrees(-degrees) <= angle && angle <= ExactAngle::fromDegrees(degrees);
+    };
+    if (!pair || !within(pair->Latitude, 90) || !within(pair->Longitude, 180))
         return std::nullopt;
     return pair;
 }
@@ -301,7 +323,17 @@ std::optional<UtmZone> ParseUtmZone(std::string_view text)
     if (band < 'C' || band > 'X' || band == 'I' || band == 'O')
         return std::nullopt;
     zone.North = band >= 'N';
+    // N is both a band (0° to 8° N) and the hemisphere's letter; as people write it, the latter.
+    zone.Band = band == 'N' ? 0 : band;
     return zone;
+}
+
+char UtmBandOf(double latitude)
+{
+    static constexpr char bands[] = "CDEFGHJKLMNPQRSTUVWX";
+    // X is 12° tall, the rest 8°.
+    const int index = static_cast<int>(std::floor((latitude + 80.0) / 8.0));
+    return bands[std::clamp(index, 0, 19)];
 }
 
 } // namespace quadrivo

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "numbering/exact_angle.h"
+
 #include <optional>
 #include <string_view>
 
@@ -11,14 +13,15 @@ namespace quadrivo {
 enum class PairForm { Decimal, DegreesMinutesSeconds, GeoUri };
 
 struct CoordinatePair {
-    double Latitude = 0;  // degrees north (south negative)
-    double Longitude = 0; // degrees east (west negative)
+    ExactAngle Latitude;  // north (south negative), exactly as written
+    ExactAngle Longitude; // east (west negative)
     PairForm Form = PairForm::Decimal;
 };
 
 // Reads a latitude and longitude written as people paste them: "28.6, 77.2495",
 // "28°36'N 77°14'58\"E", "N 28.6000 E 77.2495", "77.2495 E 28.6 N", "geo:28.6,77.2495".
-// Without hemisphere letters the latitude comes first. Nothing for any other text.
+// Without hemisphere letters the latitude comes first. The numbers are read with "." whatever
+// the locale (a comma separates the two). Nothing for any other text.
 std::optional<CoordinatePair> ParseCoordinatePair(std::string_view text);
 
 // A UTM zone as a GPS receiver or a map prints it: "43", "43N" or "43R" (a latitude band letter,
@@ -26,7 +29,11 @@ std::optional<CoordinatePair> ParseCoordinatePair(std::string_view text);
 struct UtmZone {
     int Number = 0;
     bool North = true;
+    char Band = 0; // the latitude band letter given, upper case; 0 for none or N alone
 };
 std::optional<UtmZone> ParseUtmZone(std::string_view text);
+
+// The latitude band letter of a latitude [degrees north], C (80° to 72° S) to X (72° to 84° N).
+char UtmBandOf(double latitude);
 
 } // namespace quadrivo

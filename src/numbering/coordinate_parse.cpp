@@ -2,6 +2,7 @@
 #include "numbering/coordinate_parse.h"
 
 #include "numbering/quote_text.h"
+#include "numbering/exact_angle.h"
 
 #include <cstdint>
 #include <vector>
@@ -13,8 +14,6 @@ namespace {
 constexpr int32_t MaxDegrees = 360;
 // Beyond this a number is garbage, not a coordinate; it also keeps the arithmetic small.
 constexpr std::size_t MaxNumberLength = 32;
-// Decimal places of degrees read exactly; later ones move the result by far under a second.
-constexpr int ExactDecimals = 12;
 
 enum class TokenKind { Number, Colon, Degree, Minute, Second };
 
@@ -103,50 +102,6 @@ TokenizeResult tokenize(std::string_view text, std::vector<Token> &tokens)
     return TokenizeResult::Ok;
 }
 
-bool isDecimal(const Token &token)
-{
-    return token.Text.find('.') != std::string_view::npos;
-}
-
-// Whole number from digits, held at a ceiling far above any valid part so it cannot overflow.
-int64_t readWhole(std::string_view digits)
-{
-    constexpr int64_t ceiling = 1'000'000'000;
-    int64_t value = 0;
-    for (char ch : digits) {
-        value = value * 10 + (ch - '0');
-        if (value > ceiling)
-            return ceiling;
-    }
-    return value;
-}
-
-// Decimal degrees to whole seconds of arc, halves rounded up; -1 when above MaxDegrees.
-int64_t decimalDegreesToSeconds(std::string_view number)
-{
-    const std::size_t point = number.find('.');
-    const int64_t degrees = readWhole(number.substr(0, point));
-    if (degrees > MaxDegrees)
-        return -1;
-    std::string_view fraction =
-        point == std::string_view::npos ? std::string_view{} : number.substr(point + 1);
-    if (fraction.size() > ExactDecimals)
-        fraction = fraction.substr(0, ExactDecimals);
-    int64_t scale = 1;
-    int64_t numerator = 0;
-    for (char ch : fraction) {
-        numerator = numerator * 10 + (ch - '0');
-        scale *= 10;
-    }
-    // numerator / scale degrees is numerator * 3600 / scale seconds; below 3.6e15, no overflow.
-    const int64_t product = numerator * 3600;
-    int64_t seconds = product / scale;
-    if (2 * (product % scale) >= scale)
-        ++seconds;
-    const int64_t total = degrees * 3600 + seconds;
-    return total > int64_t{MaxDegrees} * 3600 ? -1 : total;
-}
-
 bool kindsAre(const std::vector<Token> &tokens, std::initializer_list<TokenKind> kinds)
 {
     if (tokens.size() != kinds.size())
@@ -184,7 +139,7 @@ std::optional<std::vector<std::string_view>> dmsParts(const std::vector<Token> &
 
 } // namespace
 
-std::optional<DmsAngle> ParseCoordinate(std::string_view text, CoordinateError &error)
+std::optional<ExactAngle> ParseCoordinate(std::string_view text, CoordinateError &error)
 {
     error = {};
     text = trimmed(text);
@@ -214,41 +169,40 @@ std::optional<DmsAngle> ParseCoordinate(std::string_view text, CoordinateError &
     if (!parts)
         return fail(CoordinateFault::Unreadable);
 
-    if (parts->size() == 1 && isDecimal(tokens.front())) {
-        const int64_t total = decimalDegreesToSeconds(parts->front());
-        if (total < 0)
-            return fail(CoordinateFault::DegreesTooLarge);
-        return SecondsToDms(static_cast<int32_t>(total));
-    }
-    for (std::string_view part : *parts) {
-        if (part.find('.') != std::string_view::npos)
+    // Only the last part may have a fraction: "24.4167", "24:25.5", "24°25'30.25\"".
+    for (std::size_t i = 0; i + 1 < parts->size(); ++i) {
+        if ((*parts)[i].find('.') != std::string_view::npos)
             return fail(CoordinateFault::FractionInParts);
     }
-
     static constexpr CoordinateFault tooLarge[] = {CoordinateFault::DegreesTooLarge,
                                                    CoordinateFault::MinutesTooLarge,
                                                    CoordinateFault::SecondsTooLarge};
-    static constexpr int64_t highest[] = {MaxDegrees, 59, 59};
-    int32_t values[3] = {0, 0, 0};
+    static constexpr int64_t unitsOf[] = {ExactAngle::UnitsPerDegree, ExactAngle::UnitsPerMinute,
+                                          ExactAngle::UnitsPerSecond};
+    ExactAngle total;
     for (std::size_t i = 0; i < parts->size(); ++i) {
-        const int64_t value = readWhole((*parts)[i]);
-        if (value > highest[i])
+        const std::optional<ExactAngle> value = ExactFromDecimalText((*parts)[i], unitsOf[i]);
+        // Minutes and seconds stay below 60; degrees at or below 360.
+        const bool fits = value && (i == 0 ? value->Units <= MaxDegrees * unitsOf[0]
+                                           : value->Units < 60 * unitsOf[i]);
+        if (!fits)
             return fail(tooLarge[i]);
-        values[i] = static_cast<int32_t>(value);
+        total.Units += value->Units;
     }
-    if (values[0] == MaxDegrees && (values[1] != 0 || values[2] != 0))
+    if (total > ExactAngle::fromDegrees(MaxDegrees))
         return fail(CoordinateFault::DegreesTooLarge);
-    return DmsAngle{values[0], values[1], values[2]};
+    return total;
+}
+
+bool IsInIndexArea(const ExactAngle &lat, const ExactAngle &lon)
+{
+    return ExactAngle::fromDegrees(4) <= lat && lat <= ExactAngle::fromDegrees(40) &&
+           ExactAngle::fromDegrees(64) <= lon && lon <= ExactAngle::fromDegrees(100);
 }
 
 bool IsInIndexArea(const DmsAngle &lat, const DmsAngle &lon)
 {
-    const auto within = [](const DmsAngle &angle, int32_t lowest, int32_t highest) {
-        if (angle.Degrees >= lowest && angle.Degrees < highest)
-            return true;
-        return angle == DmsAngle{highest, 0, 0};
-    };
-    return within(lat, 4, 40) && within(lon, 64, 100);
+    return IsInIndexArea(ExactAngle::fromDms(lat), ExactAngle::fromDms(lon));
 }
 
 } // namespace quadrivo

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <random>
 
 using namespace quadrivo;
@@ -161,10 +163,15 @@ TEST(CommandLine, PlaceGivesTheSheetsOfANamedPlace)
     EXPECT_EQ(run({"--sheet", "--place", "dehradun"}).out, dehradun.out);
 
     // Namesakes: one line each, and how to tell them apart.
+    // Namesakes are no answer: listed, one line each, with how to tell them apart, and refused
+    // as the walkthrough and the batch refuse them.
     const Outcome manali = run({"--place", "Manali"});
-    EXPECT_EQ(manali.status, 0);
-    ASSERT_EQ(manali.out.size(), 3);
-    EXPECT_TRUE(manali.out[2].contains("add the state"));
+    EXPECT_EQ(manali.status, 2);
+    ASSERT_EQ(manali.out.size(), 2);
+    EXPECT_TRUE(manali.out[0].startsWith("Place\t"));
+    ASSERT_EQ(manali.err.size(), 1);
+    EXPECT_TRUE(manali.err[0].contains("add the state"));
+    EXPECT_EQ(run({"--walkthrough", "--place", "Manali", "--out", "x"}).status, 2);
     const Outcome himachal = run({"--place", "Manali, Himachal Pradesh"});
     EXPECT_EQ(himachal.status, 0);
     EXPECT_TRUE(himachal.out[0].startsWith("Place\tManāli, Himachal Pradesh"));
@@ -377,8 +384,8 @@ TEST(CommandLine, ReadersFaultsComeOutAsWholeSentences)
          {"--sheet", "24:61:0", "73"},
          "quadrivo: latitude: minutes must be 0 to 59 in \"24:61:0\""},
         {"LongitudeFraction",
-         {"--sheet", "24", "73:25.5"},
-         "quadrivo: longitude: only plain decimal degrees may have a fraction, not \"73:25.5\""},
+         {"--sheet", "24", "73:25.5:0"},
+         "quadrivo: longitude: only the last part may have a fraction, not \"73:25.5:0\""},
         {"BlockLetter", {"--bounds", "45Q"}, "quadrivo: block letter must be A to P in \"45Q\""},
         {"NoSuchIndex",
          {"--bounds", "31"},
@@ -706,4 +713,16 @@ TEST(CommandLine, ProjIsOpenedOnlyByAConversion)
     EXPECT_FALSE(projOpened({"--bounds", "45H/7"}));
     EXPECT_FALSE(projOpened({"--convert", "45H/7"}));
     EXPECT_TRUE(projOpened({"--sheet", "24:25:0", "73:25:0"}));
+}
+
+// The run under a decimal-comma locale is only a test if the locale took: Qt hands the user's
+// locale to C's number functions, so without machine text of its own the program would write
+// "73,25" there.
+TEST(DecimalComma, LocaleIsInForceWhenAskedFor)
+{
+    if (qEnvironmentVariableIsEmpty("QUADRIVO_DECIMAL_COMMA"))
+        GTEST_SKIP() << "only in the decimal-comma run";
+    char text[16];
+    std::snprintf(text, sizeof text, "%.1f", 0.5);
+    EXPECT_STREQ(text, "0,5");
 }

@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "app/handout.h"
 
+#include "support/command_line_run.h"
+
 #include <QColor>
 #include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -27,13 +32,64 @@ TEST(Handout, TakesTheStepsItIsGiven)
     for (const int count : {4, 5}) {
         SCOPED_TRACE(count);
         Handout handout;
-        handout.latitude = {24, 25, 0};
-        handout.longitude = {73, 25, 0};
+        handout.reading =
+            ReadPoint({24 + 25 / 60.0, 73 + 25 / 60.0}, Datum::Everest, DatumConverter::shared());
         for (int i = 0; i < count; ++i)
             handout.steps.push_back({QString("Step %1").arg(i), "G43", stepPicture(i)});
         const QByteArray bytes = renderHandout(handout);
         ASSERT_TRUE(bytes.startsWith("%PDF-"));
         EXPECT_EQ(bytes.count("/Type /Page") - bytes.count("/Type /Pages"), 1);
         EXPECT_EQ(bytes.count("/Subtype /Image"), count);
+    }
+}
+
+namespace {
+
+QString pdfText(const QString &path)
+{
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    EXPECT_FALSE(pdftotext.isEmpty()) << "pdftotext (poppler-utils) is missing: make test installs it";
+    QProcess process;
+    process.start(pdftotext, {"-layout", path, "-"});
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+} // namespace
+
+// The handout lists what --sheet prints for the point as given, each series from the point in
+// its own datum, and says which datum its point line is in.
+TEST(Handout, ListsTheNumbersSheetGivesAndNamesTheDatum)
+{
+    struct Row {
+        const char *name;
+        QStringList point;
+        const char *series;
+        const char *pointLine;          // how the point line begins
+        QStringList listed, notListed;  // numbers on the page, and the twins it must not list
+    };
+    const Row rows[] = {
+        // A GPS fix: the old series from its Everest coordinate (53H/6/SW, not 53H/2/SE).
+        {"GpsFixOpenSeries", {"28.6", "77.2495", "--datum", "wgs84"}, "open",
+         "Point: 28°36'00\" N, 77°14'58\" E (WGS 84); on Everest:", {"53H/6/SW", "H43X2SE"},
+         {"53H/2/SE"}},
+        // An Everest point: the Open Series from its WGS 84 coordinate.
+        {"EverestOldSeries", {"24:30:0", "73:30:0"}, "old",
+         "Point: 24°30'00\" N, 73°30'00\" E (Everest); on WGS 84:", {"45H/10/SW", "G43T6SE"},
+         {"G43T10"}},
+    };
+    QTemporaryDir dir;
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString pdf = dir.filePath(QString(row.name) + ".pdf");
+        const auto run = quadrivo::test::runQuadrivo(QStringList{"--walkthrough"} + row.point +
+                                                     QStringList{"--series", row.series, "--pdf", pdf});
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        const QString text = pdfText(pdf).simplified();
+        EXPECT_TRUE(text.contains(QString(row.pointLine).simplified())) << text.toStdString();
+        for (const QString &number : row.listed)
+            EXPECT_TRUE(text.contains(" " + number + " ")) << number.toStdString();
+        for (const QString &number : row.notListed)
+            EXPECT_FALSE(text.contains(" " + number + " ")) << number.toStdString();
     }
 }

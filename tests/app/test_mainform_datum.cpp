@@ -4,6 +4,7 @@
 #include "app/digitedit.h"
 #include "app/mainform.h"
 #include "support/beep_counter.h"
+#include "support/command_line_run.h"
 #include "support/main_form_fixture.h"
 #include "support/modal_closer.h"
 
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
+
 #include <gtest/gtest.h>
 
 namespace quadrivo::test {
@@ -124,6 +126,29 @@ TEST_F(MainFormDatumTest, PastedPairsFillTheFieldsAndTheDatum)
     }
 }
 
+// A fix half a second (5.5 m) south of 24° N: the fields show the second that holds it and the
+// numbers come from the fix as pasted, as --sheet and a UTM position of the same ground give
+// them; rounded to the second it would be read in the sheet north of the edge.
+TEST_F(MainFormDatumTest, APastedPointFinerThanASecondIsNumberedExactly)
+{
+    EXPECT_TRUE(form->pasteCoordinates("23.99995, 77.6"));
+    EXPECT_EQ(fields(), (QStringList{"23", "59", "59", "77", "36", "0"}));
+    EXPECT_EQ(form->OtherDatumLabel->text(), "Exact: 23.99995° N 77.6° E");
+    EXPECT_TRUE(form->DatumNote->text().startsWith("Everest: ")) << form->DatumNote->text().toStdString();
+    chooseSeries(1);
+    EXPECT_EQ(runWalkthrough(), "F43F9C");
+    chooseSeries(0);
+    const auto sheet = quadrivo::test::runQuadrivo(
+        {"--sheet", "23.99995", "77.6", "--datum", "wgs84"});
+    EXPECT_TRUE(sheet.out.contains("1:25,000\t" + runWalkthrough() + "\n"));
+
+    // Typed over, the fields are the point again.
+    enter({"24", "0", "0", "77", "36", "0"});
+    EXPECT_TRUE(form->OtherDatumLabel->text().startsWith("Everest: "));
+    chooseSeries(1);
+    EXPECT_EQ(runWalkthrough(), "G43X12W");
+}
+
 TEST_F(MainFormDatumTest, PastedTextThatIsNoPairLeavesTheFieldsAlone)
 {
     BeepCounter beeps;
@@ -200,7 +225,9 @@ TEST_F(MainFormDatumTest, FindingAPlaceFillsTheFieldsInWgs84)
     EXPECT_EQ(fields().mid(0, 2), QStringList({"10", "5"})); // Munnar, 10.09° N 77.06° E
     EXPECT_EQ(fields().mid(3, 2), QStringList({"77", "3"}));
     EXPECT_EQ(form->PlaceSearch->text(), "Munnar, Kerala");
-    EXPECT_TRUE(form->OtherDatumLabel->text().startsWith("Everest: 10°"));
+    // GeoNames gives it to 1e-5°, finer than the fields: the line says what is numbered.
+    EXPECT_EQ(form->OtherDatumLabel->text(), "Exact: 10.08818° N 77.06239° E");
+    EXPECT_TRUE(form->DatumNote->text().startsWith("Everest: 10°"));
 
     // Typing over the point forgets the place.
     form->Edits[0]->setFocus();

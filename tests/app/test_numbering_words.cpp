@@ -57,7 +57,7 @@ const CoordinateRow kCoordinateRows[] = {
     {"Unreadable", coordinateFault(CoordinateFault::Unreadable, "\"abc\""),
      "cannot read \"abc\" as degrees, minutes and seconds"},
     {"FractionInParts", coordinateFault(CoordinateFault::FractionInParts, "\"24:25.5\""),
-     "only plain decimal degrees may have a fraction, not \"24:25.5\""},
+     "only the last part may have a fraction, not \"24:25.5\""},
     {"DegreesTooLarge", coordinateFault(CoordinateFault::DegreesTooLarge, "\"361\""),
      "degrees must be 0 to 360 in \"361\""},
     {"MinutesTooLarge", coordinateFault(CoordinateFault::MinutesTooLarge, "\"24:61:0\""),

@@ -105,11 +105,11 @@ TEST(SheetExport, GeoJsonOfOneSheetAtEveryScale)
         const char *scale;
         size_t vertices; // 16 segments a side, or one every 3'; an Open Series sheet's corners
     } rows[] = {
-        {"45", "45", "1:1,000,000", 4 * 80 + 1},  {"45h", "45H", "1:250,000", 4 * 20 + 1},
-        {"45H/SW", "45H/SW", "1:125,000", 65},    {"45 H 7", "45H/7", "1:50,000", 65},
-        {"53H/6/SW", "53H/6/SW", "1:25,000", 65}, {"G43", "G43", "1:1,000,000", 5},
-        {"g43t", "G43T", "1:250,000", 5},         {"G43X12", "G43X12", "1:50,000", 5},
-        {"G43T7NE", "G43T7NE", "1:25,000", 5},    {"G43T7I", "G43T7I", "1:10,000", 5},
+        {"45", "45", "1:1000000", 4 * 80 + 1},  {"45h", "45H", "1:250000", 4 * 20 + 1},
+        {"45H/SW", "45H/SW", "1:125000", 65},    {"45 H 7", "45H/7", "1:50000", 65},
+        {"53H/6/SW", "53H/6/SW", "1:25000", 65}, {"G43", "G43", "1:1000000", 5},
+        {"g43t", "G43T", "1:250000", 5},         {"G43X12", "G43X12", "1:50000", 5},
+        {"G43T7NE", "G43T7NE", "1:25000", 5},    {"G43T7I", "G43T7I", "1:10000", 5},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.typed);
@@ -125,6 +125,7 @@ TEST(SheetExport, GeoJsonOfOneSheetAtEveryScale)
         const bool open = row.number[0] == 'G';
         EXPECT_EQ(p["series"].toString(), open ? "open" : "old");
         EXPECT_EQ(p["scale"].toString(), row.scale);
+        EXPECT_EQ(p["scale_denominator"].toInteger(), QString(row.scale).mid(2).toLongLong());
         EXPECT_EQ(p["bounds_crs"].toString(), open ? "EPSG:4326" : "EPSG:4146");
 
         SheetNumberError error;
@@ -340,6 +341,11 @@ TEST(SheetExport, GdalOpensBothFiles)
         EXPECT_TRUE(said.contains("Feature Count: 9")) << said.toStdString();
         EXPECT_EQ(said.count("POLYGON (("), 9) << said.toStdString();
         EXPECT_TRUE(said.contains("45H/12")) << said.toStdString();
+        // Kept as text, not read as the time 01:50:00; the denominator a number beside it.
+        EXPECT_TRUE(said.contains("scale (String)")) << said.toStdString();
+        EXPECT_TRUE(said.contains("scale (String) = 1:50000")) << said.toStdString();
+        if (QString(format) == "geojson")
+            EXPECT_TRUE(said.contains("scale_denominator (Integer)")) << said.toStdString();
     }
 }
 

@@ -35,10 +35,29 @@ TEST(CoordinatePair, ReadsWhatPeoplePaste)
         SCOPED_TRACE(c.text);
         const auto pair = ParseCoordinatePair(c.text);
         ASSERT_TRUE(pair);
-        EXPECT_NEAR(pair->Latitude, c.lat, 1e-9);
-        EXPECT_NEAR(pair->Longitude, c.lon, 1e-9);
+        EXPECT_NEAR(pair->Latitude.degrees(), c.lat, 1e-9);
+        EXPECT_NEAR(pair->Longitude.degrees(), c.lon, 1e-9);
         EXPECT_EQ(pair->Form, c.form);
     }
+}
+
+TEST(CoordinatePair, KeepsThePrecisionGiven)
+{
+    // A nano-degree is 18 units, a micro-second 5: both whole, so nothing is rounded.
+    const auto gps = ParseCoordinatePair("23.999950001, 77.600000009");
+    ASSERT_TRUE(gps);
+    EXPECT_EQ(gps->Latitude.Units, 23'999'950'001LL * 18);
+    EXPECT_EQ(gps->Longitude.Units, 77'600'000'009LL * 18);
+    EXPECT_EQ(gps->Latitude.holdingDms(), (DmsAngle{23, 59, 59}));
+
+    const auto dms = ParseCoordinatePair("23°59'59.999999\"N 77°36'0.5\"E");
+    ASSERT_TRUE(dms);
+    EXPECT_EQ(dms->Latitude.Units, ExactAngle::fromDegrees(24).Units - 5);
+    EXPECT_EQ(dms->Longitude.Units, ExactAngle::fromDms({77, 36, 0}).Units + 2'500'000);
+
+    const auto uri = ParseCoordinatePair("geo:-0.000000001,77.2495");
+    ASSERT_TRUE(uri);
+    EXPECT_EQ(uri->Latitude.Units, -18);
 }
 
 TEST(CoordinatePair, RefusesEverythingElse)
@@ -61,6 +80,12 @@ TEST(UtmZone, ReadsZoneAndHemisphereOrBand)
     EXPECT_TRUE(ParseUtmZone("43r")->North);
     EXPECT_TRUE(ParseUtmZone("43S")->North); // band S, Kashmir
     EXPECT_FALSE(ParseUtmZone("43M")->North);
+    EXPECT_EQ(ParseUtmZone("43s")->Band, 'S');
+    EXPECT_EQ(ParseUtmZone("43N")->Band, 0); // the hemisphere, as people mean it
+    EXPECT_EQ(UtmBandOf(24.0), 'R');
+    EXPECT_EQ(UtmBandOf(23.999), 'Q');
+    EXPECT_EQ(UtmBandOf(-0.5), 'M');
+    EXPECT_EQ(UtmBandOf(83.9), 'X');
     for (const char *bad : {"", "0N", "61", "43O", "43I", "43Y", "43NN", "N43", "4 3"})
         EXPECT_FALSE(ParseUtmZone(bad)) << bad;
 }

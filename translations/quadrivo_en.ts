@@ -105,10 +105,6 @@ LAT and LON are written 24:25:0, 24°25&apos;0&quot; or 24.4167 (degrees north a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>only plain decimal degrees may have a fraction, not %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>degrees must be 0 to 360 in %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -253,10 +249,6 @@ LAT and LON are written 24:25:0, 24°25&apos;0&quot; or 24.4167 (degrees north a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Note</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>no %1 corners: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -322,14 +314,6 @@ LAT and LON are written 24:25:0, 24°25&apos;0&quot; or 24.4167 (degrees north a
     </message>
     <message>
         <source>Give the point as a place&apos;s name instead of LAT LON (WGS 84, GeoNames); alone, print the place and its sheet numbers. Add the state where names repeat: --place &quot;Manali, Himachal Pradesh&quot;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Place</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>several places are named so; add the state, e.g. --place &quot;%1&quot;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -516,6 +500,22 @@ LAT and LON are written 24:25:0, 24°25&apos;0&quot; or 24.4167 (degrees north a
         <source>no sheet of that series lies in the box</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>several places are named %1; add the state, e.g. --place &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the UTM band letter %1 does not hold this northing, which lies in band %2; give the zone with N (the northern hemisphere) or with the band&apos;s own letter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only the last part may have a fraction, not %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Handout</name>
@@ -566,6 +566,14 @@ LAT and LON are written 24:25:0, 24°25&apos;0&quot; or 24.4167 (degrees north a
     <message>
         <source>%1
 Made with Quadrivo %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; on %2: %3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1436,6 +1444,18 @@ Made with Quadrivo %2</source>
     </message>
     <message>
         <source>Cannot save the outline of %1 in &quot;%2&quot;: %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exact: %1 N %2 E</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The numbers come from the point exactly as given; the fields show the second that holds it, which lies in the same sheets.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

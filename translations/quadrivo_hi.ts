@@ -146,10 +146,6 @@ LAT और LON को 24:25:0, 24°25&apos;0&quot; या 24.4167 की तर�
         <translation>%1 को अंश, मिनट और सेकंड के रूप में नहीं पढ़ा जा सकता</translation>
     </message>
     <message>
-        <source>only plain decimal degrees may have a fraction, not %1</source>
-        <translation>भिन्न केवल सादे दशमलव अंशों में हो सकती है, %1 में नहीं</translation>
-    </message>
-    <message>
         <source>degrees must be 0 to 360 in %1</source>
         <translation>%1 में अंश 0 से 360 तक होने चाहिए</translation>
     </message>
@@ -244,18 +240,6 @@ LAT और LON को 24:25:0, 24°25&apos;0&quot; या 24.4167 की तर�
     <message>
         <source>--datum must be everest or wgs84, not &quot;%1&quot;</source>
         <translation>--datum everest या wgs84 होना चाहिए, &quot;%1&quot; नहीं</translation>
-    </message>
-    <message>
-        <source>Place</source>
-        <translation>स्थान</translation>
-    </message>
-    <message>
-        <source>Note</source>
-        <translation>टिप्पणी</translation>
-    </message>
-    <message>
-        <source>several places are named so; add the state, e.g. --place &quot;%1&quot;</source>
-        <translation>इस नाम के कई स्थान हैं; राज्य भी जोड़ें, जैसे --place &quot;%1&quot;</translation>
     </message>
     <message>
         <source>no place is named %1</source>
@@ -517,6 +501,22 @@ LAT और LON को 24:25:0, 24°25&apos;0&quot; या 24.4167 की तर�
         <source>no sheet of that series lies in the box</source>
         <translation>उस शृंखला की कोई शीट बॉक्स में नहीं है</translation>
     </message>
+    <message>
+        <source>several places are named %1; add the state, e.g. --place &quot;%2&quot;</source>
+        <translation>%1 नाम के कई स्थान हैं; राज्य भी जोड़ें, जैसे --place &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>the UTM band letter %1 does not hold this northing, which lies in band %2; give the zone with N (the northern hemisphere) or with the band&apos;s own letter</source>
+        <translation>UTM पट्टी-अक्षर %1 इस नॉर्दिंग से मेल नहीं खाता, जो पट्टी %2 में है; ज़ोन के साथ N (उत्तरी गोलार्ध) या उसी पट्टी का अपना अक्षर लिखें</translation>
+    </message>
+    <message>
+        <source>only the last part may have a fraction, not %1</source>
+        <translation>भिन्न केवल अंतिम भाग में हो सकती है, %1 में नहीं</translation>
+    </message>
+    <message>
+        <source>no sheet</source>
+        <translation>कोई शीट नहीं</translation>
+    </message>
 </context>
 <context>
     <name>Handout</name>
@@ -569,6 +569,14 @@ LAT और LON को 24:25:0, 24°25&apos;0&quot; या 24.4167 की तर�
 Made with Quadrivo %2</source>
         <translation>%1
 Quadrivo %2 से बनाया गया</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1; on %2: %3</source>
+        <translation>%1; %2 पर: %3</translation>
     </message>
 </context>
 <context>
@@ -1439,6 +1447,18 @@ Quadrivo %2 से बनाया गया</translation>
     <message>
         <source>Cannot save the outline of %1 in &quot;%2&quot;: %3.</source>
         <translation>%1 की रूपरेखा &quot;%2&quot; में नहीं सहेजी जा सकी: %3।</translation>
+    </message>
+    <message>
+        <source>Exact: %1 N %2 E</source>
+        <translation>सटीक: %1 उ. %2 पू.</translation>
+    </message>
+    <message>
+        <source>The numbers come from the point exactly as given; the fields show the second that holds it, which lies in the same sheets.</source>
+        <translation>संख्याएँ बिंदु से ठीक वैसे ही निकाली जाती हैं जैसा वह दिया गया; खाने उस सेकंड को दिखाते हैं जिसमें बिंदु है, जो उन्हीं शीटों में पड़ता है।</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1।</translation>
     </message>
 </context>
 </TS>

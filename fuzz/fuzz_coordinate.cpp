@@ -63,7 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     if (data[0] & 2) {
         const auto pair = ParseCoordinatePair(text);
-        if (pair && !(std::abs(pair->Latitude) <= 90 && std::abs(pair->Longitude) <= 180))
+        if (pair && !(std::abs(pair->Latitude.degrees()) <= 90 &&
+                      std::abs(pair->Longitude.degrees()) <= 180))
             __builtin_trap();
         const auto zone = ParseUtmZone(text);
         if (zone && (zone->Number < 1 || zone->Number > 60))
@@ -77,8 +78,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!angle)
         return 0;
     // A coordinate that reads must also go through the rules of both series without harm.
-    if (IsInIndexArea(*angle, *angle))
+    if (IsInIndexArea(*angle, *angle)) {
+        const DmsAngle second = angle->holdingDms();
         for (const SeriesFacts &facts : AllSeriesTable)
-            (void)BuildSheetNumber(*angle, *angle, facts.Series);
+            (void)BuildSheetNumber(second, second, facts.Series);
+    }
     return 0;
 }

@@ -15,7 +15,7 @@ enum class Kind { Number, Degree, Minute, Second, North, South, East, West, Sepa
 
 struct Token {
     Kind kind;
-    std::string_view digits; // of a Number: "28.6", ".5", "7." (no sign)
+    std::string_view digits{}; // of a Number: "28.6", ".5", "7." (no sign)
     bool negative = false;
     bool fraction = false;
 };

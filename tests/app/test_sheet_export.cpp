@@ -342,10 +342,10 @@ TEST(SheetExport, GdalOpensBothFiles)
         EXPECT_EQ(said.count("POLYGON (("), 9) << said.toStdString();
         EXPECT_TRUE(said.contains("45H/12")) << said.toStdString();
         // Kept as text, not read as the time 01:50:00; the denominator a number beside it.
-        EXPECT_TRUE(said.contains("scale (String)")) << said.toStdString();
         EXPECT_TRUE(said.contains("scale (String) = 1:50000")) << said.toStdString();
-        if (QString(format) == "geojson")
+        if (QString(format) == "geojson") {
             EXPECT_TRUE(said.contains("scale_denominator (Integer)")) << said.toStdString();
+        }
     }
 }
 

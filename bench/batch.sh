@@ -33,8 +33,10 @@ for n in 10000 100000 1000000; do
         [ $? -eq 1 ]
     rows=$(($(wc -l < "$tmp/out.csv") - 1))
     [ "$rows" -eq "$n" ] || { echo "error: $rows rows out of $n" >&2; exit 1; }
-    awk -v n="$n" '{ printf "%-9d %-8.2f %-10.0f %d\n", n, $1, ($1 > 0 ? n / $1 : 0), $2 }' "$tmp/time"
-    eval "batch_$n=\$(cut -d' ' -f1 \"$tmp/time\")"
+    # time writes "Command exited with non-zero status 1" first when some rows had no numbers.
+    tail -n 1 "$tmp/time" > "$tmp/figures"
+    awk -v n="$n" '{ printf "%-9d %-8.2f %-10.0f %d\n", n, $1, ($1 > 0 ? n / $1 : 0), $2 }' "$tmp/figures"
+    eval "batch_$n=\$(cut -d' ' -f1 \"$tmp/figures\")"
 done
 
 # The same kind of points through --sheet, one process each.

@@ -715,14 +715,20 @@ TEST(CommandLine, ProjIsOpenedOnlyByAConversion)
     EXPECT_TRUE(projOpened({"--sheet", "24:25:0", "73:25:0"}));
 }
 
-// The run under a decimal-comma locale is only a test if the locale took: Qt hands the user's
-// locale to C's number functions, so without machine text of its own the program would write
-// "73,25" there.
-TEST(DecimalComma, LocaleIsInForceWhenAskedFor)
+// Machine text is the same whatever the locale, and the run under a decimal-comma locale is
+// only a test if that locale took: Qt hands the user's locale to C's number functions, so
+// without machine text of its own the program would write "73,25" there.
+TEST(DecimalComma, MachineTextKeepsThePointWhateverTheLocale)
 {
-    if (qEnvironmentVariableIsEmpty("QUADRIVO_DECIMAL_COMMA"))
-        GTEST_SKIP() << "only in the decimal-comma run";
-    char text[16];
-    std::snprintf(text, sizeof text, "%.1f", 0.5);
-    EXPECT_STREQ(text, "0,5");
+    if (!qEnvironmentVariableIsEmpty("QUADRIVO_DECIMAL_COMMA")) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%.1f", 0.5);
+        EXPECT_STREQ(text, "0,5") << "the decimal-comma locale is not in force";
+    }
+    const auto run = quadrivo::test::runQuadrivo({"--export", "geojson", "45H/7"});
+    ASSERT_EQ(run.status, 0);
+    EXPECT_TRUE(run.out.contains("\"west\":73.2500000")) << run.out.toStdString();
+    const auto bounds = quadrivo::test::runQuadrivo({"--bounds", "45H/7", "--datum", "wgs84"});
+    EXPECT_TRUE(bounds.out.contains(QRegularExpression("SW WGS 84\t24\\.\\d{7}\t73\\.\\d{7}")))
+        << bounds.out.toStdString();
 }

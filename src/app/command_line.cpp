@@ -433,12 +433,14 @@ int printBounds(const QString &number, const std::optional<Datum> &cornersIn, QT
         // All four or none: a sheet half placed is no use to a GIS.
         std::vector<GeoPoint> moved;
         DatumFault fault = DatumFault::None;
-        for (const auto &[name, corner] : corners) {
-            const auto point = ConvertSheetPoint(sheet->Bounds, corner, own, *cornersIn,
-                                                 DatumConverter::shared(), fault);
-            if (!point)
-                break;
-            moved.push_back(*point);
+        if (SheetOnDatumArea(sheet->Bounds, DatumConverter::shared(), fault)) {
+            for (const auto &[name, corner] : corners) {
+                const auto point = DatumConverter::shared().convert(corner, own, *cornersIn, fault,
+                                                                    AreaTest::SheetOnLand);
+                if (!point)
+                    break;
+                moved.push_back(*point);
+            }
         }
         if (moved.size() == 4) {
             for (size_t i = 0; i < 4; ++i)

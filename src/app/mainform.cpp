@@ -770,6 +770,7 @@ bool TMainForm::pickPointOnMap(QPoint pos)
     setPointFields(latitude, longitude);
     m_typedLatitude = latitude;
     m_typedLongitude = longitude;
+    m_exactEntry.reset(); // the point picked is the second under the mouse
     m_datumLineWanted = true;
     syncPoint();
     m_indexMap->drawPickMark(pos);
@@ -1254,6 +1255,9 @@ std::optional<TMainForm::ExactEntry> TMainForm::exactEntry() const
 
 void TMainForm::syncPoint()
 {
+    // Fields typed over a pasted point or a place's are no longer that point, even if typed back.
+    if (!exactEntry())
+        m_exactEntry.reset();
     const Datum wanted = m_controller == m_controllers[1].get() ? Datum::Wgs84 : Datum::Everest;
     m_pointFault.reset();
     if (m_datum == wanted) {
@@ -1264,8 +1268,8 @@ void TMainForm::syncPoint()
         const std::optional<GeoPoint> point =
             DatumConverter::shared().convert(typedPoint(), m_datum, wanted, fault);
         if (point) {
-            m_state.PointLatitude = ToDmsAngle(point->Latitude);
-            m_state.PointLongitude = ToDmsAngle(point->Longitude);
+            m_state.PointLatitude = HoldingSecond(point->Latitude);
+            m_state.PointLongitude = HoldingSecond(point->Longitude);
         } else {
             // Off every sheet: a step says the point left it.
             m_state.PointLatitude = {};

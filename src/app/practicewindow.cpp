@@ -373,8 +373,8 @@ void PracticeWindow::drawPlace()
             DatumConverter::shared().convert(wgs84, Datum::Wgs84, Datum::Everest, fault);
         if (!everest)
             continue;
-        const PracticePoint w{ToDmsAngle(wgs84.Latitude), ToDmsAngle(wgs84.Longitude)};
-        const PracticePoint e{ToDmsAngle(everest->Latitude), ToDmsAngle(everest->Longitude)};
+        const PracticePoint w{HoldingSecond(wgs84.Latitude), HoldingSecond(wgs84.Longitude)};
+        const PracticePoint e{HoldingSecond(everest->Latitude), HoldingSecond(everest->Longitude)};
         if (!PointInFieldRanges(w.Latitude, w.Longitude) ||
             !PointInFieldRanges(e.Latitude, e.Longitude))
             continue;

@@ -186,6 +186,9 @@ std::optional<SheetOutline> MakeSheetOutline(const SheetLookup &sheet, DatumConv
     const Edges e = edgesOf(sheet);
     const GeoPoint corners[4] = {
         {e.south, e.west}, {e.south, e.east}, {e.north, e.east}, {e.north, e.west}};
+    // The sheet is tested once; its vertices then convert wherever they lie.
+    if (!sheet.OpenSeries && !SheetOnDatumArea(sheet.Bounds, converter, fault))
+        return std::nullopt;
     const int32_t segments = OutlineSegmentsPerSide(sheet);
     outline.Ring.reserve(size_t(4 * segments + 1));
     for (int side = 0; side < 4; ++side) {
@@ -196,8 +199,8 @@ std::optional<SheetOutline> MakeSheetOutline(const SheetLookup &sheet, DatumConv
             GeoPoint p{from.Latitude + (to.Latitude - from.Latitude) * t,
                        from.Longitude + (to.Longitude - from.Longitude) * t};
             if (!sheet.OpenSeries) {
-                const auto moved =
-                    ConvertSheetPoint(sheet.Bounds, p, Datum::Everest, Datum::Wgs84, converter, fault);
+                const auto moved = converter.convert(p, Datum::Everest, Datum::Wgs84, fault,
+                                                     AreaTest::SheetOnLand);
                 if (!moved)
                     return std::nullopt;
                 p = *moved;

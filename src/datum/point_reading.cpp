@@ -18,7 +18,7 @@ constexpr double kRadiansPerSecond = std::numbers::pi / 648000.0;
 
 std::string numberAt(const GeoPoint &point, SheetSeries series)
 {
-    return BuildSheetNumber(ToDmsAngle(point.Longitude), ToDmsAngle(point.Latitude), series);
+    return BuildSheetNumber(HoldingSecond(point.Longitude), HoldingSecond(point.Latitude), series);
 }
 
 std::vector<std::string> sheetsWithinMargin(const GeoPoint &point, SheetSeries series,
@@ -97,24 +97,18 @@ PointReading ReadPoint(const GeoPoint &typed, Datum datum, DatumConverter &conve
     return reading;
 }
 
-std::optional<GeoPoint> ConvertSheetPoint(const SheetBounds &sheet, const GeoPoint &point,
-                                          Datum from, Datum to, DatumConverter &converter,
-                                          DatumFault &fault)
+bool SheetOnDatumArea(const SheetBounds &sheet, DatumConverter &converter, DatumFault &fault)
 {
-    if (from != to && !BoxTouchesDatumArea(DmsToSeconds(sheet.West), DmsToSeconds(sheet.South),
-                                           DmsToSeconds(sheet.East), DmsToSeconds(sheet.North))) {
-        // Worded as a point of the sheet would be: the islands, or beyond India and Nepal.
-        converter.convert(point, from, to, fault);
-        if (fault == DatumFault::None)
-            fault = DatumFault::OutsideArea;
-        return std::nullopt;
-    }
-    return converter.convert(point, from, to, fault, AreaTest::SheetOnLand);
-}
-
-DmsAngle ToDmsAngle(double degrees)
-{
-    return HoldingSecond(degrees);
+    fault = DatumFault::None;
+    if (BoxTouchesDatumArea(DmsToSeconds(sheet.West), DmsToSeconds(sheet.South),
+                            DmsToSeconds(sheet.East), DmsToSeconds(sheet.North)))
+        return true;
+    // Worded as its corner would be: the islands, or beyond India and Nepal.
+    converter.convert({ToDegrees(sheet.South), ToDegrees(sheet.West)}, Datum::Everest,
+                      Datum::Wgs84, fault);
+    if (fault == DatumFault::None)
+        fault = DatumFault::OutsideArea;
+    return false;
 }
 
 double ToDegrees(const DmsAngle &angle)
@@ -125,7 +119,7 @@ double ToDegrees(const DmsAngle &angle)
 std::string FormatPoint(const GeoPoint &point)
 {
     const auto part = [](double degrees, char hemisphere) {
-        const DmsAngle a = ToDmsAngle(std::abs(degrees));
+        const DmsAngle a = HoldingSecond(std::abs(degrees));
         char text[48];
         std::snprintf(text, sizeof text, "%d\u00b0%02d'%02d\" %c", a.Degrees, a.Minutes,
                       a.Seconds, hemisphere);

@@ -57,17 +57,14 @@ constexpr Datum DatumOfSeries(SheetSeries series)
 
 PointReading ReadPoint(const GeoPoint &typed, Datum datum, DatumConverter &converter);
 
-// A point of the sheet (in the datum the sheet is drawn in) in the other datum. A sheet any part
-// of which lies on the ground the transformation holds for is placed whole, its corners at sea
-// too; one that has none of it not at all (fault says why).
-std::optional<GeoPoint> ConvertSheetPoint(const SheetBounds &sheet, const GeoPoint &point,
-                                          Datum from, Datum to, DatumConverter &converter,
-                                          DatumFault &fault);
+// Whether a sheet can be placed in the other datum: one any part of which lies on the ground the
+// transformation holds for is placed whole, its corners at sea too; one that has none of it not
+// at all (fault then says why, as for a point of it). Its points then convert with
+// AreaTest::SheetOnLand.
+bool SheetOnDatumArea(const SheetBounds &sheet, DatumConverter &converter, DatumFault &fault);
 
-// Degrees to the whole second that holds them (edges fall on whole seconds, so the sheet stays
-// the point's own), and back. A value made from an ExactAngle is read back exactly first, so
-// "23.99995" typed stays south of 24° N.
-DmsAngle ToDmsAngle(double degrees);
+// Degrees of a whole second, the inverse of HoldingSecond (numbering/exact_angle.h), which
+// gives the second that holds a point.
 double ToDegrees(const DmsAngle &angle);
 
 // The point to the second that holds it: "28°35'59\" N 77°15'02\" E".

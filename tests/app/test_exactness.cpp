@@ -10,9 +10,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -242,8 +240,6 @@ TEST_F(ExactnessInTheWindow, PastedPointsWalkToTheSheetsThatHoldThem)
 
 TEST(Exactness, HandoutListsTheNumbersSheetGives)
 {
-    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
-    ASSERT_FALSE(pdftotext.isEmpty()) << "pdftotext (poppler-utils) is missing: make test installs it";
     QTemporaryDir dir;
     int i = 0;
     for (const TestPoint &p : pointsNearLines(2, 11)) {
@@ -253,10 +249,7 @@ TEST(Exactness, HandoutListsTheNumbersSheetGives)
                                                datumArguments(p) +
                                                QStringList{"--series", i++ % 2 ? "open" : "old", "--pdf", pdf});
         ASSERT_EQ(run.status, 0) << run.err.toStdString();
-        QProcess process;
-        process.start(pdftotext, {"-layout", pdf, "-"});
-        ASSERT_TRUE(process.waitForFinished(60000));
-        const QString text = QString::fromUtf8(process.readAllStandardOutput()).simplified() + " ";
+        const QString text = pdfText(pdf).simplified() + " ";
         for (const auto &[key, number] : sheetNumbers(p))
             EXPECT_TRUE(text.contains(" " + number + " ")) << key.toStdString() << " " << number.toStdString();
     }

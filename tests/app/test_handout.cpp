@@ -5,8 +5,6 @@
 
 #include <QColor>
 #include <QImage>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -43,20 +41,6 @@ TEST(Handout, TakesTheStepsItIsGiven)
     }
 }
 
-namespace {
-
-QString pdfText(const QString &path)
-{
-    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
-    EXPECT_FALSE(pdftotext.isEmpty()) << "pdftotext (poppler-utils) is missing: make test installs it";
-    QProcess process;
-    process.start(pdftotext, {"-layout", path, "-"});
-    process.waitForFinished(60000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-} // namespace
-
 // The handout lists what --sheet prints for the point as given, each series from the point in
 // its own datum, and says which datum its point line is in.
 TEST(Handout, ListsTheNumbersSheetGivesAndNamesTheDatum)
@@ -85,7 +69,7 @@ TEST(Handout, ListsTheNumbersSheetGivesAndNamesTheDatum)
         const auto run = quadrivo::test::runQuadrivo(QStringList{"--walkthrough"} + row.point +
                                                      QStringList{"--series", row.series, "--pdf", pdf});
         ASSERT_EQ(run.status, 0) << run.err.toStdString();
-        const QString text = pdfText(pdf).simplified();
+        const QString text = quadrivo::test::pdfText(pdf).simplified();
         EXPECT_TRUE(text.contains(QString(row.pointLine).simplified())) << text.toStdString();
         for (const QString &number : row.listed)
             EXPECT_TRUE(text.contains(" " + number + " ")) << number.toStdString();

@@ -147,6 +147,10 @@ TEST_F(MainFormDatumTest, APastedPointFinerThanASecondIsNumberedExactly)
     EXPECT_TRUE(form->OtherDatumLabel->text().startsWith("Everest: "));
     chooseSeries(1);
     EXPECT_EQ(runWalkthrough(), "G43X12W");
+    // Typed back, they are the whole seconds typed, not the pasted point.
+    QTest::mouseClick(form->ClearBtn, Qt::LeftButton);
+    enter({"23", "59", "59", "77", "36", "0"});
+    EXPECT_TRUE(form->OtherDatumLabel->text().startsWith("Everest: "));
 }
 
 TEST_F(MainFormDatumTest, PastedTextThatIsNoPairLeavesTheFieldsAlone)

@@ -149,7 +149,7 @@ TEST(SheetExport, GeoJsonOfOneSheetAtEveryScale)
             EXPECT_NE(ring[0].Longitude, ToDegrees(sheet->Bounds.West));
         }
         const GeoPoint centre = centreInOwnDatum(ring, open);
-        EXPECT_EQ(BuildSheetNumber(ToDmsAngle(centre.Longitude), ToDmsAngle(centre.Latitude),
+        EXPECT_EQ(BuildSheetNumber(HoldingSecond(centre.Longitude), HoldingSecond(centre.Latitude),
                                    sheet->Series),
                   row.number);
     }
@@ -298,7 +298,7 @@ TEST(SheetExport, RefusesBadRequestsInOneLine)
 TEST(SheetExport, SheetsThatCannotBeConvertedAreLeftOut)
 {
     const std::string island =
-        BuildSheetNumber(ToDmsAngle(92.73), ToDmsAngle(11.67), Series50K); // Port Blair
+        BuildSheetNumber(HoldingSecond(92.73), HoldingSecond(11.67), Series50K); // Port Blair
     ASSERT_NE(island, "#");
     const Outcome alone = run({"--export", "geojson", QString::fromStdString(island)});
     EXPECT_EQ(alone.status, 2);

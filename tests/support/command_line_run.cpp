@@ -3,7 +3,11 @@
 
 #include "app/command_line.h"
 
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTextStream>
+
+#include <gtest/gtest.h>
 
 namespace quadrivo::test {
 
@@ -27,6 +31,16 @@ QStringList linesOf(const QString &text)
         if (line.endsWith('\r'))
             line.chop(1);
     return lines;
+}
+
+QString pdfText(const QString &path)
+{
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    EXPECT_FALSE(pdftotext.isEmpty()) << "pdftotext (poppler-utils) is missing: make test installs it";
+    QProcess process;
+    process.start(pdftotext, {"-layout", path, "-"});
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 } // namespace quadrivo::test

@@ -2,7 +2,7 @@
 #include "app/batch.h"
 
 #include "app/command_output.h"
-#include "app/numbering_words.h"
+#include "session/numbering_words.h"
 #include "datum/point_reading.h"
 #include "numbering/coordinate_parse.h"
 #include "numbering/quote_text.h"

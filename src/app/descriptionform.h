@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "app/language.h"
+#include "session/language.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/handout.h"
 
-#include "app/numbering_words.h"
+#include "session/numbering_words.h"
 #include "numbering/sheet_rules.h"
 #include "platform/named_colours.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "app/window_layout.h"
+#include "session/window_layout.h"
 #include "datum/point_reading.h"
 #include "numbering/angles.h"
 #include "numbering/sheet_rules.h"

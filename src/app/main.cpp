@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "app/command_line.h"
-#include "app/language.h"
+#include "session/language.h"
 #include "app/mainform.h"
 
 #include <QApplication>

@@ -2,6 +2,7 @@
 #include "numbering/coordinate_parse.h"
 
 #include "numbering/quote_text.h"
+#include "numbering/sheet_rules.h"
 #include "numbering/exact_angle.h"
 
 #include <cstdint>
@@ -196,8 +197,10 @@ std::optional<ExactAngle> ParseCoordinate(std::string_view text, CoordinateError
 
 bool IsInIndexArea(const ExactAngle &lat, const ExactAngle &lon)
 {
-    return ExactAngle::fromDegrees(4) <= lat && lat <= ExactAngle::fromDegrees(40) &&
-           ExactAngle::fromDegrees(64) <= lon && lon <= ExactAngle::fromDegrees(100);
+    return ExactAngle::fromDegrees(kIndexArea.South) <= lat &&
+           lat <= ExactAngle::fromDegrees(kIndexArea.North) &&
+           ExactAngle::fromDegrees(kIndexArea.West) <= lon &&
+           lon <= ExactAngle::fromDegrees(kIndexArea.East);
 }
 
 bool IsInIndexArea(const DmsAngle &lat, const DmsAngle &lon)

@@ -35,7 +35,8 @@ bool IsInCoverage(const DmsAngle &Longitude, const DmsAngle &Latitude)
 {
     const int32_t latD = Latitude.Degrees;
     const int32_t lonD = Longitude.Degrees;
-    if (latD < 4 || latD > 39 || lonD < 64 || lonD > 99)
+    if (latD < kIndexArea.South || latD >= kIndexArea.North || lonD < kIndexArea.West ||
+        lonD >= kIndexArea.East)
         return false;
     if (latD < 20 && lonD < 72)
         return false;

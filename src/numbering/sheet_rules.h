@@ -32,6 +32,15 @@ inline constexpr SheetSeries OpenSeries10K = 15;
 inline constexpr std::array<SheetSeries, 4> WalkthroughSeries = {Series1M, Series250K, Series50K,
                                                                  Series25K};
 
+// The index map's box, in whole degrees: every sheet number of either series lies in it.
+struct DegreeArea {
+    int32_t South;
+    int32_t North;
+    int32_t West;
+    int32_t East;
+};
+inline constexpr DegreeArea kIndexArea{4, 40, 64, 100};
+
 // Edges of a sheet, in this order.
 struct SheetBounds {
     DmsAngle West;

@@ -3,6 +3,10 @@
 
 #include <QCoreApplication>
 
+#include <iterator>
+#include <string_view>
+#include <utility>
+
 namespace quadrivo {
 
 const char *const kIdleLine1 = QT_TRANSLATE_NOOP(
@@ -163,6 +167,18 @@ IndexLattice LatticeOf(const std::vector<PlannedStep> &plan)
 QString words(const char *text)
 {
     return QCoreApplication::translate("StepPlan", text);
+}
+
+const std::vector<PlannedStep> &StepPlanOf(const NumberingSystem &system)
+{
+    using Plan = const std::vector<PlannedStep> &(*)();
+    static const std::pair<std::string_view, Plan> plans[] = {{"old", OldSeriesStepPlan},
+                                                              {"open", OpenSeriesStepPlan}};
+    static_assert(std::size(plans) == NumberingSystems.size(), "a plan for every system");
+    for (const auto &[key, plan] : plans)
+        if (key == system.Key)
+            return plan();
+    return OldSeriesStepPlan();
 }
 
 } // namespace quadrivo

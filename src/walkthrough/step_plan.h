@@ -2,6 +2,7 @@
 #pragma once
 
 #include "map/index_map.h"
+#include "numbering/numbering_system.h"
 #include "numbering/sheet_rules.h"
 
 #include <QString>
@@ -29,6 +30,9 @@ const std::vector<PlannedStep> &OldSeriesStepPlan();
 // The walkthrough of the Open Series, step 0 to 4: the 1:1M sheet on the index map, then its
 // 1° square, the 15' block, its quarter and, from the 15' block again, its 3' square.
 const std::vector<PlannedStep> &OpenSeriesStepPlan();
+
+// The walkthrough of a numbering system.
+const std::vector<PlannedStep> &StepPlanOf(const NumberingSystem &system);
 
 // The index the plan's map step draws: the Open Series lattice when the sheet it finds is an
 // Open Series one.

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "app/descriptionform.h"
-#include "app/language.h"
+#include "session/language.h"
 #include "platform/rtf_reader.h"
 
 #include <QFile>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "app/language.h"
+#include "session/language.h"
 
 #include <QCoreApplication>
 #include <QDir>

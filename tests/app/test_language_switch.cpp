@@ -2,7 +2,7 @@
 // Switching the language in the window: every text at once, the walkthrough on show included,
 // and the choice remembered.
 #include "app/descriptionform.h"
-#include "app/language.h"
+#include "session/language.h"
 #include "app/mainform.h"
 #include "support/main_form_fixture.h"
 

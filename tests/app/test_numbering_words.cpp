@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "app/numbering_words.h"
+#include "session/numbering_words.h"
 
 #include <QCoreApplication>
 #include <QTranslator>

@@ -5,7 +5,7 @@
 #include "app/aboutbox.h"
 #include "app/command_line.h"
 #include "app/descriptionform.h"
-#include "app/language.h"
+#include "session/language.h"
 #include "app/mainform.h"
 #include "app/practicewindow.h"
 #include "support/main_form_fixture.h"

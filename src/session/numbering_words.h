@@ -2,6 +2,7 @@
 #pragma once
 
 #include "datum/point_reading.h"
+#include "session/point_entry.h"
 #include "numbering/coordinate_parse.h"
 #include "numbering/reverse_lookup.h"
 
@@ -14,6 +15,11 @@ namespace quadrivo {
 // language. Empty for no fault.
 QString coordinateFaultText(const CoordinateError &error);
 QString sheetNumberFaultText(const SheetNumberError &error);
+
+// Why a point could not be read from the command line's words (or a batch's row).
+QString entryFaultText(const EntryFault &fault);
+// The index map's box as messages name it: "4° to 40° N, 64° to 100° E".
+QString indexAreaText();
 
 // "Everest" or "WGS 84".
 QString datumName(Datum datum);

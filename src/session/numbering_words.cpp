@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "app/numbering_words.h"
+#include "session/numbering_words.h"
 
 #include "numbering/sheet_rules.h"
 
@@ -89,6 +89,42 @@ QString sheetNumberFaultText(const SheetNumberError &error)
             .arg(shown);
     }
     return {};
+}
+
+QString entryFaultText(const EntryFault &fault)
+{
+    switch (fault.kind) {
+    case EntryFault::Kind::None:
+        break;
+    case EntryFault::Kind::PairUnreadable:
+        return CommandLine::tr("cannot read the text as a latitude and longitude");
+    case EntryFault::Kind::Latitude:
+        return CommandLine::tr("latitude: %1").arg(coordinateFaultText(fault.coordinate));
+    case EntryFault::Kind::Longitude:
+        return CommandLine::tr("longitude: %1").arg(coordinateFaultText(fault.coordinate));
+    case EntryFault::Kind::UtmArguments:
+        return CommandLine::tr("--utm needs ZONE EASTING NORTHING, e.g. --utm 43N 541213 2700832");
+    case EntryFault::Kind::UtmZone:
+        return CommandLine::tr("cannot read \"%1\" as a UTM zone: 1 to 60, with N or a band letter")
+            .arg(QString::fromStdString(fault.shown));
+    case EntryFault::Kind::UtmBand:
+        return CommandLine::tr("the UTM band letter %1 does not hold this northing, which lies in "
+                               "band %2; give the zone with N (the northern hemisphere) or with "
+                               "the band's own letter")
+            .arg(QChar(fault.givenBand), QChar(fault.heldBand));
+    case EntryFault::Kind::Datum:
+        return datumFaultText(fault.datum);
+    }
+    return {};
+}
+
+QString indexAreaText()
+{
+    return CommandLine::tr("%1° to %2° N, %3° to %4° E")
+        .arg(kIndexArea.South)
+        .arg(kIndexArea.North)
+        .arg(kIndexArea.West)
+        .arg(kIndexArea.East);
 }
 
 QString datumName(Datum datum)

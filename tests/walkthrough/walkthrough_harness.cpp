@@ -114,10 +114,11 @@ void removeTick(MapData &data, int32_t latitude, int32_t longitude)
 }
 
 Harness::Harness(MapData mapData)
-    : image(makeCanvasImage(644, 696)), canvas(&image), data(std::move(mapData)),
-      clock(std::make_shared<VirtualClock>()), pacer(clock), map(data, view, canvas, pacer),
-      walk(state, map, pacer), steps(state, map, walk),
-      openSteps(state, map, walk, OpenSeriesStepPlan())
+    : image(makeCanvasImage(644, 696)), canvas(&image), clock(std::make_shared<VirtualClock>()),
+      session(canvas, {}, clock, std::move(mapData)), data(session.mapData()),
+      view(session.view()), pacer(session.pacer()), map(session.indexMap()),
+      state(session.state()), walk(session.walkthrough()), steps(session.controller(0)),
+      openSteps(session.controller(1))
 {
     pacer.AnimationSpeed = 0;
     view.ZoomFactor = 1;

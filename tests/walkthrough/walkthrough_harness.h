@@ -5,6 +5,7 @@
 #include "platform/canvas.h"
 #include "platform/named_colours.h"
 #include "platform/pacing.h"
+#include "session/session.h"
 #include "support/virtual_clock.h"
 #include "walkthrough/step_controller.h"
 #include "walkthrough/walkthrough.h"
@@ -48,15 +49,18 @@ struct Harness {
 
     QImage image;
     Canvas canvas;
-    MapData data;
-    MapView view;
     std::shared_ptr<VirtualClock> clock;
-    Pacer pacer;
-    IndexMap map;
-    WalkthroughState state;
-    Walkthrough walk;
-    StepController steps;     // the old series' plan
-    StepController openSteps; // the Open Series' plan
+    // Assembled as the window and the headless run assemble theirs; the names below are its
+    // parts.
+    Session session;
+    MapData &data;
+    MapView &view;
+    Pacer &pacer;
+    IndexMap &map;
+    WalkthroughState &state;
+    Walkthrough &walk;
+    StepController &steps;     // the old series' plan
+    StepController &openSteps; // the Open Series' plan
 };
 
 inline QRgb rgb(const QColor &c)

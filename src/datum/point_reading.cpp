@@ -51,18 +51,6 @@ const SheetLine *PointReading::line(SheetSeries series) const
     return nullptr;
 }
 
-bool PointReading::nearAnEdge() const
-{
-    return std::any_of(Lines.begin(), Lines.end(),
-                       [](const SheetLine &l) { return !l.NearEdge.empty(); });
-}
-
-bool PointReading::changedByDatum() const
-{
-    return std::any_of(Lines.begin(), Lines.end(),
-                       [](const SheetLine &l) { return !l.IgnoringDatum.empty(); });
-}
-
 PointReading ReadPoint(const GeoPoint &typed, Datum datum, DatumConverter &converter)
 {
     PointReading reading;
@@ -90,10 +78,9 @@ PointReading ReadPoint(const GeoPoint &typed, Datum datum, DatumConverter &conve
         }
         reading.Lines.push_back(std::move(line));
     };
-    for (const SeriesFacts &facts : SeriesTable)
-        add(facts);
-    for (const SeriesFacts &facts : OpenSeriesTable)
-        add(facts);
+    for (const NumberingSystem &system : NumberingSystems)
+        for (const SeriesFacts &facts : system.Series)
+            add(facts);
     return reading;
 }
 

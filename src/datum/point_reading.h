@@ -4,6 +4,7 @@
 #include "datum/datum.h"
 #include "numbering/angles.h"
 #include "numbering/exact_angle.h"
+#include "numbering/numbering_system.h"
 #include "numbering/sheet_rules.h"
 
 #include <string>
@@ -38,21 +39,17 @@ struct PointReading {
     // Whether the coordinate in the datum not typed is known; when not, Fault says why.
     bool Converted = false;
     DatumFault Fault = DatumFault::None;
-    // The old series' rows, then the Open Series'.
+    // Every series of every numbering system, in the order of NumberingSystems.
     std::vector<SheetLine> Lines;
 
     const GeoPoint &in(Datum datum) const { return datum == Datum::Everest ? Everest : Wgs84; }
     const SheetLine *line(SheetSeries series) const;
-    // Whether any scale has a sheet on the other side of a near edge, or a number the datum
-    // changes.
-    bool nearAnEdge() const;
-    bool changedByDatum() const;
 };
 
 // The datum each series' sheets are drawn in.
-constexpr Datum DatumOfSeries(SheetSeries series)
+inline Datum DatumOfSeries(SheetSeries series)
 {
-    return series >= OpenSeries1M ? Datum::Wgs84 : Datum::Everest;
+    return SystemOf(series).OnWgs84 ? Datum::Wgs84 : Datum::Everest;
 }
 
 PointReading ReadPoint(const GeoPoint &typed, Datum datum, DatumConverter &converter);

@@ -137,7 +137,6 @@ TEST(PointReading, AGpsFixInDelhiLiesOnAnotherOldSeriesSheet)
     EXPECT_EQ(r.line(Series25K)->IgnoringDatum, "53H/2/SE");
     EXPECT_EQ(r.line(OpenSeries50K)->Number, "H43X2");
     EXPECT_TRUE(r.line(OpenSeries50K)->IgnoringDatum.empty());
-    EXPECT_TRUE(r.changedByDatum());
     EXPECT_EQ(FormatPoint(r.Everest), "28°35'59\" N 77°15'02\" E");
 }
 
@@ -167,7 +166,6 @@ TEST(PointReading, NearAnEdgeNamesTheSheetOnEachSide)
         const PointReading r = ReadPoint(fixAt(metres), Datum::Wgs84, converter);
         EXPECT_EQ(r.line(Series50K)->Number, metres > 0 ? "53H/1" : "53H/2");
         EXPECT_EQ(r.line(Series50K)->NearEdge, both);
-        EXPECT_TRUE(r.nearAnEdge());
         // The 1:250,000 sheet's edges are far off.
         EXPECT_TRUE(r.line(Series250K)->NearEdge.empty());
     }

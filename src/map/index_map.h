@@ -20,7 +20,7 @@ namespace quadrivo {
 
 // Which index the map shows: the old series' 4° graticule with its index numbers, or the Open
 // Series' lattice of 6° zones over the same parallels, with zone numbers, band letters and each
-// cell's number.
+// cell's number. In the order of NumberingSystems.
 enum class IndexLattice { OldSeries, OpenSeries };
 
 // Draws the index map on the picture's canvas and runs its zoom animations.

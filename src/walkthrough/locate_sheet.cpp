@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "walkthrough/walkthrough.h"
 
+#include "numbering/numbering_system.h"
 #include "platform/named_colours.h"
 
 #include <algorithm>
@@ -12,7 +13,8 @@ void Walkthrough::FindIndexNo()
 {
     Canvas &c = canvas();
     const MapData &data = m_map.data();
-    const bool openSeries = m_map.lattice() == IndexLattice::OpenSeries;
+    // The 1:1M sheets of the system whose lattice the map shows.
+    const SeriesFacts &sheet = NumberingSystems[size_t(m_map.lattice())].Series.front();
     c.setPenMode(Canvas::PenMode::NotXor);
     c.setPenWidth(5);
     // No brush colour: the labels stand on boxes of the outline fill that the map left.
@@ -70,16 +72,16 @@ void Walkthrough::FindIndexNo()
         c.polygon(m_state.MarkPolygon);
     }
 
-    if (openSeries) {
-        // The map ends at 68° and 100° E inside zones 42 and 47: the sheet is the whole zone.
-        const SeriesFacts &sheet = *FactsOf(OpenSeries1M);
+    // Sheets wider than the 4° cells the traverse found (the Open Series' 6° zones) are whole
+    // zones: the map ends at 68° and 100° E inside zones 42 and 47.
+    if (sheet.SpanAcrossSeconds != 4 * 3600) {
         const int32_t zoneWidth = sheet.SpanAcrossSeconds / 3600;
         west = (west + 180) / zoneWidth * zoneWidth - 180;
         east = west + zoneWidth;
     }
     m_state.CurrentBounds = SheetBounds{DmsAngle{west, 0, 0}, DmsAngle{east, 0, 0},
                                         DmsAngle{south, 0, 0}, DmsAngle{north, 0, 0}};
-    m_state.BoundsHistory[openSeries ? OpenSeries1M : Series1M] = m_state.CurrentBounds;
+    m_state.BoundsHistory[sheet.Series] = m_state.CurrentBounds;
 }
 
 void Walkthrough::TraverseOnMap(const std::vector<PolyLineData> &lines, const DmsAngle &point,

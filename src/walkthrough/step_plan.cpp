@@ -158,8 +158,7 @@ IndexLattice LatticeOf(const std::vector<PlannedStep> &plan)
     for (const PlannedStep &step : plan) {
         if (!step.onIndexMap())
             continue;
-        const SeriesFacts *facts = FactsOf(step.locatedSeries);
-        return facts && facts->OpenSeries ? IndexLattice::OpenSeries : IndexLattice::OldSeries;
+        return IndexLattice(SystemIndexOf(step.locatedSeries));
     }
     return IndexLattice::OldSeries;
 }

@@ -4,7 +4,7 @@
 #include "app/batch.h"
 #include "app/headless_walkthrough.h"
 #include "app/language.h"
-#include "app/sheet_export.h"
+#include "app/export_command.h"
 #include "app/numbering_words.h"
 #include "datum/point_reading.h"
 #include "numbering/coordinate_pair.h"

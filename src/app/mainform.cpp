@@ -7,7 +7,8 @@
 #include "app/language.h"
 #include "app/numbering_words.h"
 #include "app/practicewindow.h"
-#include "app/sheet_export.h"
+#include "export/sheet_outline.h"
+#include "export/writer_registry.h"
 #include "map/map_data.h"
 #include "map/projection.h"
 #include "numbering/coordinate_pair.h"
@@ -1021,17 +1022,16 @@ bool TMainForm::saveSheetOutline(QString fileName)
     const QString number = sheetNumberShown();
     if (fileName.isEmpty()) {
         QString filter;
-        const QString geoJson = tr("GeoJSON (*.geojson)");
         fileName = QFileDialog::getSaveFileName(this, tr("Save sheet outline"),
                                                 QString(number).replace('/', '-') + ".geojson",
-                                                geoJson + ";;" + tr("KML (*.kml)"), &filter);
+                                                OutlineDialogFilter(), &filter);
         if (fileName.isEmpty())
             return false;
         if (QFileInfo(fileName).suffix().isEmpty())
-            fileName += filter == geoJson ? ".geojson" : ".kml";
+            fileName += OutlineSuffixOfDialogFilter(filter);
     }
     QString reason;
-    if (!SaveSheetOutline(number, fileName, reason)) {
+    if (!SaveSheetOutline(number, fileName, {sheetNumberFaultText, datumFaultText}, reason)) {
         QMessageBox::critical(this, QApplication::applicationName(),
                               tr("Cannot save the outline of %1 in \"%2\": %3.")
                                   .arg(number, fileName, reason));

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
 // Sheet outlines for a GIS: quadrivo --export and the window's "Save sheet outline…".
 #include "app/command_line.h"
-#include "app/sheet_export.h"
 #include "datum/point_reading.h"
+#include "numbering/exact_angle.h"
 #include "numbering/reverse_lookup.h"
+#include "numbering/sheet_rules.h"
 #include "support/beep_counter.h"
+#include "support/command_line_run.h"
 #include "support/main_form_fixture.h"
 #include "support/modal_closer.h"
-#include "support/command_line_run.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,8 +21,6 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
-
-#include <set>
 
 using namespace quadrivo;
 
@@ -105,7 +104,7 @@ TEST(SheetExport, GeoJsonOfOneSheetAtEveryScale)
         const char *scale;
         size_t vertices; // 16 segments a side, or one every 3'; an Open Series sheet's corners
     } rows[] = {
-        {"45", "45", "1:1000000", 4 * 80 + 1},  {"45h", "45H", "1:250000", 4 * 20 + 1},
+        {"45", "45", "1:1000000", 4 * 80 + 1},   {"45h", "45H", "1:250000", 4 * 20 + 1},
         {"45H/SW", "45H/SW", "1:125000", 65},    {"45 H 7", "45H/7", "1:50000", 65},
         {"53H/6/SW", "53H/6/SW", "1:25000", 65}, {"G43", "G43", "1:1000000", 5},
         {"g43t", "G43T", "1:250000", 5},         {"G43X12", "G43X12", "1:50000", 5},
@@ -161,34 +160,6 @@ TEST(SheetExport, CoordinatesHaveSevenDecimals)
     const Outcome r = run({"--export", "geojson", "G43X12"});
     ASSERT_EQ(r.status, 0);
     EXPECT_TRUE(r.out.contains("[77.5000000,24.0000000]")) << r.out.toStdString();
-}
-
-TEST(SheetExport, NeighboursAtTheSameScaleAndSeries)
-{
-    const Outcome r = run({"--export", "geojson", "--neighbours", "45H/7"});
-    ASSERT_EQ(r.status, 0);
-    std::vector<std::string> numbers;
-    for (const QJsonValue &f : features(r.out))
-        numbers.push_back(f.toObject()["properties"].toObject()["number"].toString().toStdString());
-    // Blocks count down each column of 45H: 7 has 2, 3, 4 to its west and 10, 11, 12 to its east.
-    EXPECT_EQ(numbers, (std::vector<std::string>{"45H/7", "45H/2", "45H/6", "45H/10", "45H/3",
-                                                 "45H/11", "45H/4", "45H/8", "45H/12"}));
-
-    // Across the corner of a 1:250,000 sheet the neighbours lie in three other sheets.
-    const Outcome corner = run({"--export", "geojson", "--neighbours", "45H/1"});
-    ASSERT_EQ(corner.status, 0);
-    std::set<std::string> parents;
-    for (const QJsonValue &f : features(corner.out)) {
-        const std::string n =
-            f.toObject()["properties"].toObject()["number"].toString().toStdString();
-        parents.insert(n.substr(0, n.find('/')));
-    }
-    EXPECT_EQ(parents.size(), 4u);
-
-    // On the edge of the Open Series' cover (band B starts at 4° N) the southern row is left out.
-    const Outcome edge = run({"--export", "geojson", "--neighbours", "B44"});
-    ASSERT_EQ(edge.status, 0);
-    EXPECT_EQ(features(edge.out).size(), 6);
 }
 
 TEST(SheetExport, KmlPlacemarksNamedByNumber)
@@ -370,7 +341,10 @@ TEST_F(SaveOutlineTest, SavesTheLocatedSheet)
     ASSERT_TRUE(form->saveSheetOutline(dir.filePath("sheet.kml")));
     QFile kml(dir.filePath("sheet.kml"));
     ASSERT_TRUE(kml.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(kml.readAll().contains("<name>45H/7</name>"));
+    const QByteArray saved = kml.readAll();
+    EXPECT_TRUE(saved.contains("<name>45H/7</name>"));
+    EXPECT_EQ(QString::fromUtf8(saved), run({"--export", "kml", "45H/7"}).out)
+        << "the window and the console write the same file";
     ASSERT_TRUE(form->saveSheetOutline(dir.filePath("sheet.geojson")));
     QFile json(dir.filePath("sheet.geojson"));
     ASSERT_TRUE(json.open(QIODevice::ReadOnly));

@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: MIT
+#include "export/sheet_outline.h"
+
+#include "datum/point_reading.h"
+#include "export/writer_registry.h"
+#include "numbering/sheet_geometry.h"
+
+#include <QCoreApplication>
+#include <QSaveFile>
+
+namespace quadrivo {
+
+std::optional<SheetOutline> MakeSheetOutline(const SheetLookup &sheet, DatumConverter &converter,
+                                             DatumFault &fault)
+{
+    fault = DatumFault::None;
+    // The sheet is tested once; its vertices then convert wherever they lie.
+    if (!sheet.OpenSeries && !SheetOnDatumArea(sheet.Bounds, converter, fault))
+        return std::nullopt;
+    const std::vector<DegreePoint> ring = SheetOutlineRing(sheet);
+    SheetOutline outline;
+    outline.Sheet = sheet;
+    outline.Ring.reserve(ring.size() + 1);
+    for (const DegreePoint &vertex : ring) {
+        GeoPoint p{vertex.Latitude, vertex.Longitude};
+        if (!sheet.OpenSeries) {
+            const auto moved =
+                converter.convert(p, Datum::Everest, Datum::Wgs84, fault, AreaTest::SheetOnLand);
+            if (!moved)
+                return std::nullopt;
+            p = *moved;
+        }
+        outline.Ring.push_back(p);
+    }
+    outline.Ring.push_back(outline.Ring.front());
+    return outline;
+}
+
+bool SaveSheetOutline(const QString &number, const QString &fileName,
+                      const OutlineFaultWords &words, QString &reason)
+{
+    const OutlineFormat *format = OutlineFormatOfFile(fileName);
+    if (!format) {
+        reason = QCoreApplication::translate("TMainForm",
+                                             "the name must end in .geojson (GeoJSON) or .kml "
+                                             "(KML)");
+        return false;
+    }
+    SheetNumberError error;
+    const auto sheet = SheetBoundsFromNumber(number.toStdString(), error);
+    if (!sheet) {
+        reason = words.SheetNumberText(error);
+        return false;
+    }
+    DatumFault fault;
+    const auto outline = MakeSheetOutline(*sheet, DatumConverter::shared(), fault);
+    if (!outline) {
+        reason =
+            QCoreApplication::translate("TMainForm", "the sheet cannot be placed in WGS 84: %1")
+                .arg(words.DatumText(fault));
+        return false;
+    }
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) {
+        reason = file.errorString();
+        return false;
+    }
+    const auto writer = format->MakeWriter([&file](std::string_view bytes) {
+        return file.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size());
+    });
+    if (!writer->add(*outline) || !writer->finish() || !file.commit()) {
+        reason = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+} // namespace quadrivo

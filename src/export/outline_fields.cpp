@@ -48,11 +48,11 @@ std::array<OutlineField, 8> OutlineFields(const SheetLookup &sheet)
 {
     const SheetBounds &b = sheet.Bounds;
     return {{
-        {"series", sheet.OpenSeries ? "open" : "old", false},
+        {"series", SystemOf(sheet.Series).Key, false},
         {"scale", scaleText(sheet.Scale), false},
         {"scale_denominator", scaleDenominatorText(sheet.Scale), true},
         // The datum the bounds are given in, as a GIS names it.
-        {"bounds_crs", sheet.OpenSeries ? "EPSG:4326" : "EPSG:4146", false},
+        {"bounds_crs", DatumOfSeries(sheet.Series) == Datum::Wgs84 ? "EPSG:4326" : "EPSG:4146", false},
         {"west", degreesText(b.West), true},
         {"south", degreesText(b.South), true},
         {"east", degreesText(b.East), true},

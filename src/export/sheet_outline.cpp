@@ -15,7 +15,9 @@ std::optional<SheetOutline> MakeSheetOutline(const SheetLookup &sheet, DatumConv
 {
     fault = DatumFault::None;
     // The sheet is tested once; its vertices then convert wherever they lie.
-    if (!sheet.OpenSeries && !SheetOnDatumArea(sheet.Bounds, converter, fault))
+    // An outline goes to a GIS in WGS 84: a sheet drawn on another datum is moved.
+    const Datum own = DatumOfSeries(sheet.Series);
+    if (own != Datum::Wgs84 && !SheetOnDatumArea(sheet.Bounds, converter, fault))
         return std::nullopt;
     const std::vector<DegreePoint> ring = SheetOutlineRing(sheet);
     SheetOutline outline;
@@ -23,9 +25,9 @@ std::optional<SheetOutline> MakeSheetOutline(const SheetLookup &sheet, DatumConv
     outline.Ring.reserve(ring.size() + 1);
     for (const DegreePoint &vertex : ring) {
         GeoPoint p{vertex.Latitude, vertex.Longitude};
-        if (!sheet.OpenSeries) {
+        if (own != Datum::Wgs84) {
             const auto moved =
-                converter.convert(p, Datum::Everest, Datum::Wgs84, fault, AreaTest::SheetOnLand);
+                converter.convert(p, own, Datum::Wgs84, fault, AreaTest::SheetOnLand);
             if (!moved)
                 return std::nullopt;
             p = *moved;

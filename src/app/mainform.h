@@ -1,22 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "app/window_layout.h"
-#include "datum/point_reading.h"
-#include "map/index_map.h"
-#include "map/map_types.h"
-#include "map/map_view.h"
-#include "platform/pacing.h"
-#include "walkthrough/step_controller.h"
-#include "walkthrough/walkthrough.h"
-#include "walkthrough/walkthrough_state.h"
+#include "session/session.h"
+#include "session/window_layout.h"
 
 #include <QWidget>
 
 #include <array>
 #include <memory>
 #include <optional>
-#include <vector>
 
 class QAction;
 class QGroupBox;
@@ -26,21 +18,22 @@ class QRadioButton;
 class QScrollArea;
 class QTimer;
 class QToolButton;
-class QButtonGroup;
 class QComboBox;
-class QCompleter;
 class QLineEdit;
-class QStringListModel;
 class QPushButton;
 
 namespace quadrivo {
 
 class DigitEdit;
+class InputPanel;
+class NumberPanel;
 class PictureBox;
+class StepsPanel;
 class TForm1;
+class ToolBar;
 
-// The main window: owns the controls and their handlers, and the shared state of the map and
-// the walkthrough, which the subsystems work on.
+// The main window: a view over one session (the map, the walkthrough and the point entered),
+// made of panels that each make their controls; the window binds them to its handlers.
 class TMainForm : public QWidget {
     Q_OBJECT
 public:
@@ -69,7 +62,7 @@ public:
 
     bool IsInputOK();
     void PerformAction(int Index);
-    void WaitPaced(int Seconds, int Ticks) { m_pacer.WaitPaced(Seconds, Ticks); }
+    void WaitPaced(int Seconds, int Ticks) { pacer().WaitPaced(Seconds, Ticks); }
 
     // Sets the six fields to the map point under a click on the idle map; false when the click
     // is not on the map's graticule.
@@ -80,13 +73,14 @@ public:
     void chooseLanguage(int index);
     // Writes the point into the six fields, as if typed; START reads them.
     void setPointFields(const DmsAngle &latitude, const DmsAngle &longitude);
-    // Returns to idle if needed, puts the point into the fields and starts the walkthrough; the
-    // point is in the datum of the series asked for.
-    bool showMe(const DmsAngle &latitude, const DmsAngle &longitude, bool openSeries = false);
+    // Returns to idle if needed, chooses the numbering system (an index into NumberingSystems),
+    // puts the point into the fields and starts the walkthrough; the point is in the datum of
+    // that system's sheets.
+    bool showMe(const DmsAngle &latitude, const DmsAngle &longitude, int system = 0);
 
     // The datum of the point in the fields; the series' walkthroughs each use the point in
     // their own datum.
-    Datum datum() const { return m_datum; }
+    Datum datum() const { return m_session->entry().datum(); }
     void setDatum(Datum datum);
     // Fills the fields (and, for decimal degrees and geo: URIs, the datum WGS 84) from a pasted
     // coordinate pair. A lone number is left to the field; other text is refused in one line
@@ -104,14 +98,15 @@ public:
     // suffix), asking for the name when none is given; false after telling the user why not.
     bool saveSheetOutline(QString fileName = {});
 
-    // State, for the command line's headless run and for tests.
-    WalkthroughState &state() { return m_state; }
-    MapView &view() { return m_view; }
-    const MapData &mapData() const { return m_mapData; }
-    Pacer &pacer() { return m_pacer; }
-    IndexMap &indexMap() { return *m_indexMap; }
-    Walkthrough &walkthrough() { return *m_walkthrough; }
-    StepController &controller() { return *m_controller; }
+    // The session the window shows, and its parts, for tests.
+    Session &session() { return *m_session; }
+    WalkthroughState &state() { return m_session->state(); }
+    MapView &view() { return m_session->view(); }
+    const MapData &mapData() const { return m_session->mapData(); }
+    Pacer &pacer() { return m_session->pacer(); }
+    IndexMap &indexMap() { return m_session->indexMap(); }
+    Walkthrough &walkthrough() { return m_session->walkthrough(); }
+    StepController &controller() { return m_session->controller(); }
     bool stepRunning() const { return m_stepDepth > 0; }
 
     // Controls under the names of the window's design.
@@ -163,7 +158,6 @@ public:
 
     // Text of the sheet number under "Sheet Number".
     QString sheetNumberShown() const;
-    int speedItemIndex() const;
 
 signals:
     // The window was closed and no step is running any more: the program may end.
@@ -175,70 +169,46 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void createFrame(std::shared_ptr<PaceClock> clock);
+    void createInputPanel();
+    void createStepsPanel();
+    void createNumberPanel();
+    void createToolBar();
+    void createTimers();
+    void setTabOrders();
+    void bindPanels();
+    void bindPlaceSearch();
     void FormCreate();
-    void buildControls();
-    void layoutToolBar();
-    void setMemoFont(int points, const QColor &colour);
-    void setMemoColour(const QColor &colour);
-    void setMemoLines(const QStringList &lines);
     // Shows what the step controller says the window must show.
     void applyView(const StepView &view);
-    void setLabel9Text(const QString &text);
-    void setStepLabelStyle(int index, const QColor &colour, bool bold);
     void finishStep();
     void readFieldBeingEdited();
     void chooseSeries(int index);
     void chooseDatum(int index);
-    // The state's point: the typed one in the datum of the chosen series' sheets.
+    // The state's point: the entry's in the datum of the chosen system's sheets; the search
+    // field forgets a place the point no longer is.
     void syncPoint();
     // The point in the other datum and the notes; PROJ is not loaded for them before the
     // opening zoom is over.
     void updateDatumLine();
-    void showDatumNote(const QString &text, const QString &details, bool refusal);
+    void showOtherDatumLine(const PointReading &reading);
+    void showDatumNotes(const PointReading &reading);
     void quitIfIdle();
-    void addShortcuts();
     // Every text the window sets itself, in the language installed.
     void retranslateUi();
 
-    MapData m_mapData;
-    MapView m_view;
-    Pacer m_pacer;
-    WalkthroughState m_state;
-    std::unique_ptr<IndexMap> m_indexMap;
-    std::unique_ptr<Walkthrough> m_walkthrough;
-    // The old series' walkthrough and the Open Series'; m_controller is the chosen one.
-    std::array<std::unique_ptr<StepController>, 2> m_controllers;
-    StepController *m_controller = nullptr;
-    QStringList m_memoLines;
-    bool m_memoIdle = true;
+    std::unique_ptr<Session> m_session;
+    std::unique_ptr<InputPanel> m_input;
+    std::unique_ptr<StepsPanel> m_steps;
+    std::unique_ptr<NumberPanel> m_number;
+    std::unique_ptr<ToolBar> m_toolBar;
     int m_stepDepth = 0;
     bool m_quitWhenStepEnds = false;
     bool m_quitEmitted = false;
     bool m_appearRunning = false;
-    QString m_label9Text;
-    DmsAngle m_typedLatitude;
-    DmsAngle m_typedLongitude;
-    Datum m_datum = Datum::Everest;
-    std::optional<DatumFault> m_pointFault; // the chosen series' datum cannot be had
+    std::optional<DatumFault> m_pointFault; // the chosen system's datum cannot be had
     bool m_datumLineWanted = false;
-    std::unique_ptr<class PlaceIndex> m_places; // read on the first search
-    QCompleter *m_placeCompleter = nullptr;
-    QStringListModel *m_placeModel = nullptr;
-    std::vector<int> m_suggestedPlaces; // the model's rows, as places
-    std::optional<std::pair<DmsAngle, DmsAngle>> m_placePoint; // the chosen place, as filled in
-    // A pasted point or a chosen place exactly as given, with the fields it filled in (the
-    // seconds that hold it); its numbers come from it while the fields still show those.
-    struct ExactEntry {
-        ExactAngle Latitude;
-        ExactAngle Longitude;
-        DmsAngle FieldsLatitude;
-        DmsAngle FieldsLongitude;
-    };
-    std::optional<ExactEntry> m_exactEntry;
-    std::optional<ExactEntry> exactEntry() const;
-    // The point the fields stand for, in m_datum: the exact entry while it holds, else the
-    // fields' whole seconds.
-    GeoPoint typedPoint() const;
+    bool m_placeShown = false; // the search field names the place the point is
     const QEvent *m_lastWheel = nullptr;
     quint64 m_lastWheelTime = 0;
 };

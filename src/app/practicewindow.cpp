@@ -5,6 +5,7 @@
 #include "numbering/field_parse.h"
 #include "places/place_index.h"
 #include "platform/named_colours.h"
+#include "session/place_search_model.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -185,10 +186,9 @@ std::string comparable(const QString &answer)
 PracticeWindow::PracticeWindow(quint32 seed, QWidget *parent)
     : QWidget(parent, Qt::Window), m_rng(seed), m_pointLabel(new QLabel(this)),
       m_numberingCombo(new QComboBox(this)), m_scaleCombo(new QComboBox(this)),
-      m_placesCheck(new QCheckBox(this)),
-      m_answerEdit(new QLineEdit(this)), m_checkButton(new QPushButton(this)),
-      m_newPointButton(new QPushButton(this)), m_showMeButton(new QPushButton(this)),
-      m_resultLabel(new QLabel(this)),
+      m_placesCheck(new QCheckBox(this)), m_answerEdit(new QLineEdit(this)),
+      m_checkButton(new QPushButton(this)), m_newPointButton(new QPushButton(this)),
+      m_showMeButton(new QPushButton(this)), m_resultLabel(new QLabel(this)),
       m_scoreLabel(new QLabel(this))
 {
     setObjectName("PracticeWindow");
@@ -224,6 +224,24 @@ PracticeWindow::PracticeWindow(quint32 seed, QWidget *parent)
     m_scoreLabel->setObjectName("scoreLabel");
     m_scoreLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
+    layOutControls();
+    bindControls();
+
+    retranslateUi();
+    setMinimumSize(440, 240);
+    resize(minimumSizeHint().expandedTo(QSize(480, 260)));
+
+    m_point = RandomCoveredPoint(m_rng);
+    showQuestion();
+    updatePlaceholder();
+    updateScore();
+    m_answerEdit->setFocus();
+}
+
+PracticeWindow::~PracticeWindow() = default;
+
+void PracticeWindow::layOutControls()
+{
     auto *form = new QFormLayout;
     form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
     m_pointCaption = new QLabel(this);
@@ -253,7 +271,10 @@ PracticeWindow::PracticeWindow(quint32 seed, QWidget *parent)
     layout->addLayout(buttons);
     layout->addWidget(m_resultLabel, 1);
     layout->addWidget(m_scoreLabel);
+}
 
+void PracticeWindow::bindControls()
+{
     setTabOrder(m_numberingCombo, m_scaleCombo);
     setTabOrder(m_scaleCombo, m_placesCheck);
     setTabOrder(m_placesCheck, m_answerEdit);
@@ -279,19 +300,7 @@ PracticeWindow::PracticeWindow(quint32 seed, QWidget *parent)
     });
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
-
-    retranslateUi();
-    setMinimumSize(440, 240);
-    resize(minimumSizeHint().expandedTo(QSize(480, 260)));
-
-    m_point = RandomCoveredPoint(m_rng);
-    showQuestion();
-    updatePlaceholder();
-    updateScore();
-    m_answerEdit->setFocus();
 }
-
-PracticeWindow::~PracticeWindow() = default;
 
 void PracticeWindow::retranslateUi()
 {
@@ -336,10 +345,6 @@ void PracticeWindow::askAboutPlaces(bool places)
     if (places == askingAboutPlaces())
         return;
     if (places) {
-        if (!m_places) {
-            m_places = std::make_unique<PlaceIndex>();
-            PlaceIndex::loadResource(*m_places);
-        }
         drawPlace();
     } else {
         m_placeIndex = -1;
@@ -359,7 +364,7 @@ void PracticeWindow::askAboutPlaces(bool places)
 // generator.
 void PracticeWindow::drawPlace()
 {
-    const std::vector<Place> &all = m_places->places();
+    const std::vector<Place> &all = SharedPlaces().places();
     if (all.empty()) {
         m_placeIndex = -1;
         return;
@@ -400,7 +405,7 @@ void PracticeWindow::showQuestion()
     const QString scale =
         FactsOf(currentSeries()) ? QString::fromLatin1(FactsOf(currentSeries())->ScaleName) : "";
     m_pointLabel->setText(
-        tr("Which %1 sheet holds %2?").arg(scale, m_places->label(m_placeIndex)));
+        tr("Which %1 sheet holds %2?").arg(scale, SharedPlaces().label(m_placeIndex)));
     m_pointLabel->setToolTip(tr("%1 in WGS 84, as GPS gives it").arg(pointText(m_placeWgs84)));
 }
 

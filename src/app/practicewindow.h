@@ -20,8 +20,6 @@ class QPushButton;
 
 namespace quadrivo {
 
-class PlaceIndex;
-
 // A modeless window that asks for the sheet number of random covered points and keeps a
 // score while it is open. The seed fixes the sequence of points.
 class PracticeWindow : public QWidget {
@@ -70,6 +68,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void layOutControls();
+    void bindControls();
     void retranslateUi();
     void showResult(const QString &text, const QColor &colour);
     void updateScore();
@@ -80,8 +80,8 @@ private:
 
     std::mt19937 m_rng;
     PracticePoint m_point;
-    // The place asked about (-1 for a point), its coordinate in WGS 84 and on Everest.
-    std::unique_ptr<PlaceIndex> m_places;
+    // The place asked about (-1 for a point), as an index into SharedPlaces(), and its
+    // coordinate in WGS 84 and on Everest.
     int m_placeIndex = -1;
     PracticePoint m_placeWgs84;
     PracticePoint m_placeEverest;

@@ -23,7 +23,6 @@ inline const QColor clFuchsia{0xFF, 0x00, 0xFF};
 inline const QColor clCream{0xFF, 0xFB, 0xF0};
 
 // The index map: the outline of the country, the land inside it and the 4° graticule.
-inline const QColor kMapOutlinePen{0xFF, 0xC6, 0x8C};
 inline const QColor kMapOutlineFill{0xFF, 0xF3, 0xE8};
 inline const QColor kMapGraticule = clGray;
 

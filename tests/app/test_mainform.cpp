@@ -516,8 +516,9 @@ TEST_F(MainFormTest, ShowMeFromPracticeRunsTheWalkthroughForThePoint)
     EXPECT_EQ(form->Edits[0]->text(), "21");
     EXPECT_EQ(form->Edits[3]->text(), "88");
     // An Open Series question is shown in the Open Series' walkthrough.
-    ASSERT_TRUE(form->showMe(DmsAngle{21, 0, 0}, DmsAngle{88, 0, 0}, true));
-    EXPECT_EQ(form->SeriesChoice->currentIndex(), 1);
+    const int open = SystemIndexOfKey("open");
+    ASSERT_TRUE(form->showMe(DmsAngle{21, 0, 0}, DmsAngle{88, 0, 0}, open));
+    EXPECT_EQ(form->SeriesChoice->currentIndex(), open);
     EXPECT_EQ(form->sheetNumberShown(), "F45");
 }
 

@@ -248,5 +248,28 @@ TEST_F(MainFormDatumTest, FindingAPlaceFillsTheFieldsInWgs84)
     }
 }
 
+TEST_F(MainFormDatumTest, ARefusedPointLeavesThePlaceAndADifferentOneForgetsIt)
+{
+    form->PlaceSearch->setText("munnar");
+    QTest::keyClick(form->PlaceSearch, Qt::Key_Return);
+    ASSERT_EQ(form->PlaceSearch->text(), "Munnar, Kerala");
+    const QString exact = form->OtherDatumLabel->text();
+    const DmsAngle latitude = form->state().PointLatitude;
+
+    // Refused: decimal degrees would have made the datum WGS 84 had the point been taken.
+    chooseDatum(0);
+    EXPECT_TRUE(form->pasteCoordinates("2.5, 40.1"));
+    EXPECT_EQ(form->datum(), Datum::Everest);
+    EXPECT_EQ(form->DatumChoice->currentIndex(), 0);
+    EXPECT_EQ(form->OtherDatumLabel->text(), exact);
+    EXPECT_EQ(form->PlaceSearch->text(), "Munnar, Kerala");
+
+    // Taken: the point is the pasted one, no longer the place's.
+    EXPECT_TRUE(form->pasteCoordinates("28.6, 77.2495"));
+    EXPECT_EQ(fields(), kDelhiFix);
+    EXPECT_NE(form->state().PointLatitude, latitude);
+    EXPECT_TRUE(form->PlaceSearch->text().isEmpty());
+}
+
 } // namespace
 } // namespace quadrivo::test

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QAction;
+class QColor;
+class QComboBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QWidget;
+
+namespace quadrivo {
+
+struct StepView;
+
+// What the walkthrough says: the memo, the sheet number under "Sheet Number" with the same
+// sheet's Open Series number, and the note on the datums over the picture's corner; in the row
+// under them, the practice window's button and the language.
+class NumberPanel {
+public:
+    // panel holds the memo and the number, picture the note; window takes the outline's
+    // shortcut.
+    NumberPanel(QWidget *panel, QWidget *picture, QWidget *window);
+    void retranslate();
+
+    // The memo and the number as the view has them.
+    void showView(const StepView &view);
+    void setMemoFont(int points, const QColor &colour);
+    void setMemoColour(const QColor &colour);
+    void setMemoLines(const QStringList &lines);
+    // The number whole, though Label9 may show it cut to its width.
+    const QString &number() const { return m_number; }
+    void setNumber(const QString &text);
+    // An empty text hides the note; a refusal is red.
+    void showDatumNote(const QString &text, const QString &details, bool refusal);
+    // The language in use, as the language choice shows it.
+    void showLanguageInUse();
+
+    QPlainTextEdit *Memo1 = nullptr;
+    QLabel *DatumNote = nullptr;
+    QLabel *Label8 = nullptr; // "Sheet Number"
+    QLabel *Label9 = nullptr; // the number
+    QLabel *OpenSeriesLabel = nullptr;
+    QPushButton *PracticeBtn = nullptr;
+    QComboBox *LanguageChoice = nullptr;
+    QAction *SaveOutlineAction = nullptr; // on Label9's context menu and Ctrl+Shift+S
+
+private:
+    QStringList m_memoLines;
+    bool m_memoIdle = true;
+    QString m_number = "1";
+};
+
+} // namespace quadrivo

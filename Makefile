@@ -1,4 +1,5 @@
-# Quadrivo: `make run` starts the program, `make test` runs the whole suite.
+# Quadrivo: `make run` starts the program, `make test` runs the whole suite, `make test-console`
+# builds and tests the console-only build (no window, no Qt Widgets) in build/console.
 # Both install what is missing (Debian/Ubuntu, apt-get), configure, build, and are quiet when
 # nothing is missing.
 
@@ -11,7 +12,9 @@ PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools lib
             locales poppler-utils
 STAMP    := build/.packages-ok
 
-.PHONY: all run test setup build clean bench screenshots
+CONSOLE  := build/console
+
+.PHONY: all run test test-console setup build clean bench screenshots
 
 all: build
 
@@ -42,15 +45,25 @@ build: $(BUILD)/build.ninja
 
 run: build
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
-	  $(BUILD)/src/app/quadrivo; \
+	  $(BUILD)/src/program/quadrivo; \
 	else \
 	  echo "No display: running the walkthrough headless for 24°25'0\" N 73°25'0\" E."; \
-	  $(BUILD)/src/app/quadrivo --walkthrough 24:25:0 73:25:0 --out $(BUILD)/walkthrough && \
+	  $(BUILD)/src/program/quadrivo --walkthrough 24:25:0 73:25:0 --out $(BUILD)/walkthrough && \
 	  echo "The pictures of the four steps are in $(BUILD)/walkthrough/"; \
 	fi
 
 test: build
 	@cd $(BUILD) && if ctest --output-on-failure --timeout 600 -j2 > ctest.log 2>&1; then \
+	  tail -n 3 ctest.log; \
+	else \
+	  grep -v -E '^ *[0-9]+/[0-9]+ Test +#[0-9]+: .* Passed' ctest.log; exit 1; \
+	fi
+
+test-console: $(STAMP)
+	@cmake -S . -B $(CONSOLE) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUADRIVO_BUILD_GUI=OFF >/dev/null
+	@out=$$(cmake --build $(CONSOLE) -- --quiet 2>&1) || { echo "$$out"; exit 1; }; \
+	echo "$$out" | grep -v -e '^ninja: no work to do' -e '^$$' || true
+	@cd $(CONSOLE) && if ctest --output-on-failure --timeout 600 -j2 > ctest.log 2>&1; then \
 	  tail -n 3 ctest.log; \
 	else \
 	  grep -v -E '^ *[0-9]+/[0-9]+ Test +#[0-9]+: .* Passed' ctest.log; exit 1; \

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The batch's CSV reader and the batch itself. First byte: how many bytes the source hands out
 // at a time (1 to 256), so records split across chunks at every place; the rest is the file.
-#include "app/batch.h"
-#include "app/csv.h"
+#include "cli/batch.h"
+#include "cli/csv.h"
 
 #include <QString>
 #include <QTextStream>

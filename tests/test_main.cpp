@@ -1,11 +1,23 @@
 // SPDX-License-Identifier: MIT
+#ifdef QUADRIVO_TEST_WITHOUT_WIDGETS
+#include <QGuiApplication>
+#else
 #include <QApplication>
+#endif
 #include <QDir>
 #include <QFile>
 
 #include <cstring>
 #include <unistd.h>
 #include <gtest/gtest.h>
+
+// One application for the whole run: with widgets where the window is built; pictures and fonts
+// only in the console-only build, as its program has.
+#ifdef QUADRIVO_TEST_WITHOUT_WIDGETS
+using TestApplication = QGuiApplication;
+#else
+using TestApplication = QApplication;
+#endif
 
 int main(int argc, char **argv)
 {
@@ -30,8 +42,8 @@ int main(int argc, char **argv)
             qputenv("QUADRIVO_DECIMAL_COMMA", "1");
         }
     }
-    QApplication app(argc, argv);
-    QApplication::setApplicationName("Quadrivo");
+    TestApplication app(argc, argv);
+    TestApplication::setApplicationName("Quadrivo");
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -127,6 +127,11 @@ QString indexAreaText()
         .arg(kIndexArea.East);
 }
 
+QString outsideIndexAreaText(const QString &what)
+{
+    return CommandLine::tr("%1 lies outside the index map (%2)").arg(what, indexAreaText());
+}
+
 QString datumName(Datum datum)
 {
     return datum == Datum::Everest ? CommandLine::tr("Everest") : CommandLine::tr("WGS 84");
@@ -190,9 +195,10 @@ QStringList datumNotes(const PointReading &reading)
     }
     if (!near.isEmpty())
         notes << CommandLine::tr("Near a sheet edge: %1. The shift between Everest and WGS 84 is "
-                                 "known only to about 22 m, so the sheet on either side may hold "
+                                 "known only to about %2 m, so the sheet on either side may hold "
                                  "the point.")
-                     .arg(near.join("; "));
+                     .arg(near.join("; "))
+                     .arg(kDatumShiftAccuracyMetres);
     if (finestChanged) {
         const QString scale = QString::fromLatin1(FactsOf(finestChanged->Series)->ScaleName);
         const QString straight = sheetNumberWords(finestChanged->IgnoringDatum);

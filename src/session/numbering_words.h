@@ -20,6 +20,9 @@ QString sheetNumberFaultText(const SheetNumberError &error);
 QString entryFaultText(const EntryFault &fault);
 // The index map's box as messages name it: "4° to 40° N, 64° to 100° E".
 QString indexAreaText();
+// "WHAT lies outside the index map (4° to 40° N, 64° to 100° E)", WHAT already worded: "the point
+// 40.0001 77.5", "the place …", "the box".
+QString outsideIndexAreaText(const QString &what);
 
 // "Everest" or "WGS 84".
 QString datumName(Datum datum);

@@ -87,7 +87,7 @@ QStringList PlaceSearchModel::labels() const
     return result;
 }
 
-PlaceSearchModel::Resolution PlaceSearchModel::resolve(const QString &name) const
+PlaceSearchModel::Resolution PlaceSearchModel::resolve(const QString &name, bool nameClosest) const
 {
     const PlaceIndex &index = places();
     Resolution result;
@@ -98,7 +98,7 @@ PlaceSearchModel::Resolution PlaceSearchModel::resolve(const QString &name) cons
     }
     for (const PlaceMatch &match : best)
         result.namesakes.push_back(match.index);
-    if (!best.empty())
+    if (!best.empty() || !nameClosest)
         return result;
     for (const PlaceMatch &match : index.search(name, kClosestNamed))
         result.closest << index.label(match.index);

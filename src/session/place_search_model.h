@@ -48,7 +48,9 @@ public:
         std::vector<int> namesakes; // equally good places, when there are several
         QStringList closest;        // labels of the nearest names, when nothing matches whole
     };
-    Resolution resolve(const QString &name) const;
+    // Without nameClosest the nearest spellings are not looked for (a millisecond or so, which
+    // a batch of many rows cannot spend on each bad one).
+    Resolution resolve(const QString &name, bool nameClosest = true) const;
 
 private:
     const PlaceIndex *m_places; // nullptr: the shared one

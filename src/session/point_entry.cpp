@@ -80,13 +80,19 @@ void PointEntry::pickOnMap(const DmsAngle &latitude, const DmsAngle &longitude)
 EntryFault PointEntry::readCoordinates(const QString &latitude, const QString &longitude,
                                        Datum datum)
 {
+    return readCoordinatesUtf8(latitude.toStdString(), longitude.toStdString(), datum);
+}
+
+EntryFault PointEntry::readCoordinatesUtf8(std::string_view latitude, std::string_view longitude,
+                                           Datum datum)
+{
     EntryFault fault;
-    const auto lat = ParseCoordinate(latitude.toStdString(), fault.coordinate);
+    const auto lat = ParseCoordinate(latitude, fault.coordinate);
     if (!lat) {
         fault.kind = EntryFault::Kind::Latitude;
         return fault;
     }
-    const auto lon = ParseCoordinate(longitude.toStdString(), fault.coordinate);
+    const auto lon = ParseCoordinate(longitude, fault.coordinate);
     if (!lon) {
         fault.kind = EntryFault::Kind::Longitude;
         return fault;
@@ -143,6 +149,34 @@ bool PointEntry::inFieldRanges() const
 PointReading PointEntry::reading() const
 {
     return ReadPoint(point(), m_datum, DatumConverter::shared());
+}
+
+bool PointEntry::sheetNumbers(std::vector<std::string> &numbers, DatumFault &fault) const
+{
+    fault = DatumFault::None;
+    const Datum other = m_datum == Datum::Everest ? Datum::Wgs84 : Datum::Everest;
+    const std::optional<GeoPoint> converted =
+        DatumConverter::shared().convert(point(), m_datum, other, fault);
+    DmsAngle otherLatitude;
+    DmsAngle otherLongitude;
+    if (converted) {
+        otherLatitude = HoldingSecond(converted->Latitude);
+        otherLongitude = HoldingSecond(converted->Longitude);
+    }
+    numbers.clear();
+    for (const NumberingSystem &system : NumberingSystems) {
+        const bool own = DatumOfSystem(system) == m_datum;
+        for (const SeriesFacts &facts : system.Series) {
+            if (own)
+                numbers.push_back(
+                    BuildSheetNumber(m_fieldsLongitude, m_fieldsLatitude, facts.Series));
+            else if (converted)
+                numbers.push_back(BuildSheetNumber(otherLongitude, otherLatitude, facts.Series));
+            else
+                numbers.emplace_back("-");
+        }
+    }
+    return converted.has_value();
 }
 
 std::optional<std::pair<DmsAngle, DmsAngle>> PointEntry::pointFor(const NumberingSystem &system,

@@ -10,6 +10,8 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace quadrivo {
 
@@ -70,6 +72,9 @@ public:
     void pickOnMap(const DmsAngle &latitude, const DmsAngle &longitude);
     // LAT and LON as a script writes them ("24:25:0", "24°25'0\"", "24.4167"), in datum.
     EntryFault readCoordinates(const QString &latitude, const QString &longitude, Datum datum);
+    // The same from UTF-8 text, as a batch row holds it, without making QStrings of it.
+    EntryFault readCoordinatesUtf8(std::string_view latitude, std::string_view longitude,
+                                   Datum datum);
     // A WGS 84 UTM position: zone ("43N", "43R"), easting and northing in metres.
     EntryFault readUtm(const QString &zone, const QString &easting, const QString &northing);
 
@@ -97,6 +102,11 @@ public:
     // The point in both datums and every system's sheet numbers from the point in that
     // system's own datum.
     PointReading reading() const;
+    // Every system's sheet numbers, in the order of reading()'s lines, from the point in each
+    // system's own datum, without the sheets across a near edge that reading() samples for: one
+    // conversion, which is what a batch row can afford. A number the datum cannot give is "-";
+    // false then, and why in fault.
+    bool sheetNumbers(std::vector<std::string> &numbers, DatumFault &fault) const;
     // The point a system's walkthrough locates: the second that holds it in the datum of the
     // system's sheets; nothing, and why in fault, when that datum cannot be had.
     std::optional<std::pair<DmsAngle, DmsAngle>> pointFor(const NumberingSystem &system,

@@ -1,217 +1,21 @@
 // SPDX-License-Identifier: MIT
-// Points given to the nano-degree within half a second of a division line, through every road a
-// point comes in by: each number the program gives must hold the point by the edges --bounds
-// prints, compared in whole units, never in floating point.
+// Points given to the nano-degree within half a second of a division line, pasted into the
+// window: each walkthrough must end on the sheet --sheet gives (the console's roads in are in
+// its own tests).
 #include "app/mainform.h"
-#include "numbering/coordinate_parse.h"
 #include "support/command_line_run.h"
 #include "support/main_form_fixture.h"
 
 #include <QComboBox>
-#include <QFile>
-#include <QLineEdit>
-#include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <map>
-#include <random>
-
 namespace quadrivo::test {
 namespace {
 
-struct TestPoint {
-    QString lat; // 9-decimal degrees, as a GPS gives them
-    QString lon;
-    Datum datum = Datum::Wgs84;
-};
-
-// "23.999950001" from a count of nano-degrees.
-QString nanoDegreesText(int64_t nano)
-{
-    return QString("%1.%2").arg(nano / 1'000'000'000).arg(nano % 1'000'000'000, 9, 10, QChar('0'));
-}
-
-// Points within half a second of the lines every 3' (the Open Series' 1:10,000) or 7'30" (both
-// series' 1:25,000 and all the lines above them), over the land where both datums are known.
-std::vector<TestPoint> pointsNearLines(int count, unsigned seed)
-{
-    std::mt19937 random(seed);
-    std::uniform_int_distribution<int> kind(0, 1);
-    std::uniform_int_distribution<int64_t> half(-138'888, 138'888); // 0.5" in nano-degrees
-    const auto nearLine = [&](int64_t fromDegree, int64_t toDegree) {
-        const int64_t step = kind(random) ? 180 : 450; // [seconds]
-        std::uniform_int_distribution<int64_t> line(fromDegree * 3600 / step, toDegree * 3600 / step);
-        return line(random) * step * 1'000'000'000 / 3600 + half(random);
-    };
-    std::vector<TestPoint> points;
-    for (int i = 0; i < count; ++i)
-        points.push_back({nanoDegreesText(nearLine(20, 28)), nanoDegreesText(nearLine(73, 86)),
-                          i % 3 == 0 ? Datum::Everest : Datum::Wgs84});
-    return points;
-}
-
-QStringList datumArguments(const TestPoint &p)
-{
-    return {"--datum", p.datum == Datum::Wgs84 ? "wgs84" : "everest"};
-}
-
-// Every series' number --sheet prints, by the line's key ("1:50,000", "Open Series 1:50,000").
-std::map<QString, QString> sheetNumbers(const TestPoint &p)
-{
-    const CommandLineRun run = runQuadrivo(QStringList{"--sheet", p.lat, p.lon} + datumArguments(p));
-    EXPECT_EQ(run.status, 0) << run.err.toStdString();
-    std::map<QString, QString> numbers;
-    for (const QString &line : linesOf(run.out)) {
-        const QStringList cells = line.split('\t');
-        if (cells.size() >= 2 && cells[0].contains("1:"))
-            numbers[cells[0]] = cells[1];
-    }
-    EXPECT_EQ(numbers.size(), 10u) << run.out.toStdString();
-    return numbers;
-}
-
-// The edges --bounds prints [seconds of arc]: west, east, south, north.
-std::array<int64_t, 4> boundsOf(const QString &number)
-{
-    static std::map<QString, std::array<int64_t, 4>> known;
-    if (const auto found = known.find(number); found != known.end())
-        return found->second;
-    const CommandLineRun run = runQuadrivo({"--bounds", number});
-    EXPECT_EQ(run.status, 0) << number.toStdString();
-    static const QRegularExpression dms("^(\\d+)°(\\d+)'(\\d+)\"$");
-    std::array<int64_t, 4> edges{};
-    const QStringList lines = linesOf(run.out);
-    for (int i = 0; i < 4 && i < lines.size(); ++i) {
-        const auto m = dms.match(lines[i].section('\t', 1));
-        EXPECT_TRUE(m.hasMatch()) << lines[i].toStdString();
-        edges[size_t(i)] = m.captured(1).toLongLong() * 3600 + m.captured(2).toLongLong() * 60 +
-                           m.captured(3).toLongLong();
-    }
-    known[number] = edges;
-    return edges;
-}
-
-// Whether the sheet holds the point by its half-open edges (south and west belong to it).
-bool holds(const QString &number, const ExactAngle &lat, const ExactAngle &lon)
-{
-    const auto [west, east, south, north] = boundsOf(number);
-    return ExactAngle::fromSeconds(south) <= lat && lat < ExactAngle::fromSeconds(north) &&
-           ExactAngle::fromSeconds(west) <= lon && lon < ExactAngle::fromSeconds(east);
-}
-
-ExactAngle exact(const QString &degrees)
-{
-    CoordinateError error;
-    return *ParseCoordinate(degrees.toStdString(), error);
-}
-
-// Where the point lies in the datum of the series the key names: as given, or as --sheet's
-// line for the other datum puts it (which the numbers of that series come from).
-std::pair<ExactAngle, ExactAngle> pointIn(const TestPoint &p, bool openSeries)
-{
-    const Datum wanted = openSeries ? Datum::Wgs84 : Datum::Everest;
-    if (wanted == p.datum)
-        return {exact(p.lat), exact(p.lon)};
-    const PointReading r =
-        ReadPoint({exact(p.lat).degrees(), exact(p.lon).degrees()}, p.datum, DatumConverter::shared());
-    return {ExactAngle::fromDouble(r.in(wanted).Latitude), ExactAngle::fromDouble(r.in(wanted).Longitude)};
-}
-
-} // namespace
-
-TEST(Exactness, SheetAndBatchNumbersHoldThePointByTheEdgesBoundsPrints)
-{
-    const std::vector<TestPoint> points = pointsNearLines(150, 20261216);
-    QTemporaryDir dir;
-    QFile csv(dir.filePath("points.csv"));
-    ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
-    csv.write("lat,lon,datum\n");
-    for (const TestPoint &p : points)
-        csv.write(QString("%1,%2,%3\n")
-                      .arg(p.lat, p.lon, p.datum == Datum::Wgs84 ? "wgs84" : "everest")
-                      .toUtf8());
-    csv.close();
-    const CommandLineRun batch = runQuadrivo({"--batch", csv.fileName()});
-    ASSERT_EQ(batch.status, 0) << batch.err.toStdString();
-    const QStringList rows = linesOf(batch.out);
-    ASSERT_EQ(rows.size(), qsizetype(points.size()) + 1);
-    const QStringList header = rows[0].split(',');
-
-    int checked = 0;
-    for (size_t i = 0; i < points.size(); ++i) {
-        const TestPoint &p = points[i];
-        SCOPED_TRACE((p.lat + " " + p.lon).toStdString());
-        const QStringList cells = rows[qsizetype(i) + 1].split(',');
-        for (const auto &[key, number] : sheetNumbers(p)) {
-            const bool open = key.startsWith("Open Series");
-            const auto [lat, lon] = pointIn(p, open);
-            EXPECT_TRUE(holds(number, lat, lon)) << key.toStdString() << " " << number.toStdString();
-            ++checked;
-            // The batch's column for the same scale gives the same sheet.
-            const QString column = QString(open ? "open_" : "old_") +
-                                   key.section("1:", 1).remove(",000,000").remove(",000").toLower();
-            const qsizetype at = header.indexOf(column == "old_1" || column == "open_1"
-                                                    ? column + "m"
-                                                    : column + "k");
-            ASSERT_GE(at, 0) << column.toStdString();
-            EXPECT_EQ(cells.value(at), number) << column.toStdString();
-        }
-    }
-    EXPECT_EQ(checked, 1500);
-}
-
-// What the ways in by other forms of the same ground give, and the ends of the area.
-TEST(Exactness, ExamplesOfEveryRoadIn)
-{
-    const struct {
-        const char *name;
-        QStringList arguments;
-        int status;
-        QString expected; // a line of the output, or the start of the error
-    } rows[] = {
-        {"DecimalHalfASecondSouthOfAnEdge",
-         {"--sheet", "23.99995", "77.6", "--datum", "wgs84"}, 0, "Open Series 1:10,000\tF43F9C"},
-        {"TheSameGroundAsUtm", {"--sheet", "--utm", "43N", "764510.061", "2656663.178"}, 0,
-         "Open Series 1:10,000\tF43F9C"},
-        {"DecimalSecondsOnEverest", {"--sheet", "23:59:59.9", "77:36:00"}, 0, "1:25,000\t55E/9/NW"},
-        {"ElevenMetresNorthOfTheMap", {"--sheet", "40.0001", "77.5"}, 2,
-         "quadrivo: the point 40.0001 77.5 lies outside the index map"},
-        {"BandLetterAgainstTheNorthing", {"--sheet", "--utm", "43S", "764510.061", "2656663.178"}, 2,
-         "quadrivo: the UTM band letter S does not hold this northing"},
-        {"KanyakumarisSheet", {"--bounds", "58H/12", "--datum", "wgs84"}, 0, "NW WGS 84\t8.2517548\t77.4988318"},
-        {"AllFourCornersOfSheet43", {"--bounds", "43", "--datum", "wgs84"}, 0, "NW WGS 84\t35.9992557\t71.9994108"},
-        {"Dhaka", {"--sheet", "23.71", "90.41", "--datum", "wgs84"}, 0,
-         "Note\tThe old-series numbers are not given, because no datum transformation holds here"},
-        {"Jaffna", {"--sheet", "9.66", "80.01", "--datum", "wgs84"}, 0,
-         "Note\tThe old-series numbers are not given, because no datum transformation holds here"},
-        {"AmbiguousPlace", {"--place", "Manali"}, 2, "quadrivo: several places are named \"Manali\""},
-    };
-    for (const auto &row : rows) {
-        SCOPED_TRACE(row.name);
-        const CommandLineRun run = runQuadrivo(row.arguments);
-        EXPECT_EQ(run.status, row.status) << run.err.toStdString();
-        const QStringList lines = linesOf(run.out);
-        if (row.status == 0)
-            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
-                                    [&](const QString &l) { return l.startsWith(row.expected); }))
-                << run.out.toStdString();
-        else
-            EXPECT_TRUE(run.err.startsWith(row.expected)) << run.err.toStdString();
-    }
-    // Sheets any part of which is on the land are placed whole: Kanyakumari's, and the 1:1M
-    // sheets west of 72° E that hold Rajasthan, Gujarat and Kutch.
-    EXPECT_EQ(runQuadrivo({"--export", "geojson", "58H/12/SW"}).status, 0);
-    const CommandLineRun neighbours = runQuadrivo({"--export", "geojson", "--neighbours", "45"});
-    for (const char *n : {"39", "40", "41", "44", "46"})
-        EXPECT_TRUE(neighbours.out.contains(QString("\"number\":\"%1\"").arg(n))) << n;
-}
-
-// The window's paste and the handout give what --sheet gives for the same points.
+// The window's walkthrough of a pasted point ends on the sheet --sheet gives for it.
 class ExactnessInTheWindow : public MainFormTest {
 protected:
     QString runWalkthrough(int series)
@@ -226,6 +30,8 @@ protected:
     }
 };
 
+} // namespace
+
 TEST_F(ExactnessInTheWindow, PastedPointsWalkToTheSheetsThatHoldThem)
 {
     for (TestPoint p : pointsNearLines(6, 7)) {
@@ -235,23 +41,6 @@ TEST_F(ExactnessInTheWindow, PastedPointsWalkToTheSheetsThatHoldThem)
         const std::map<QString, QString> numbers = sheetNumbers(p);
         EXPECT_EQ(runWalkthrough(0), numbers.at("1:25,000"));
         EXPECT_EQ(runWalkthrough(1), numbers.at("Open Series 1:10,000"));
-    }
-}
-
-TEST(Exactness, HandoutListsTheNumbersSheetGives)
-{
-    QTemporaryDir dir;
-    int i = 0;
-    for (const TestPoint &p : pointsNearLines(2, 11)) {
-        SCOPED_TRACE((p.lat + " " + p.lon).toStdString());
-        const QString pdf = dir.filePath(QString("h%1.pdf").arg(i));
-        const CommandLineRun run = runQuadrivo(QStringList{"--walkthrough", p.lat, p.lon} +
-                                               datumArguments(p) +
-                                               QStringList{"--series", i++ % 2 ? "open" : "old", "--pdf", pdf});
-        ASSERT_EQ(run.status, 0) << run.err.toStdString();
-        const QString text = pdfText(pdf).simplified() + " ";
-        for (const auto &[key, number] : sheetNumbers(p))
-            EXPECT_TRUE(text.contains(" " + number + " ")) << key.toStdString() << " " << number.toStdString();
     }
 }
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Sheet outlines for a GIS: quadrivo --export and the window's "Save sheet outline…".
-#include "app/command_line.h"
+#include "cli/command_line.h"
 #include "datum/point_reading.h"
 #include "numbering/exact_angle.h"
 #include "numbering/reverse_lookup.h"

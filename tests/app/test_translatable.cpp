@@ -3,7 +3,7 @@
 // text it is asked for, no unmarked words are left in the window, the steps or the command line;
 // and in Hindi no English words are left.
 #include "app/aboutbox.h"
-#include "app/command_line.h"
+#include "cli/command_line.h"
 #include "app/descriptionform.h"
 #include "session/language.h"
 #include "app/mainform.h"

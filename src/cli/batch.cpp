@@ -1,19 +1,18 @@
 // SPDX-License-Identifier: MIT
-#include "app/batch.h"
+#include "cli/batch.h"
 
-#include "app/command_output.h"
-#include "session/numbering_words.h"
-#include "datum/point_reading.h"
-#include "numbering/coordinate_parse.h"
+#include "cli/command_output.h"
+#include "cli/series_keys.h"
+#include "numbering/numbering_system.h"
 #include "numbering/quote_text.h"
-#include "places/place_index.h"
+#include "session/numbering_words.h"
+#include "session/place_search_model.h"
+#include "session/point_entry.h"
 
 #include <QCoreApplication>
 #include <QFile>
 
 #include <algorithm>
-#include <cstdio>
-#include <optional>
 
 namespace quadrivo {
 
@@ -86,16 +85,15 @@ QString csvFaultText(CsvFault fault)
     return {};
 }
 
-// Works out one row's numbers into the added columns; returns the error text, empty when all
-// were given.
+// Works out one row's numbers into the added columns (none when the row is refused before
+// them); returns the error text, empty when all were given.
 class RowReader {
 public:
     RowReader(const Columns &columns) : m_columns(columns) {}
 
-    QString read(const std::vector<std::string> &row, std::array<std::string, 10> &numbers)
+    QString read(const std::vector<std::string> &row, std::vector<std::string> &numbers)
     {
-        for (std::string &n : numbers)
-            n.clear();
+        numbers.clear();
         const auto field = [&row](int column) -> std::string_view {
             return column >= 0 && size_t(column) < row.size()
                        ? std::string_view(row[size_t(column)])
@@ -103,10 +101,10 @@ public:
         };
         Datum datum = Datum::Everest;
         bool datumGiven = false;
-        if (const std::string key = folded(field(m_columns.datum)); key == "wgs84") {
+        if (const std::string key = folded(field(m_columns.datum)); key == DatumKey(Datum::Wgs84)) {
             datum = Datum::Wgs84;
             datumGiven = true;
-        } else if (key == "everest") {
+        } else if (key == DatumKey(Datum::Everest)) {
             datumGiven = true;
         } else if (!key.empty()) {
             return CommandLine::tr("datum must be everest or wgs84, not %1")
@@ -118,84 +116,62 @@ public:
                              (m_columns.lat < 0 || m_columns.lon < 0 ||
                               (blankText(field(m_columns.lat)) && blankText(field(m_columns.lon))));
         // The point exactly as the row gives it; each number from the second that holds it.
-        ExactAngle latitude;
-        ExactAngle longitude;
         if (byPlace) {
             if (datumGiven && datum != Datum::Wgs84)
                 return CommandLine::tr("a place is given in WGS 84, not Everest");
-            const QString name = QString::fromUtf8(field(m_columns.place).data(),
-                                                   qsizetype(field(m_columns.place).size()))
-                                     .trimmed();
-            if (name.isEmpty())
-                return CommandLine::tr("no lat and lon, nor a place");
-            const std::vector<PlaceMatch> best = places().bestMatches(name);
-            const QString shown = QString::fromStdString(QuoteForMessage(name.toStdString()));
-            if (best.empty())
-                return CommandLine::tr("no place is named %1").arg(shown);
-            if (best.size() > 1)
-                return CommandLine::tr("several places are named %1; add the state, e.g. %2")
-                    .arg(shown, places().label(best.front().index));
-            datum = Datum::Wgs84;
-            latitude = ExactAngle::fromDouble(best.front().place.latitude);
-            longitude = ExactAngle::fromDouble(best.front().place.longitude);
-        } else {
-            CoordinateError error;
-            const auto lat = ParseCoordinate(field(m_columns.lat), error);
-            if (!lat)
-                return CommandLine::tr("latitude: %1").arg(coordinateFaultText(error));
-            const auto lon = ParseCoordinate(field(m_columns.lon), error);
-            if (!lon)
-                return CommandLine::tr("longitude: %1").arg(coordinateFaultText(error));
-            latitude = *lat;
-            longitude = *lon;
+            if (QString error = readPlace(field(m_columns.place)); !error.isEmpty())
+                return error;
+        } else if (const EntryFault fault = m_entry.readCoordinatesUtf8(
+                       field(m_columns.lat), field(m_columns.lon), datum)) {
+            return entryFaultText(fault);
         }
-        if (!IsInIndexArea(latitude, longitude))
-            return CommandLine::tr("the point lies outside the index map (4° to 40° N, 64° to "
-                                   "100° E)");
+        if (!m_entry.inIndexArea())
+            return outsideIndexAreaText(CommandLine::tr("the point"));
 
-        // Each series from the point in its own datum, as --sheet gives them; one conversion a
-        // row, and the numbers only (no near-edge alternatives), which keeps a row to a few
-        // microseconds.
+        // Each series from the point in its own datum, as --sheet gives them; the numbers only
+        // (no sheets across a near edge), which keeps a row to a few microseconds.
         DatumFault fault;
-        const Datum other = datum == Datum::Everest ? Datum::Wgs84 : Datum::Everest;
-        const std::optional<GeoPoint> converted = DatumConverter::shared().convert(
-            {latitude.degrees(), longitude.degrees()}, datum, other, fault);
-        const DmsAngle typedLatitude = latitude.holdingDms();
-        const DmsAngle typedLongitude = longitude.holdingDms();
-        DmsAngle otherLatitude;
-        DmsAngle otherLongitude;
-        if (converted) {
-            otherLatitude = HoldingSecond(converted->Latitude);
-            otherLongitude = HoldingSecond(converted->Longitude);
-        }
-        for (size_t i = 0; i < AllSeriesTable.size(); ++i) {
-            const SheetSeries series = AllSeriesTable[i].Series;
-            if (DatumOfSeries(series) == datum)
-                numbers[i] = BuildSheetNumber(typedLongitude, typedLatitude, series);
-            else if (converted)
-                numbers[i] = BuildSheetNumber(otherLongitude, otherLatitude, series);
-            else
-                numbers[i] = "-";
-        }
-        return converted ? QString() : datumFaultText(fault);
+        return m_entry.sheetNumbers(numbers, fault) ? QString() : datumFaultText(fault);
     }
 
 private:
-    // Loaded on the first row that names a place, once for the process: it never changes.
-    static const PlaceIndex &places()
+    QString readPlace(std::string_view field)
     {
-        static const PlaceIndex index = [] {
-            PlaceIndex loaded;
-            PlaceIndex::loadResource(loaded);
-            return loaded;
-        }();
-        return index;
+        const QString name = QString::fromUtf8(field.data(), qsizetype(field.size())).trimmed();
+        if (name.isEmpty())
+            return CommandLine::tr("no lat and lon, nor a place");
+        // The nearest spellings of a name that matches nothing cost too much for every bad row.
+        const PlaceSearchModel::Resolution found = m_places.resolve(name, false);
+        const QString shown = QString::fromStdString(QuoteForMessage(name.toStdString()));
+        const PlaceIndex &places = m_places.places();
+        if (!found.namesakes.empty())
+            return CommandLine::tr("several places are named %1; add the state, e.g. %2")
+                .arg(shown, places.label(found.namesakes.front()));
+        if (found.place < 0)
+            return CommandLine::tr("no place is named %1").arg(shown);
+        m_entry.choosePlace(places.places()[size_t(found.place)], places.label(found.place));
+        return {};
     }
 
     Columns m_columns;
+    PointEntry m_entry;
+    PlaceSearchModel m_places;
 };
 
 } // namespace
+
+const std::vector<std::string> &BatchColumns()
+{
+    static const std::vector<std::string> columns = [] {
+        std::vector<std::string> names;
+        for (const NumberingSystem &system : NumberingSystems)
+            for (const SeriesFacts &facts : system.Series)
+                names.push_back(std::string(system.Key) + "_" + ScaleKey(facts.Series));
+        names.emplace_back("error");
+        return names;
+    }();
+    return columns;
+}
 
 int ProcessBatch(const CsvReader::ReadFn &read, const std::function<bool(std::string_view)> &write,
                  QTextStream &err, BatchSummary &summary)
@@ -228,14 +204,13 @@ int ProcessBatch(const CsvReader::ReadFn &read, const std::function<bool(std::st
     }
     const bool crlf = reader.crlf();
     std::string text;
-    for (const char *name : kBatchColumns)
-        fields.emplace_back(name);
+    fields.insert(fields.end(), BatchColumns().begin(), BatchColumns().end());
     appendCsvRecord(text, fields, crlf);
     if (!write(text))
         return 1;
 
     RowReader rows(columns);
-    std::array<std::string, 10> numbers;
+    std::vector<std::string> numbers;
     while ((status = reader.next(fields)) == CsvReader::Status::Record) {
         if (reader.blank())
             continue;
@@ -248,8 +223,9 @@ int ProcessBatch(const CsvReader::ReadFn &read, const std::function<bool(std::st
         if (error.isEmpty())
             error = rows.read(fields, numbers);
         else
-            for (std::string &n : numbers)
-                n.clear();
+            numbers.clear();
+        // A row refused before its numbers gets blank ones.
+        numbers.resize(BatchColumns().size() - 1);
         // Short rows are filled out and long ones cut to the header, so every row has the same
         // columns; the error says so.
         fields.resize(columns.width);

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: MIT
-#include "app/command_line.h"
+#include "cli/command_line.h"
 #include "session/language.h"
+
+#ifdef QUADRIVO_WINDOW
 #include "app/mainform.h"
 
 #include <QApplication>
+#endif
+#include <QGuiApplication>
 #include <QSettings>
 
 #include <cstdio>
@@ -52,6 +56,7 @@ int main(int argc, char **argv)
         return runCommandLine(QGuiApplication::arguments(), out, err);
     }
 
+#ifdef QUADRIVO_WINDOW
     QApplication app(argc, argv);
     QApplication::setApplicationName("Quadrivo");
     installLanguage(app, startLanguage(arguments));
@@ -63,4 +68,15 @@ int main(int argc, char **argv)
                      Qt::QueuedConnection);
     mainForm.showAtStart();
     return app.exec();
+#else
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName("Quadrivo");
+    installLanguage(app, startLanguage(arguments));
+    err << "quadrivo: "
+        << QCoreApplication::translate("CommandLine",
+                                       "this build of quadrivo has no window; see quadrivo --help "
+                                       "for its commands")
+        << Qt::endl;
+    return 2;
+#endif
 }

@@ -20,9 +20,7 @@ struct HandoutStep {
     QString caption;     // as the window lists the step: "Find 1:1M Sheet Number"
     QString sheetNumber; // as shown under "Sheet Number": "45"
     QImage picture;      // the picture the step left behind
-    // The series whose sheet the step finds, for its scale; 0 takes the step's place in the
-    // walkthrough its count belongs to: four steps the old series', five the Open Series'.
-    SheetSeries series = 0;
+    SheetSeries series;  // whose sheet the step finds (the plan's located series), for its scale
 };
 
 struct Handout {
@@ -34,7 +32,7 @@ struct Handout {
 
 // One A4 page for the classroom: the point with its datum, the step pictures with their
 // captions and numbers (four in a 2 × 2 grid, five or six in a 3 × 2 grid), the point's numbers
-// in both series, and the outline's attribution. Needs a QGuiApplication (fonts).
+// in every numbering system, and the outline's attribution. Needs a QGuiApplication (fonts).
 QByteArray renderHandout(const Handout &handout);
 
 } // namespace quadrivo

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "app/handout.h"
+#include "cli/handout.h"
 
-#include "session/numbering_words.h"
+#include "numbering/numbering_system.h"
 #include "numbering/sheet_rules.h"
 #include "platform/named_colours.h"
+#include "session/numbering_words.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -13,6 +14,7 @@
 #include <QPdfWriter>
 
 #include <algorithm>
+#include <array>
 
 namespace quadrivo {
 
@@ -68,18 +70,7 @@ double drawText(QPainter &painter, const QRectF &box, const QString &text, const
     return used.height();
 }
 
-// The series a step finds, when it does not say.
-SheetSeries seriesOfStep(const HandoutStep &step, size_t index, size_t count)
-{
-    if (step.series != 0)
-        return step.series;
-    if (count == OpenSeriesTable.size() && index < count)
-        return OpenSeriesTable[index].Series;
-    return index < WalkthroughSeries.size() ? WalkthroughSeries[index] : 0;
-}
-
-void drawStep(QPainter &painter, const QRectF &cell, int index, const HandoutStep &step,
-              SheetSeries series)
+void drawStep(QPainter &painter, const QRectF &cell, int index, const HandoutStep &step)
 {
     const double captionHeight =
         drawText(painter, cell,
@@ -102,11 +93,17 @@ void drawStep(QPainter &painter, const QRectF &cell, int index, const HandoutSte
     painter.setPen(clBlack);
     drawText(painter, numberBox,
              QCoreApplication::translate("Handout", "Sheet number %1 (%2)")
-                 .arg(step.sheetNumber, scaleName(series)),
+                 .arg(step.sheetNumber, scaleName(step.series)),
              font(10), Qt::AlignHCenter | Qt::AlignTop);
 }
 
-// The point's numbers at every scale, old series beside Open Series.
+// The heading of each numbering system's column of the number table.
+constexpr std::array<const char *, NumberingSystems.size()> kSystemColumns = {
+    QT_TRANSLATE_NOOP("Handout", "Sheet"), QT_TRANSLATE_NOOP("Handout", "Open Series")};
+
+// The point's numbers at every scale, a column for each numbering system; a row for each scale
+// of the first system, and for each scale of a later one that no earlier system shares cells
+// with.
 double drawNumberTable(QPainter &painter, const QRectF &area, const Handout &handout)
 {
     double y = area.top();
@@ -115,18 +112,22 @@ double drawNumberTable(QPainter &painter, const QRectF &area, const Handout &han
                   font(11, true));
     y += mm(1);
     const double rowHeight = QFontMetricsF(font(10), painter.device()).height() * 1.25;
-    const double columns[3] = {area.left(), area.left() + mm(40), area.left() + mm(85)};
-    auto row = [&](const QString &a, const QString &b, const QString &c, bool bold) {
-        const QString cells[3] = {a, b, c};
-        for (int i = 0; i < 3; ++i)
-            drawText(painter, QRectF(columns[i], y, mm(45), rowHeight), cells[i], font(10, bold));
+    const auto columnLeft = [&](size_t column) {
+        return area.left() + (column == 0 ? 0 : mm(40) + mm(45) * double(column - 1));
+    };
+    auto row = [&](const QStringList &cells, bool bold) {
+        for (qsizetype i = 0; i < cells.size(); ++i)
+            drawText(painter, QRectF(columnLeft(size_t(i)), y, mm(45), rowHeight), cells[i],
+                     font(10, bold));
         y += rowHeight;
     };
-    row(QCoreApplication::translate("Handout", "Scale"),
-        QCoreApplication::translate("Handout", "Sheet"),
-        QCoreApplication::translate("Handout", "Open Series"), true);
+    QStringList heads{QCoreApplication::translate("Handout", "Scale")};
+    for (const char *head : kSystemColumns)
+        heads << QCoreApplication::translate("Handout", head);
+    row(heads, true);
     painter.setPen(QPen(clBlack, mm(0.2)));
-    painter.drawLine(QPointF(area.left(), y - mm(0.8)), QPointF(columns[2] + mm(35), y - mm(0.8)));
+    painter.drawLine(QPointF(area.left(), y - mm(0.8)),
+                     QPointF(columnLeft(kSystemColumns.size()) + mm(35), y - mm(0.8)));
     const auto number = [&](SheetSeries series) {
         // A dash where the series has no sheets at the scale or the point's coordinate in the
         // series' datum is not known.
@@ -134,11 +135,19 @@ double drawNumberTable(QPainter &painter, const QRectF &area, const Handout &han
         return !line || line->Number.empty() ? QString(QChar(0x2013))
                                              : QString::fromStdString(line->Number);
     };
-    for (const SeriesFacts &facts : SeriesTable)
-        row(QString::fromLatin1(facts.ScaleName), number(facts.Series), number(facts.Twin), false);
-    for (const SeriesFacts &facts : OpenSeriesTable) {
-        if (facts.Twin == 0)
-            row(QString::fromLatin1(facts.ScaleName), number(0), number(facts.Series), false);
+    for (size_t system = 0; system < NumberingSystems.size(); ++system) {
+        for (const SeriesFacts &facts : NumberingSystems[system].Series) {
+            // The twin's cells are on an earlier system's row already.
+            if (facts.Twin != 0 && size_t(SystemIndexOf(facts.Twin)) < system)
+                continue;
+            QStringList cells{QString::fromLatin1(facts.ScaleName)};
+            for (size_t column = 0; column < NumberingSystems.size(); ++column)
+                cells << number(column == system ? facts.Series
+                                : facts.Twin && size_t(SystemIndexOf(facts.Twin)) == column
+                                    ? facts.Twin
+                                    : 0);
+            row(cells, false);
+        }
     }
     return y - area.top();
 }
@@ -170,10 +179,10 @@ QByteArray renderHandout(const Handout &handout)
             QCoreApplication::translate("Handout", "Finding the map sheet numbers of a point"),
             font(18, true));
         y += mm(1);
-        y += drawText(painter, QRectF(0, y, page.width(), mm(10)),
-                      QCoreApplication::translate("Handout", "Point: %1")
-                          .arg(pointLine(handout.reading)),
-                      font(12));
+        y += drawText(
+            painter, QRectF(0, y, page.width(), mm(10)),
+            QCoreApplication::translate("Handout", "Point: %1").arg(pointLine(handout.reading)),
+            font(12));
         y += mm(5);
 
         // The steps fill a grid of fixed height: two rows of two, or of three from five steps
@@ -190,8 +199,7 @@ QByteArray renderHandout(const Handout &handout)
             const int row = int(i) / columns;
             const QRectF cell(column * (cellWidth + gap), y + row * (cellHeight + gap), cellWidth,
                               cellHeight);
-            drawStep(painter, cell, int(i), handout.steps[i],
-                     seriesOfStep(handout.steps[i], i, count));
+            drawStep(painter, cell, int(i), handout.steps[i]);
         }
         y += gridHeight + mm(8);
         drawNumberTable(painter, QRectF(0, y, page.width(), page.bottom() - y), handout);

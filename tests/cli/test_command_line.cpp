@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "app/command_line.h"
+#include "cli/command_line.h"
 #include "support/command_line_run.h"
 
 #include <QDir>
@@ -275,6 +275,55 @@ TEST(CommandLine, RefusedArgumentsGiveStatusTwoAndOneLine)
         ASSERT_EQ(r.err.size(), 1) << r.err.join('\n').toStdString();
         EXPECT_TRUE(r.err[0].startsWith("quadrivo: ")) << r.err[0].toStdString();
         EXPECT_TRUE(r.err[0].contains(row.errorPart)) << r.err[0].toStdString();
+    }
+}
+
+// Which options go with which command comes from the table of commands: the refusals name
+// every command an option goes with.
+TEST(CommandLine, SaysWhichCommandAnOptionGoesWith)
+{
+    struct Row {
+        const char *name;
+        QStringList arguments;
+        const char *line; // on stderr; nullptr: taken
+    };
+    const Row rows[] = {
+        {"TwoCommands",
+         {"--sheet", "24", "73", "--convert", "45"},
+         "give only one of --sheet, --bounds, --convert, --walkthrough, --export and --batch"},
+        {"PlaceBesideBounds", {"--bounds", "45H", "--place", "Shimla"},
+         "--place goes with --sheet or --walkthrough"},
+        {"DatumBesideConvert", {"--convert", "45H", "--datum", "wgs84"},
+         "--datum goes with --sheet, --place, --bounds or --walkthrough"},
+        {"DatumAlone", {"--datum", "wgs84"},
+         "--datum goes with --sheet, --place, --bounds or --walkthrough"},
+        {"NeighboursAlone", {"--neighbours"}, "--neighbours goes with --export"},
+        {"ScaleBesideSheet", {"--sheet", "24", "73", "--scale", "2"},
+         "--scale goes with --walkthrough or --export"},
+        {"OutputBesideWalkthrough", {"--walkthrough", "24", "73", "--out", "x", "--output", "y"},
+         "--output goes with --export or --batch"},
+        {"JsonBesideBatch", {"--batch", "-", "--json"},
+         "--json goes with --sheet, --place, --bounds or --convert"},
+        {"UtmBesidePlace", {"--place", "Shimla", "--utm", "43N"},
+         "--utm goes with --sheet or --walkthrough"},
+        // --place beside --sheet or --walkthrough is their point, not a second command.
+        {"PlaceWithSheet", {"--sheet", "--place", "Shimla"}, nullptr},
+        {"PlaceInWgs84", {"--place", "Shimla", "--datum", "wgs84", "--json"}, nullptr},
+        {"ExportBox",
+         {"--export", "geojson", "--box", "24", "73", "24.5", "73.5", "--scale", "1:50000",
+          "--series", "old"},
+         nullptr},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const Outcome r = run(row.arguments);
+        if (!row.line) {
+            EXPECT_EQ(r.status, 0) << r.err.join('\n').toStdString();
+            continue;
+        }
+        EXPECT_EQ(r.status, 2);
+        EXPECT_TRUE(r.out.isEmpty());
+        EXPECT_EQ(r.err, QStringList{QString("quadrivo: ") + row.line});
     }
 }
 
@@ -558,7 +607,7 @@ TEST(CommandLine, HelpAndVersion)
     const QString text = help.out.join('\n');
     for (const char *option : {"--sheet", "--bounds", "--convert", "--walkthrough", "--out",
                                "--pdf", "--size", "--speed", "--datum", "--utm", "--place",
-                               "--lang"})
+                               "--json", "--lang"})
         EXPECT_TRUE(text.contains(option)) << option;
 
     const Outcome version = run({"--version"});

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "app/command_output.h"
+#include "cli/command_output.h"
 
 #include <QFileDevice>
 

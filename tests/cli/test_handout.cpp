@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "app/handout.h"
-
+#include "cli/handout.h"
+#include "numbering/numbering_system.h"
 #include "support/command_line_run.h"
+#include "walkthrough/step_plan.h"
 
 #include <QColor>
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -23,21 +25,35 @@ QImage stepPicture(int index)
 
 } // namespace
 
-// The old series' four steps and the Open Series' five each make one page with every
-// step's picture on it.
+// Each numbering system's walkthrough makes one page with every step's picture on it, and
+// each step's number with the scale of the series its plan locates.
 TEST(Handout, TakesTheStepsItIsGiven)
 {
-    for (const int count : {4, 5}) {
-        SCOPED_TRACE(count);
+    QTemporaryDir dir;
+    for (const NumberingSystem &system : NumberingSystems) {
+        SCOPED_TRACE(system.Key);
         Handout handout;
         handout.reading =
             ReadPoint({24 + 25 / 60.0, 73 + 25 / 60.0}, Datum::Everest, DatumConverter::shared());
-        for (int i = 0; i < count; ++i)
-            handout.steps.push_back({QString("Step %1").arg(i), "G43", stepPicture(i)});
+        const std::vector<PlannedStep> &plan = StepPlanOf(system);
+        for (size_t i = 0; i < plan.size(); ++i)
+            handout.steps.push_back({QString("Step %1").arg(i), QString("N%1").arg(i),
+                                     stepPicture(int(i)), plan[i].locatedSeries});
         const QByteArray bytes = renderHandout(handout);
         ASSERT_TRUE(bytes.startsWith("%PDF-"));
         EXPECT_EQ(bytes.count("/Type /Page") - bytes.count("/Type /Pages"), 1);
-        EXPECT_EQ(bytes.count("/Subtype /Image"), count);
+        EXPECT_EQ(bytes.count("/Subtype /Image"), qsizetype(plan.size()));
+
+        QFile file(dir.filePath(QString(system.Key) + ".pdf"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        const QString text = quadrivo::test::pdfText(file.fileName()).simplified();
+        for (size_t i = 0; i < plan.size(); ++i)
+            EXPECT_TRUE(text.contains(QString("Sheet number N%1 (%2)")
+                                          .arg(i)
+                                          .arg(FactsOf(plan[i].locatedSeries)->ScaleName)))
+                << i << ": " << text.toStdString();
     }
 }
 

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "app/headless_walkthrough.h"
+#include "cli/headless_walkthrough.h"
 
-#include "app/handout.h"
-#include "map/map_data.h"
+#include "cli/handout.h"
 #include "numbering/field_parse.h"
-#include "walkthrough/step_controller.h"
+#include "platform/canvas.h"
+#include "session/numbering_words.h"
+#include "session/session.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -14,6 +15,8 @@
 #include <QSaveFile>
 
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace quadrivo {
 
@@ -147,18 +150,38 @@ bool writeOutputs(const HeadlessOptions &options, const std::vector<StepRecord> 
     }
     if (!options.pdfPath.isEmpty()) {
         Handout handout;
-        handout.reading =
-            options.reading
-                ? *options.reading
-                : ReadPoint({ToDegrees(options.latitude), ToDegrees(options.longitude)},
-                            options.openSeries ? Datum::Wgs84 : Datum::Everest,
-                            DatumConverter::shared());
+        handout.reading = options.entry.reading();
         for (const StepRecord &step : steps)
-            handout.steps.push_back({step.caption, step.sheetNumber, step.picture});
+            handout.steps.push_back({step.caption, step.sheetNumber, step.picture, step.series});
         if (!batch.stage(options.pdfPath, renderHandout(handout), error))
             return false;
     }
     return batch.commit(error);
+}
+
+// The point the system's walkthrough locates, in the datum of its sheets; nothing, and why in
+// error, when that datum cannot be had or the window's fields would refuse the point.
+std::optional<std::pair<DmsAngle, DmsAngle>> walkedPoint(const HeadlessOptions &options,
+                                                         QString &error)
+{
+    DatumFault fault;
+    const auto point = options.entry.pointFor(NumberingSystems[size_t(options.system)], fault);
+    if (!point) {
+        error = datumFaultText(fault);
+        return std::nullopt;
+    }
+    // The fields take fewer degrees than the command line.
+    if (!PointInFieldRanges(point->first, point->second)) {
+        error = Headless::tr("the walkthrough refuses the point %1 (\"Invalid Input\"); its fields "
+                             "take latitudes %2° to %3° N and longitudes %4° to %5° E")
+                    .arg(pointText(point->first, point->second))
+                    .arg(LatitudeDegreesRange.Lowest)
+                    .arg(LatitudeDegreesRange.Highest)
+                    .arg(LongitudeDegreesRange.Lowest)
+                    .arg(LongitudeDegreesRange.Highest);
+        return std::nullopt;
+    }
+    return point;
 }
 
 } // namespace
@@ -166,17 +189,8 @@ bool writeOutputs(const HeadlessOptions &options, const std::vector<StepRecord> 
 WalkthroughRecording recordWalkthrough(const HeadlessOptions &options)
 {
     WalkthroughRecording recording;
-    // The fields take fewer degrees than the command line.
-    if (!PointInFieldRanges(options.latitude, options.longitude)) {
+    if (!walkedPoint(options, recording.error)) {
         recording.inputRefused = true;
-        recording.error = Headless::tr("the walkthrough refuses the point %1 (\"Invalid Input\"); "
-                                       "its fields take latitudes %2° to %3° N and longitudes "
-                                       "%4° to %5° E")
-                              .arg(pointText(options.latitude, options.longitude))
-                              .arg(LatitudeDegreesRange.Lowest)
-                              .arg(LatitudeDegreesRange.Highest)
-                              .arg(LongitudeDegreesRange.Lowest)
-                              .arg(LongitudeDegreesRange.Highest);
         return recording;
     }
 
@@ -186,28 +200,22 @@ WalkthroughRecording recordWalkthrough(const HeadlessOptions &options)
                         scrollBox.height() - 2 * kScrollBoxFrame);
     QImage image = makeCanvasImage(picture.width(), picture.height(), options.scale);
     Canvas canvas(&image);
-    MapData data;
-    ReadSpatialData(data);
-    MapView view;
-    view.ZoomStep = 0.03125;
-    Pacer pacer(std::make_shared<SleepingPaceClock>());
-    pacer.AnimationSpeed = options.animationSpeed;
-    IndexMap map(data, view, canvas, pacer);
-    map.setScrollBoxSize([scrollBox] { return scrollBox; });
-    WalkthroughState state;
-    state.PointLatitude = options.latitude;
-    state.PointLongitude = options.longitude;
-    Walkthrough walkthrough(state, map, pacer);
-    StepController controller(state, map, walkthrough,
-                              options.openSeries ? OpenSeriesStepPlan() : OldSeriesStepPlan());
+    Session session(
+        canvas, [scrollBox] { return scrollBox; }, std::make_shared<SleepingPaceClock>());
+    session.pacer().AnimationSpeed = options.animationSpeed;
+    session.entry() = options.entry;
+    session.setCurrentSystem(options.system);
+    session.syncPoint();
+    StepController &controller = session.controller(options.system);
 
     for (int step = 0; step < controller.stepCount(); ++step) {
         const StepView shown = controller.PerformAction(controller.prepareNext());
         // Through the canvas, which lets go of the image first: an image still being painted on
         // is copied whole by whatever reads it, the encoder included.
         const QImage &drawn = *canvas.image();
-        recording.steps.push_back({shown.captions[step], shown.number, state.CurrentBounds,
-                                   png(drawn),
+        recording.steps.push_back({shown.captions[step], shown.number,
+                                   controller.plan()[size_t(step)].locatedSeries,
+                                   session.state().CurrentBounds, png(drawn),
                                    options.pdfPath.isEmpty() ? QImage() : drawn.copy()});
     }
     return recording;
@@ -221,9 +229,13 @@ int runHeadlessWalkthrough(const HeadlessOptions &options, QTextStream &out, QTe
         ~RestoreHandler() { qInstallMessageHandler(s_qtHandler); }
     } restore;
 
-    // Folders first, so that a bad place fails before the walkthrough runs.
-    MadeFolders folders;
     QString error;
+    if (!walkedPoint(options, error)) {
+        err << "quadrivo: " << error << Qt::endl;
+        return 2;
+    }
+    // Folders next, so that a bad place fails before the walkthrough runs.
+    MadeFolders folders;
     bool ok = (options.outDir.isEmpty() || folders.make(options.outDir, error)) &&
               (options.pdfPath.isEmpty() ||
                folders.make(QFileInfo(options.pdfPath).absolutePath(), error));

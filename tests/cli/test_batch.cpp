@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // quadrivo --batch and the CSV reader under it.
-#include "app/batch.h"
-#include "app/command_line.h"
-#include "app/csv.h"
+#include "cli/batch.h"
+#include "cli/command_line.h"
+#include "cli/csv.h"
 #include "datum/point_reading.h"
 #include "support/command_line_run.h"
 

@@ -1,23 +1,23 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "app/csv.h"
+#include "cli/csv.h"
 
 #include <QString>
 #include <QTextStream>
 
-#include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace quadrivo {
 
-// The columns a batch adds to every row: each scale's sheet number, the old series then the
-// Open Series, and why a row has no numbers or not all of them.
-inline constexpr std::array<const char *, 11> kBatchColumns = {
-    "old_1m",    "old_250k", "old_125k", "old_50k",  "old_25k", "open_1m",
-    "open_250k", "open_50k", "open_25k", "open_10k", "error"};
+// The columns a batch adds to every row: each numbering system's sheet number at each of its
+// scales ("old_1m" … "old_25k", "open_1m" … "open_10k"), then why a row has no numbers or not
+// all of them ("error").
+const std::vector<std::string> &BatchColumns();
 
 struct BatchSummary {
     int64_t rows = 0;   // rows read after the header, blank lines not counted
@@ -25,7 +25,7 @@ struct BatchSummary {
 };
 
 // Reads a CSV of points (a header naming lat and lon, or place; name and datum optional) and
-// writes the same rows with kBatchColumns added, row by row, so memory stays flat whatever the
+// writes the same rows with BatchColumns() added, row by row, so memory stays flat whatever the
 // length. Returns 0 when every row was answered, 1 when some were not (or write failed), 2 when
 // the input cannot be used at all (one line on err).
 int ProcessBatch(const CsvReader::ReadFn &read, const std::function<bool(std::string_view)> &write,

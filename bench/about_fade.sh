@@ -7,7 +7,7 @@
 # Usage: bench/about_fade.sh [path/to/quadrivo]
 set -e
 cd "$(dirname "$0")/.."
-program=${1:-build/debug/src/app/quadrivo}
+program=${1:-build/debug/src/program/quadrivo}
 display=:${FADE_DISPLAY:-97}
 Xvfb "$display" -screen 0 1366x768x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
 trap 'kill $quadrivo $compositor $wm $xvfb 2>/dev/null' EXIT

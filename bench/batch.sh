@@ -5,7 +5,7 @@
 # Usage: bench/batch.sh [PROGRAM]   (default: the release build in build/bench)
 set -e
 cd "$(dirname "$0")/.."
-q=${1:-build/bench/src/app/quadrivo}
+q=${1:-build/bench/src/program/quadrivo}
 if [ -z "$1" ]; then
     cmake --preset release -B build/bench >/dev/null
     cmake --build build/bench --target quadrivo >/dev/null

@@ -26,17 +26,17 @@ awk '/_median/ { t[$1] = $2; u[$1] = $3 }
 echo "== place search"
 build/bench/bench/place_search
 echo "== batch"
-bench/batch.sh build/bench/src/app/quadrivo
+bench/batch.sh build/bench/src/program/quadrivo
 echo "== separate processes"
 # The offscreen platform's remarks go to a log, not between the figures.
-build/bench/bench/startup_probe measure build/bench/src/app/quadrivo "${REPEATS:-10}" \
+build/bench/bench/startup_probe measure build/bench/src/program/quadrivo "${REPEATS:-10}" \
     2> build/bench/probe_stderr.txt
 echo "== real window under X"
 if command -v Xvfb >/dev/null && command -v openbox >/dev/null && command -v xdotool >/dev/null &&
     command -v import >/dev/null; then
     # The machine's other work moves this figure by a tenth or so: WINDOW_RUNS=3 runs it thrice.
     for _ in $(seq "${WINDOW_RUNS:-1}"); do
-        bench/window_cpu.sh build/bench/src/app/quadrivo
+        bench/window_cpu.sh build/bench/src/program/quadrivo
     done
 else
     echo "skipped: needs xvfb, openbox, xdotool and imagemagick"

@@ -7,7 +7,7 @@
 # Usage: bench/window_cpu.sh [path/to/quadrivo]
 set -e
 cd "$(dirname "$0")/.."
-program=${1:-build/bench/src/app/quadrivo}
+program=${1:-build/bench/src/program/quadrivo}
 display=:${CPU_DISPLAY:-95}
 Xvfb "$display" -screen 0 1366x768x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
 trap 'kill $quadrivo $wm $xvfb 2>/dev/null' EXIT

@@ -1,13 +1,13 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
 # Runs the whole headless walkthrough under valgrind memcheck and reports what leaked.
-#   tools/leakcheck.sh [QUADRIVO_BINARY]   (default: build/bench/src/app/quadrivo)
+#   tools/leakcheck.sh [QUADRIVO_BINARY]   (default: build/bench/src/program/quadrivo)
 # No suppressions are needed: Qt and fontconfig leave only "still reachable" blocks at exit.
 # Fails when "definitely lost" or "indirectly lost" is not zero, when a leak record has a
 # frame of our own code, or when memcheck finds any other error.
 set -e
 root="$(cd "$(dirname "$0")/.." && pwd)"
-binary="${1:-$root/build/bench/src/app/quadrivo}"
+binary="${1:-$root/build/bench/src/program/quadrivo}"
 [ -x "$binary" ] || { echo "leakcheck: no program at $binary (build it first)" >&2; exit 2; }
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT

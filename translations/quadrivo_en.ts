@@ -49,10 +49,6 @@ LAT and LON are written 24:25:0, 24°25&apos;0&quot; or 24.4167 (degrees north a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the point %1 %2 lies outside the index map (4° to 40° N, 64° to 100° E)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>--walkthrough needs --out DIR, --pdf FILE or both</source>
         <translation type="unfinished"></translation>
     </message>
@@ -70,10 +66,6 @@ LAT and LON are written 24:25:0, 24°25&apos;0&quot; or 24.4167 (degrees north a
     </message>
     <message>
         <source>--speed must be slow, normal or fast, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>--%1 goes with --walkthrough</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -205,10 +197,6 @@ LAT and LON are written 24:25:0, 24°25&apos;0&quot; or 24.4167 (degrees north a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>--series must be old or open, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Run the walkthrough&apos;s steps for LAT LON without a window (four, or five with --series open); needs --out, --pdf or both.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -241,19 +229,11 @@ LAT and LON are written 24:25:0, 24°25&apos;0&quot; or 24.4167 (degrees north a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the point %1 lies outside the index map (4° to 40° N, 64° to 100° E)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>or %1 (near an edge)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>no %1 corners: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>--%1 goes with --sheet or --walkthrough</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -301,10 +281,6 @@ LAT and LON are written 24:25:0, 24°25&apos;0&quot; or 24.4167 (degrees north a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Near a sheet edge: %1. The shift between Everest and WGS 84 is known only to about 22 m, so the sheet on either side may hold the point.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The datum moves this point to another sheet: its Everest coordinate, read straight off the Open Series grid, gives %1 at %2, but in WGS 84, which the Open Series maps use, it lies in %3.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -326,10 +302,6 @@ LAT and LON are written 24:25:0, 24°25&apos;0&quot; or 24.4167 (degrees north a
     </message>
     <message>
         <source>--place gives the point alone, in WGS 84: no LAT LON, --utm or --datum everest beside it</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the place %1 lies outside the index map (4° to 40° N, 64° to 100° E)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -366,10 +338,6 @@ LAT and LON are written 24:25:0, 24°25&apos;0&quot; or 24.4167 (degrees north a
     </message>
     <message>
         <source>several places are named %1; add the state, e.g. %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the point lies outside the index map (4° to 40° N, 64° to 100° E)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -429,14 +397,6 @@ LAT and LON are written 24:25:0, 24°25&apos;0&quot; or 24.4167 (degrees north a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>give only one of --sheet, --bounds, --convert, --walkthrough, --export and --batch</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>--%1 goes with --export or --batch</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>--batch takes one FILE and nothing after it</source>
         <translation type="unfinished"></translation>
     </message>
@@ -481,10 +441,6 @@ LAT and LON are written 24:25:0, 24°25&apos;0&quot; or 24.4167 (degrees north a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the box lies outside the index map (4° to 40° N, 64° to 100° E)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1 left out: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -514,6 +470,62 @@ LAT and LON are written 24:25:0, 24°25&apos;0&quot; or 24.4167 (degrees north a
     </message>
     <message>
         <source>no sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give only one of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 goes with %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --sheet, --place, --bounds or --convert: print one JSON object instead of lines; its property names are the same in every language.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--series must be %1, not &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the place %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the point %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1° to %2° N, %3° to %4° E</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 lies outside the index map (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Near a sheet edge: %1. The shift between Everest and WGS 84 is known only to about %2 m, so the sheet on either side may hold the point.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this build of quadrivo has no window; see quadrivo --help for its commands</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1315,10 +1327,6 @@ Made with Quadrivo %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Near an edge: %1 or %2 at %3 and larger scales; the datum shift is known only to about 22 m.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Read straight off, this GPS point gives %1; on the old series&apos; Everest datum it lies in %2.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1431,15 +1439,7 @@ Made with Quadrivo %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>GeoJSON (*.geojson)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Save sheet outline</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>KML (*.kml)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1456,6 +1456,10 @@ Made with Quadrivo %2</source>
     </message>
     <message>
         <source>%1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Near an edge: %1 or %2 at %3 and larger scales; the datum shift is known only to about %4 m.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

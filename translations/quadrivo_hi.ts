@@ -74,10 +74,6 @@ LAT और LON को 24:25:0, 24°25&apos;0&quot; या 24.4167 की तर�
         <translation>देशांतर: %1</translation>
     </message>
     <message>
-        <source>the point %1 %2 lies outside the index map (4° to 40° N, 64° to 100° E)</source>
-        <translation>बिंदु %1 %2 सूचक मानचित्र के बाहर है (4° से 40° उ., 64° से 100° पू.)</translation>
-    </message>
-    <message>
         <source>%1: the old series has no %2 sheets</source>
         <translation>%1: पुरानी शृंखला में %2 की शीटें नहीं हैं</translation>
     </message>
@@ -110,20 +106,12 @@ LAT और LON को 24:25:0, 24°25&apos;0&quot; या 24.4167 की तर�
         <translation>--scale 1 से 4 तक की संख्या होनी चाहिए, &quot;%1&quot; नहीं</translation>
     </message>
     <message>
-        <source>--series must be old or open, not &quot;%1&quot;</source>
-        <translation>--series old या open होनी चाहिए, &quot;%1&quot; नहीं</translation>
-    </message>
-    <message>
         <source>--speed must be slow, normal or fast, not &quot;%1&quot;</source>
         <translation>--speed slow, normal या fast होनी चाहिए, &quot;%1&quot; नहीं</translation>
     </message>
     <message>
         <source>--lang must be hi or en, not &quot;%1&quot;</source>
         <translation>--lang hi या en होनी चाहिए, &quot;%1&quot; नहीं</translation>
-    </message>
-    <message>
-        <source>--%1 goes with --walkthrough</source>
-        <translation>--%1 केवल --walkthrough के साथ दिया जाता है</translation>
     </message>
     <message>
         <source>nothing to do; see quadrivo --help</source>
@@ -254,10 +242,6 @@ LAT और LON को 24:25:0, 24°25&apos;0&quot; या 24.4167 की तर�
         <translation>--place अकेला ही बिंदु देता है, WGS 84 में: उसके साथ LAT LON, --utm या --datum everest न दें</translation>
     </message>
     <message>
-        <source>the place %1 lies outside the index map (4° to 40° N, 64° to 100° E)</source>
-        <translation>स्थान %1 सूचक मानचित्र के बाहर है (4° से 40° उ., 64° से 100° पू.)</translation>
-    </message>
-    <message>
         <source>--utm positions are WGS 84, not Everest</source>
         <translation>--utm की स्थितियाँ WGS 84 में होती हैं, एवरेस्ट में नहीं</translation>
     </message>
@@ -270,20 +254,12 @@ LAT और LON को 24:25:0, 24°25&apos;0&quot; या 24.4167 की तर�
         <translation>&quot;%1&quot; को UTM ज़ोन के रूप में नहीं पढ़ा जा सकता: 1 से 60 तक, N या पट्टी-अक्षर के साथ</translation>
     </message>
     <message>
-        <source>the point %1 lies outside the index map (4° to 40° N, 64° to 100° E)</source>
-        <translation>बिंदु %1 सूचक मानचित्र के बाहर है (4° से 40° उ., 64° से 100° पू.)</translation>
-    </message>
-    <message>
         <source>or %1 (near an edge)</source>
         <translation>या %1 (सीमा के पास)</translation>
     </message>
     <message>
         <source>no %1 corners: %2</source>
         <translation>%1 में कोने नहीं दिए जा सकते: %2</translation>
-    </message>
-    <message>
-        <source>--%1 goes with --sheet or --walkthrough</source>
-        <translation>--%1 केवल --sheet या --walkthrough के साथ दिया जाता है</translation>
     </message>
     <message>
         <source>Everest</source>
@@ -330,10 +306,6 @@ LAT और LON को 24:25:0, 24°25&apos;0&quot; या 24.4167 की तर�
         <translation>%3 पर %1 या %2</translation>
     </message>
     <message>
-        <source>Near a sheet edge: %1. The shift between Everest and WGS 84 is known only to about 22 m, so the sheet on either side may hold the point.</source>
-        <translation>शीट की सीमा के पास: %1। एवरेस्ट और WGS 84 के बीच का अंतर केवल लगभग 22 मीटर की सटीकता से ज्ञात है, इसलिए बिंदु सीमा के किसी भी ओर की शीट में हो सकता है।</translation>
-    </message>
-    <message>
         <source>The datum moves this point to another sheet: its Everest coordinate, read straight off the Open Series grid, gives %1 at %2, but in WGS 84, which the Open Series maps use, it lies in %3.</source>
         <translation>डेटम इस बिंदु को दूसरी शीट में ले जाता है: इसका एवरेस्ट निर्देशांक सीधे ओपन सीरीज़ के ग्रिड पर पढ़ने से %2 पर %1 देता है, पर WGS 84 में, जिसे ओपन सीरीज़ के मानचित्र अपनाते हैं, यह %3 में है।</translation>
     </message>
@@ -368,10 +340,6 @@ LAT और LON को 24:25:0, 24°25&apos;0&quot; या 24.4167 की तर�
     <message>
         <source>several places are named %1; add the state, e.g. %2</source>
         <translation>%1 नाम के कई स्थान हैं; राज्य भी जोड़ें, जैसे %2</translation>
-    </message>
-    <message>
-        <source>the point lies outside the index map (4° to 40° N, 64° to 100° E)</source>
-        <translation>बिंदु सूचक मानचित्र के बाहर है (4° से 40° उ., 64° से 100° पू.)</translation>
     </message>
     <message>
         <source>the input is empty; it needs a header line such as lat,lon or name,place</source>
@@ -430,14 +398,6 @@ LAT और LON को 24:25:0, 24°25&apos;0&quot; या 24.4167 की तर�
         <translation>--export या --batch की फ़ाइल, जो पूरी लिखी जाती है या बिल्कुल नहीं (सामान्यतः मानक आउटपुट)।</translation>
     </message>
     <message>
-        <source>give only one of --sheet, --bounds, --convert, --walkthrough, --export and --batch</source>
-        <translation>--sheet, --bounds, --convert, --walkthrough, --export और --batch में से केवल एक दें</translation>
-    </message>
-    <message>
-        <source>--%1 goes with --export or --batch</source>
-        <translation>--%1 केवल --export या --batch के साथ दिया जाता है</translation>
-    </message>
-    <message>
         <source>--batch takes one FILE and nothing after it</source>
         <translation>--batch एक FILE लेता है, उसके बाद कुछ नहीं</translation>
     </message>
@@ -482,10 +442,6 @@ LAT और LON को 24:25:0, 24°25&apos;0&quot; या 24.4167 की तर�
         <translation>बॉक्स %2 पर %1 शीटों को छूता है; एक बार में अधिकतम %3 लिखी जाती हैं: बॉक्स छोटा करें या छोटी मापनी चुनें</translation>
     </message>
     <message>
-        <source>the box lies outside the index map (4° to 40° N, 64° to 100° E)</source>
-        <translation>बॉक्स सूचक मानचित्र के बाहर है (4° से 40° उ., 64° से 100° पू.)</translation>
-    </message>
-    <message>
         <source>%1 left out: %2</source>
         <translation>%1 छोड़ दी गई: %2</translation>
     </message>
@@ -516,6 +472,62 @@ LAT और LON को 24:25:0, 24°25&apos;0&quot; या 24.4167 की तर�
     <message>
         <source>no sheet</source>
         <translation>कोई शीट नहीं</translation>
+    </message>
+    <message>
+        <source>the point</source>
+        <translation>बिंदु</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 या %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 और %2</translation>
+    </message>
+    <message>
+        <source>give only one of %1</source>
+        <translation>%1 में से केवल एक दें</translation>
+    </message>
+    <message>
+        <source>%1 goes with %2</source>
+        <translation>%1 केवल %2 के साथ दिया जाता है</translation>
+    </message>
+    <message>
+        <source>With --sheet, --place, --bounds or --convert: print one JSON object instead of lines; its property names are the same in every language.</source>
+        <translation>--sheet, --place, --bounds या --convert के साथ: पंक्तियों के स्थान पर एक JSON ऑब्जेक्ट छापें; उसके गुणों के नाम हर भाषा में एक जैसे रहते हैं।</translation>
+    </message>
+    <message>
+        <source>--series must be %1, not &quot;%2&quot;</source>
+        <translation>--series %1 होनी चाहिए, &quot;%2&quot; नहीं</translation>
+    </message>
+    <message>
+        <source>the box</source>
+        <translation>बॉक्स</translation>
+    </message>
+    <message>
+        <source>the place %1</source>
+        <translation>स्थान %1</translation>
+    </message>
+    <message>
+        <source>the point %1</source>
+        <translation>बिंदु %1</translation>
+    </message>
+    <message>
+        <source>%1° to %2° N, %3° to %4° E</source>
+        <translation>%1° से %2° उ., %3° से %4° पू.</translation>
+    </message>
+    <message>
+        <source>%1 lies outside the index map (%2)</source>
+        <translation>%1 सूचक मानचित्र के बाहर है (%2)</translation>
+    </message>
+    <message>
+        <source>Near a sheet edge: %1. The shift between Everest and WGS 84 is known only to about %2 m, so the sheet on either side may hold the point.</source>
+        <translation>शीट की सीमा के पास: %1। एवरेस्ट और WGS 84 के बीच का अंतर केवल लगभग %2 मीटर की सटीकता से ज्ञात है, इसलिए बिंदु सीमा के किसी भी ओर की शीट में हो सकता है।</translation>
+    </message>
+    <message>
+        <source>this build of quadrivo has no window; see quadrivo --help for its commands</source>
+        <translation>quadrivo के इस बिल्ड में विंडो नहीं है; इसके आदेशों के लिए quadrivo --help देखें</translation>
     </message>
 </context>
 <context>
@@ -1329,10 +1341,6 @@ Quadrivo %2 से बनाया गया</translation>
         <translation>ओपन सीरीज़</translation>
     </message>
     <message>
-        <source>Near an edge: %1 or %2 at %3 and larger scales; the datum shift is known only to about 22 m.</source>
-        <translation>सीमा के पास: %3 और उससे बड़ी मापनी पर %1 या %2; डेटम का अंतर केवल लगभग 22 मीटर की सटीकता से ज्ञात है।</translation>
-    </message>
-    <message>
         <source>Read straight off, this GPS point gives %1; on the old series&apos; Everest datum it lies in %2.</source>
         <translation>सीधे पढ़ने पर यह GPS बिंदु %1 देता है; पुरानी शृंखला के एवरेस्ट डेटम पर यह %2 में है।</translation>
     </message>
@@ -1433,16 +1441,8 @@ Quadrivo %2 से बनाया गया</translation>
         <translation>ज्ञात की गई शीट की संख्या। इसकी रूपरेखा को GIS के लिए GeoJSON या KML के रूप में सहेजने के लिए इस पर राइट-क्लिक करें, या Ctrl+Shift+S दबाएँ</translation>
     </message>
     <message>
-        <source>GeoJSON (*.geojson)</source>
-        <translation>GeoJSON (*.geojson)</translation>
-    </message>
-    <message>
         <source>Save sheet outline</source>
         <translation>शीट की रूपरेखा सहेजें</translation>
-    </message>
-    <message>
-        <source>KML (*.kml)</source>
-        <translation>KML (*.kml)</translation>
     </message>
     <message>
         <source>Cannot save the outline of %1 in &quot;%2&quot;: %3.</source>
@@ -1459,6 +1459,10 @@ Quadrivo %2 से बनाया गया</translation>
     <message>
         <source>%1.</source>
         <translation>%1।</translation>
+    </message>
+    <message>
+        <source>Near an edge: %1 or %2 at %3 and larger scales; the datum shift is known only to about %4 m.</source>
+        <translation>सीमा के पास: %3 और उससे बड़ी मापनी पर %1 या %2; डेटम का अंतर केवल लगभग %4 मीटर की सटीकता से ज्ञात है।</translation>
     </message>
 </context>
 </TS>

@@ -234,9 +234,10 @@ void TMainForm::showDatumNotes(const PointReading &reading)
         for (const std::string &n : coarsestNear->NearEdge)
             sheets << sheetNumberWords(n);
         brief << tr("Near an edge: %1 or %2 at %3 and larger scales; the datum shift is known "
-                    "only to about 22 m.")
+                    "only to about %4 m.")
                      .arg(QStringList(sheets.mid(0, sheets.size() - 1)).join(", "), sheets.last(),
-                          QString::fromLatin1(FactsOf(coarsestNear->Series)->ScaleName));
+                          QString::fromLatin1(FactsOf(coarsestNear->Series)->ScaleName))
+                     .arg(kDatumShiftAccuracyMetres);
     }
     if (finestChanged)
         brief << (datum == Datum::Wgs84

@@ -96,8 +96,6 @@ QString entryFaultText(const EntryFault &fault)
     switch (fault.kind) {
     case EntryFault::Kind::None:
         break;
-    case EntryFault::Kind::PairUnreadable:
-        return CommandLine::tr("cannot read the text as a latitude and longitude");
     case EntryFault::Kind::Latitude:
         return CommandLine::tr("latitude: %1").arg(coordinateFaultText(fault.coordinate));
     case EntryFault::Kind::Longitude:

@@ -24,7 +24,6 @@ enum class PointSource { Fields, Paste, Place, MapPick, Utm, Coordinates };
 struct EntryFault {
     enum class Kind {
         None,
-        PairUnreadable,     // pasted text that is no latitude and longitude
         Latitude,           // LAT cannot be read; Coordinate says why
         Longitude,          // LON likewise
         UtmArguments,       // EASTING or NORTHING missing or no number

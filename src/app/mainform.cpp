@@ -52,16 +52,6 @@ namespace {
 // How long a window manager may take to maximise the window before the window does it [ms].
 constexpr int kMaximiseWaitMs = 500;
 
-// What each of NumberingSystems' walkthroughs says when the point cannot be had in the datum
-// of its sheets; written out, as lupdate finds only such texts.
-const char *const kSystemNeedsDatumTexts[] = {
-    QT_TRANSLATE_NOOP("quadrivo::TMainForm",
-                      "The old-series walkthrough needs the point on the Everest datum, but %1."),
-    QT_TRANSLATE_NOOP("quadrivo::TMainForm",
-                      "The Open Series walkthrough needs the point in WGS 84, but %1."),
-};
-static_assert(std::size(kSystemNeedsDatumTexts) == NumberingSystems.size());
-
 } // namespace
 
 TMainForm::TMainForm(std::shared_ptr<PaceClock> clock, QWidget *parent) : QWidget(parent)
@@ -526,7 +516,7 @@ void TMainForm::NextBtnClick()
             return;
         if (m_pointFault) {
             QMessageBox::information(this, QApplication::applicationName(),
-                                     tr(kSystemNeedsDatumTexts[m_session->currentSystem()])
+                                     tr(SystemWordsOf(m_session->system()).needsDatum)
                                          .arg(datumFaultText(*m_pointFault)));
             return;
         }

@@ -6,6 +6,8 @@
 #include "places/place_index.h"
 #include "platform/named_colours.h"
 #include "session/place_search_model.h"
+#include "session/point_entry.h"
+#include "walkthrough/step_plan.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -153,7 +155,7 @@ QString shapeText(const AnswerCheck &check)
     switch (check.PartCount) {
     case 1: {
         const SeriesFacts *facts = FactsOf(check.Series);
-        if (facts && facts->OpenSeries)
+        if (facts && facts->Label == BlockLabelKind::BandAndZone)
             return PracticeWindow::tr(
                        "the answer should be the band letter and zone alone, like %1")
                 .arg(example);
@@ -200,8 +202,8 @@ PracticeWindow::PracticeWindow(quint32 seed, QWidget *parent)
     m_pointLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     m_numberingCombo->setObjectName("numberingCombo");
-    m_numberingCombo->addItem(QString(), false);
-    m_numberingCombo->addItem(QString(), true);
+    for (size_t i = 0; i < NumberingSystems.size(); ++i)
+        m_numberingCombo->addItem(QString(), int(i));
 
     m_scaleCombo->setObjectName("scaleCombo");
     fillScales();
@@ -309,8 +311,9 @@ void PracticeWindow::retranslateUi()
     m_numberingCaption->setText(tr("Se&ries:"));
     m_scaleCaption->setText(tr("&Scale:"));
     m_answerCaption->setText(tr("&Answer:"));
-    m_numberingCombo->setItemText(0, tr("Old series (45H/7/NE)"));
-    m_numberingCombo->setItemText(1, tr("Open Series (G43X12NE)"));
+    for (int i = 0; i < m_numberingCombo->count(); ++i)
+        m_numberingCombo->setItemText(
+            i, tr(SystemWordsOf(NumberingSystems[size_t(i)]).practiceChoice));
     m_placesCheck->setText(tr("Ask about &places"));
     m_placesCheck->setToolTip(tr("Ask for the sheets of towns and villages, found by their GPS "
                                  "coordinate, rather than of random points"));
@@ -337,7 +340,9 @@ PracticePoint PracticeWindow::currentPoint() const
     if (!askingAboutPlaces())
         return m_point;
     // A place's sheets of each series come from its coordinate in that series' datum.
-    return openSeriesChosen() ? m_placeWgs84 : m_placeEverest;
+    return DatumOfSystem(NumberingSystems[size_t(chosenSystem())]) == Datum::Wgs84
+               ? m_placeWgs84
+               : m_placeEverest;
 }
 
 void PracticeWindow::askAboutPlaces(bool places)
@@ -414,9 +419,9 @@ SheetSeries PracticeWindow::currentSeries() const
     return m_scaleCombo->currentData().toInt();
 }
 
-bool PracticeWindow::openSeriesChosen() const
+int PracticeWindow::chosenSystem() const
 {
-    return m_numberingCombo->currentData().toBool();
+    return std::max(m_numberingCombo->currentData().toInt(), 0);
 }
 
 QString PracticeWindow::resultText() const
@@ -528,13 +533,10 @@ void PracticeWindow::fillScales()
     const int index = std::max(m_scaleCombo->currentIndex(), 0);
     const QSignalBlocker blocker(m_scaleCombo);
     m_scaleCombo->clear();
-    if (openSeriesChosen()) {
-        for (const SeriesFacts &facts : OpenSeriesTable)
-            m_scaleCombo->addItem(QString::fromLatin1(facts.ScaleName), facts.Series);
-    } else {
-        for (const SheetSeries series : WalkthroughSeries)
-            m_scaleCombo->addItem(QString::fromLatin1(FactsOf(series)->ScaleName), series);
-    }
+    // The scales the system's walkthrough finds.
+    for (const PlannedStep &step : StepPlanOf(NumberingSystems[size_t(chosenSystem())]))
+        m_scaleCombo->addItem(QString::fromLatin1(FactsOf(step.locatedSeries)->ScaleName),
+                              step.locatedSeries);
     m_scaleCombo->setCurrentIndex(std::min(index, m_scaleCombo->count() - 1));
 }
 

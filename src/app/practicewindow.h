@@ -37,7 +37,8 @@ public:
     // The scale asked for, a series of the numbering chosen: Series1M … or OpenSeries1M …
     SheetSeries currentSeries() const;
     // Whether the questions are on the Open Series rather than the old series.
-    bool openSeriesChosen() const;
+    // The position in NumberingSystems of the series chosen.
+    int chosenSystem() const;
     int scoreRight() const { return m_right; }
     int scoreTotal() const { return m_total; }
     QString resultText() const;
@@ -58,8 +59,8 @@ public:
     void showMeRefused();
 
 signals:
-    // series is the scale asked for (currentSeries()); FactsOf(series)->OpenSeries says which
-    // numbering's walkthrough to run.
+    // series is the scale asked for (currentSeries()); its system's walkthrough is the one to
+    // run.
     void showMeRequested(quadrivo::DmsAngle latitude, quadrivo::DmsAngle longitude,
                          quadrivo::SheetSeries series);
 

@@ -6,6 +6,7 @@
 #include "numbering/numbering_system.h"
 #include "platform/named_colours.h"
 #include "walkthrough/step_controller.h"
+#include "walkthrough/step_plan.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -20,14 +21,6 @@ namespace {
 
 // The speed choice's width beside the series choice [pixels].
 constexpr int kSpeedWidth = 200;
-
-// The series choice's word for each of NumberingSystems: the systems' own names are too long
-// for the box, and lupdate finds only texts written out.
-const char *const kSystemChoiceTexts[] = {
-    QT_TRANSLATE_NOOP("quadrivo::TMainForm", "Old"),
-    QT_TRANSLATE_NOOP("quadrivo::TMainForm", "Open"),
-};
-static_assert(std::size(kSystemChoiceTexts) == NumberingSystems.size());
 
 } // namespace
 
@@ -98,7 +91,8 @@ void StepsPanel::retranslate()
         SpeedItems[i]->setText(speeds[i]);
     SeriesGroup->setTitle(TMainForm::tr("Series"));
     for (int i = 0; i < SeriesChoice->count(); ++i)
-        SeriesChoice->setItemText(i, TMainForm::tr(kSystemChoiceTexts[i]));
+        SeriesChoice->setItemText(
+            i, TMainForm::tr(SystemWordsOf(NumberingSystems[size_t(i)]).choice));
     SeriesChoice->setToolTip(
         TMainForm::tr("The series whose sheet numbers the walkthrough finds: the old series of the "
                       "India and Adjacent Countries maps, or the Open Series sold today"));

@@ -43,6 +43,22 @@ bool CsvReader::fill()
     return true;
 }
 
+// Ends the record at a line end; a CR may be followed by LF in the next chunk.
+void CsvReader::endLine(char c)
+{
+    if (c == '\r') {
+        if (m_pos >= m_end)
+            fill();
+        if (m_pos < m_end && m_buffer[m_pos] == '\n') {
+            ++m_pos;
+            if (!m_lineEndSeen)
+                m_crlf = true;
+        }
+    }
+    m_lineEndSeen = true;
+    ++m_nextLine;
+}
+
 CsvReader::Status CsvReader::next(std::vector<std::string> &fields)
 {
     fields.clear();
@@ -77,21 +93,6 @@ CsvReader::Status CsvReader::next(std::vector<std::string> &fields)
         }
         fields.emplace_back();
     };
-    // Ends the record at a line end; a CR may be followed by LF in the next chunk.
-    const auto endLine = [&](char c) {
-        if (c == '\r') {
-            if (m_pos >= m_end)
-                fill();
-            if (m_pos < m_end && m_buffer[m_pos] == '\n') {
-                ++m_pos;
-                if (!m_lineEndSeen)
-                    m_crlf = true;
-            }
-        }
-        m_lineEndSeen = true;
-        ++m_nextLine;
-    };
-
     for (;;) {
         if (m_pos >= m_end && !fill())
             break;

@@ -43,6 +43,7 @@ public:
 
 private:
     bool fill();
+    void endLine(char c);
     ReadFn m_read;
     std::vector<char> m_buffer;
     size_t m_pos = 0;

@@ -5,6 +5,7 @@
 #include "numbering/sheet_rules.h"
 #include "platform/named_colours.h"
 #include "session/numbering_words.h"
+#include "walkthrough/step_plan.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -97,10 +98,6 @@ void drawStep(QPainter &painter, const QRectF &cell, int index, const HandoutSte
              font(10), Qt::AlignHCenter | Qt::AlignTop);
 }
 
-// The heading of each numbering system's column of the number table.
-constexpr std::array<const char *, NumberingSystems.size()> kSystemColumns = {
-    QT_TRANSLATE_NOOP("Handout", "Sheet"), QT_TRANSLATE_NOOP("Handout", "Open Series")};
-
 // The point's numbers at every scale, a column for each numbering system; a row for each scale
 // of the first system, and for each scale of a later one that no earlier system shares cells
 // with.
@@ -122,12 +119,12 @@ double drawNumberTable(QPainter &painter, const QRectF &area, const Handout &han
         y += rowHeight;
     };
     QStringList heads{QCoreApplication::translate("Handout", "Scale")};
-    for (const char *head : kSystemColumns)
-        heads << QCoreApplication::translate("Handout", head);
+    for (const NumberingSystem &system : NumberingSystems)
+        heads << QCoreApplication::translate("Handout", SystemWordsOf(system).tableHeading);
     row(heads, true);
     painter.setPen(QPen(clBlack, mm(0.2)));
     painter.drawLine(QPointF(area.left(), y - mm(0.8)),
-                     QPointF(columnLeft(kSystemColumns.size()) + mm(35), y - mm(0.8)));
+                     QPointF(columnLeft(NumberingSystems.size()) + mm(35), y - mm(0.8)));
     const auto number = [&](SheetSeries series) {
         // A dash where the series has no sheets at the scale or the point's coordinate in the
         // series' datum is not known.

@@ -153,6 +153,29 @@ const std::vector<PlannedStep> &OpenSeriesStepPlan()
     return plan;
 }
 
+const SystemWords &SystemWordsOf(const NumberingSystem &system)
+{
+    static const std::pair<std::string_view, SystemWords> words[] = {
+        {"old",
+         {QT_TRANSLATE_NOOP("quadrivo::TMainForm", "Old"),
+          QT_TRANSLATE_NOOP("quadrivo::TMainForm", "The old-series walkthrough needs the point "
+                                                   "on the Everest datum, but %1."),
+          QT_TRANSLATE_NOOP("quadrivo::PracticeWindow", "Old series (45H/7/NE)"),
+          QT_TRANSLATE_NOOP("Handout", "Sheet")}},
+        {"open",
+         {QT_TRANSLATE_NOOP("quadrivo::TMainForm", "Open"),
+          QT_TRANSLATE_NOOP("quadrivo::TMainForm",
+                            "The Open Series walkthrough needs the point in WGS 84, but %1."),
+          QT_TRANSLATE_NOOP("quadrivo::PracticeWindow", "Open Series (G43X12NE)"),
+          QT_TRANSLATE_NOOP("Handout", "Open Series")}},
+    };
+    static_assert(std::size(words) == NumberingSystems.size(), "words for every system");
+    for (const auto &[key, systemWords] : words)
+        if (key == system.Key)
+            return systemWords;
+    return words[0].second;
+}
+
 IndexLattice LatticeOf(const std::vector<PlannedStep> &plan)
 {
     for (const PlannedStep &step : plan) {

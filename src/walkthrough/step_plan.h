@@ -34,6 +34,21 @@ const std::vector<PlannedStep> &OpenSeriesStepPlan();
 // The walkthrough of a numbering system.
 const std::vector<PlannedStep> &StepPlanOf(const NumberingSystem &system);
 
+// What the windows and the handout say of a system, English source, each text translated in
+// the context of its reader.
+struct SystemWords {
+    // The main window ("quadrivo::TMainForm"): the series choice's word, short for its box
+    // ("Old", "Open"), and why the walkthrough cannot start where the point cannot be had in the
+    // datum of the system's sheets (%1 says why).
+    const char *choice;
+    const char *needsDatum;
+    // The practice window ("quadrivo::PracticeWindow"): the series choice, with an example.
+    const char *practiceChoice;
+    // The handout ("Handout"): the heading of the system's column of numbers.
+    const char *tableHeading;
+};
+const SystemWords &SystemWordsOf(const NumberingSystem &system);
+
 // The index the plan's map step draws: the Open Series lattice when the sheet it finds is an
 // Open Series one.
 IndexLattice LatticeOf(const std::vector<PlannedStep> &plan);

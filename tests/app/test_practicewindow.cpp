@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "app/practicewindow.h"
+#include "numbering/numbering_system.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -185,14 +186,14 @@ TEST_F(PracticeWindowTest, KeyboardChoosesTheOpenSeries)
     auto *numbering = window.findChild<QComboBox *>("numberingCombo");
     ASSERT_TRUE(numbering);
     chooseSeries(Series50K);
-    EXPECT_FALSE(window.openSeriesChosen());
+    EXPECT_EQ(window.chosenSystem(), SystemIndexOfKey("old"));
     answerWith("zz");
     ASSERT_FALSE(window.resultText().isEmpty());
 
     QTest::keyClick(&window, Qt::Key_R, Qt::AltModifier);
     ASSERT_EQ(QApplication::focusWidget(), numbering);
     QTest::keyClick(numbering, Qt::Key_Down);
-    EXPECT_TRUE(window.openSeriesChosen());
+    EXPECT_EQ(window.chosenSystem(), SystemIndexOfKey("open"));
     EXPECT_EQ(window.currentSeries(), OpenSeries50K);
     EXPECT_TRUE(window.resultText().isEmpty());
     QStringList scales;
@@ -210,7 +211,7 @@ TEST_F(PracticeWindowTest, KeyboardChoosesTheOpenSeries)
 
     chooseSeries(OpenSeries10K);
     QTest::keyClick(numbering, Qt::Key_Up);
-    EXPECT_FALSE(window.openSeriesChosen());
+    EXPECT_EQ(window.chosenSystem(), SystemIndexOfKey("old"));
     EXPECT_EQ(window.currentSeries(), Series25K); // the old series has no 1:10,000
     EXPECT_EQ(scale->count(), 4);
 }

@@ -25,14 +25,7 @@ const PlaceIndex &SharedPlaces()
     return index;
 }
 
-PlaceSearchModel::PlaceSearchModel(QObject *parent) : QAbstractListModel(parent), m_places(nullptr)
-{
-}
-
-PlaceSearchModel::PlaceSearchModel(const PlaceIndex &places, QObject *parent)
-    : QAbstractListModel(parent), m_places(&places)
-{
-}
+PlaceSearchModel::PlaceSearchModel(QObject *parent) : QAbstractListModel(parent) {}
 
 void PlaceSearchModel::search(const QString &text)
 {

@@ -24,11 +24,9 @@ public:
     enum Role { PlaceRole = Qt::UserRole + 1 };
 
     explicit PlaceSearchModel(QObject *parent = nullptr);
-    // Another index than the shared one, for tests.
-    PlaceSearchModel(const PlaceIndex &places, QObject *parent = nullptr);
 
-    // The shared index is read on first use, not when the window opens.
-    const PlaceIndex &places() const { return m_places ? *m_places : SharedPlaces(); }
+    // The shared index, read on first use, not when the window opens.
+    const PlaceIndex &places() const { return SharedPlaces(); }
 
     // Lists the places the text finds.
     void search(const QString &text);
@@ -53,7 +51,6 @@ public:
     Resolution resolve(const QString &name, bool nameClosest = true) const;
 
 private:
-    const PlaceIndex *m_places; // nullptr: the shared one
     std::vector<int> m_rows;
 };
 

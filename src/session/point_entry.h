@@ -59,10 +59,11 @@ public:
     void setExact(const ExactAngle &latitude, const ExactAngle &longitude, PointSource source);
     void setDatum(Datum datum) { m_datum = datum; }
 
-    // Pasted text: a pair of coordinates sets the point (decimal degrees and geo: URIs, which
-    // come from GPS receivers, phones and web maps, set WGS 84 too; degrees, minutes and seconds
-    // keep the datum). A lone number of up to three digits is for one field: LoneNumber, and
-    // nothing changes; other text: Unreadable.
+    // Pasted text: a pair of coordinates in any form ParseCoordinatePair reads sets the point
+    // exactly as written. Decimal degrees, decimal minutes, geo: URIs and map links, which come
+    // from GPS receivers, phones and web maps, set WGS 84 too; degrees, minutes and seconds keep
+    // the datum. A lone number of up to three digits is for one field: LoneNumber, and nothing
+    // changes; other text: Unreadable.
     enum class Paste { Taken, LoneNumber, Unreadable };
     Paste paste(const QString &text);
     // A place of the gazetteer, in WGS 84; label names it ("Shimla, Himachal Pradesh").

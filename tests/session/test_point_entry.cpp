@@ -143,6 +143,50 @@ TEST(PointEntry, PasteTakesPairsOnlyAndLeavesALoneNumberToItsField)
     }
 }
 
+// Each form a learner pastes sets the point exactly as written and the datum it implies:
+// receivers, phones and web maps give WGS 84; degrees, minutes and seconds may come off either
+// map, so the datum chosen stays.
+TEST(PointEntry, PastedFormsSetTheExactPointAndTheirDatum)
+{
+    constexpr int64_t perDegree = ExactAngle::UnitsPerDegree;
+    constexpr int64_t perMinute = ExactAngle::UnitsPerMinute;
+    // 28°36.834' N 77°12.540' E; 28.6139° N 77.2090° E.
+    constexpr ExactAngle ddmLat{28 * perDegree + 36'834 * (perMinute / 1000)};
+    constexpr ExactAngle ddmLon{77 * perDegree + 12'540 * (perMinute / 1000)};
+    constexpr ExactAngle lat{286'139 * (perDegree / 10'000)};
+    constexpr ExactAngle lon{772'090 * (perDegree / 10'000)};
+    const struct {
+        const char *text;
+        ExactAngle latitude, longitude;
+        Datum datum;
+    } cases[] = {
+        {"N28°36.834' E077°12.540'", ddmLat, ddmLon, Datum::Wgs84},
+        {"N 28 36.834 E 077 12.540", ddmLat, ddmLon, Datum::Wgs84},
+        {"Lat: 28.6139, Long: 77.2090", lat, lon, Datum::Wgs84},
+        {"geo:0,0?q=28.6139,77.2090(India Gate)", lat, lon, Datum::Wgs84},
+        {"https://www.example.org/maps/@28.6139,77.2090,15z", lat, lon, Datum::Wgs84},
+        {"https://www.example.org/?mlat=28.6139&mlon=77.2090", lat, lon, Datum::Wgs84},
+        {"28.6139,77.2090,216.5 m", lat, lon, Datum::Wgs84},
+        {"28°36'50.04\"N 77°12'32.4\"E", ddmLat, ddmLon, Datum::Everest},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        PointEntry entry;
+        ASSERT_EQ(entry.datum(), Datum::Everest);
+        ASSERT_EQ(entry.paste(c.text), PointEntry::Paste::Taken);
+        EXPECT_EQ(entry.latitude(), c.latitude);
+        EXPECT_EQ(entry.longitude(), c.longitude);
+        EXPECT_EQ(entry.datum(), c.datum);
+        EXPECT_EQ(entry.source(), PointSource::Paste);
+        EXPECT_EQ(entry.fieldsLatitude(), c.latitude.holdingDms());
+    }
+    // 28°36.834' is 28°36'50.04": the fields show the second that holds it.
+    PointEntry entry;
+    entry.paste("N28°36.834' E077°12.540'");
+    EXPECT_EQ(entry.fieldsLatitude(), (DmsAngle{28, 36, 50}));
+    EXPECT_EQ(entry.fieldsLongitude(), (DmsAngle{77, 12, 32}));
+}
+
 TEST(PointEntry, RangesAndFaultsOfTheCommandLinesInputs)
 {
     PointEntry entry;

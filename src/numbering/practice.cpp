@@ -3,6 +3,7 @@
 
 #include "numbering/field_parse.h"
 #include "numbering/open_series.h"
+#include "numbering/reverse_lookup.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -188,6 +189,17 @@ AnswerCheck CheckAnswer(const PracticePoint &point, SheetSeries series, std::str
     check.Correct = !check.Expected.empty() && given == check.Expected;
     if (check.Correct)
         return check;
+    // What the program's own sheet-number reader takes for the sheet ("45H/07", "45-H-7",
+    // "G43T07") names it as well as the rules' writing does: right, with a note of the latter.
+    for (const std::string_view text : {answer, std::string_view(given)}) {
+        SheetNumberError error;
+        const std::optional<SheetLookup> sheet = SheetBoundsFromNumber(text, error);
+        if (sheet && sheet->Series == series && sheet->Normalised == check.Expected) {
+            check.Correct = true;
+            check.OtherWriting = true;
+            return check;
+        }
+    }
 
     const std::vector<SheetSeries> parts = partsOf(series);
     if (parts.empty()) {

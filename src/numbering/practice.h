@@ -53,6 +53,9 @@ struct WrongPart {
 // The verdict as codes and parts; the program words it in the learner's language.
 struct AnswerCheck {
     bool Correct = false;
+    // Right, but not as the rules write it: "45H/07", "45-H-7", "G43T07", which the sheet-number
+    // reader takes for the same sheet.
+    bool OtherWriting = false;
     std::string Expected; // as the numbering rules write it: "45H/7"
     AnswerFault Fault = AnswerFault::None;
     SheetSeries Series = 0; // the series asked for
@@ -62,10 +65,12 @@ struct AnswerCheck {
 };
 
 // Checks a learner's sheet number for the point at the series, old or Open. Blanks are
-// ignored and letters may be in either case. An Open Series answer is read in runs of letters
-// and digits (G43, X, 12, NE), so a stroke or a dash between them changes no part but is not
-// how the rules write it. A wrong answer is explained by its shape when it has too
-// few or too many parts, otherwise by the first part that differs.
+// ignored and letters may be in either case. A number the sheet-number reader
+// (SheetBoundsFromNumber) takes for the sheet is right too, written otherwise ("45H/07",
+// "45-H-7", "G43/T/7", "G43T07"). An Open Series answer is read in runs of letters and digits
+// (G43, X, 12, NE), so other marks between them change no part but are not how the rules write
+// it. A wrong answer is explained by its shape when it has too few or too many parts,
+// otherwise by the first part that differs.
 AnswerCheck CheckAnswer(const PracticePoint &point, SheetSeries series, std::string_view answer);
 
 } // namespace quadrivo

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "numbering/practice.h"
+#include "numbering/reverse_lookup.h"
 
 #include <gtest/gtest.h>
 
@@ -52,12 +53,10 @@ const AnswerRow AnswerRows[] = {
     {"WrongLetter", Series250K, "45G", AnswerFault::WrongPart, LetterWrong},
     {"WrongLetterAt25K", Series25K, "45g/7/ne", AnswerFault::WrongPart, LetterWrong},
     {"WrongNumber", Series50K, "45H/6", AnswerFault::WrongPart, NumberWrong},
-    {"NumberWithLeadingZero", Series50K, "45H/07", AnswerFault::WrongPart, NumberWrong},
     {"WrongQuarter", Series25K, "45H/7/NW", AnswerFault::WrongPart, QuarterWrong},
     {"WrongQuarter125K", Series125K, "45H/NE", AnswerFault::WrongPart, Quarter125Wrong},
     {"MissingNumber", Series50K, "45H", AnswerFault::WrongShape, {}, 3},
     {"MissingLetter", Series50K, "45/7", AnswerFault::WrongShape, {}, 3},
-    {"MissingSlash", Series50K, "45H7", AnswerFault::WrongShape, {}, 3},
     {"ExtraQuarter", Series50K, "45H/7/NE", AnswerFault::WrongShape, {}, 3},
     {"Empty", Series50K, "  ", AnswerFault::WrongShape, {}, 3},
     {"LetterAt1M", Series1M, "45H", AnswerFault::WrongShape, {}, 1},
@@ -78,8 +77,8 @@ const AnswerRow AnswerRows[] = {
     {"OpenMissingNumber", OpenSeries50K, "G43T", AnswerFault::WrongShape, {}, 3},
     {"OpenExtraNumber", OpenSeries250K, "G43T7", AnswerFault::WrongShape, {}, 2},
     {"OpenEmpty", OpenSeries1M, " ", AnswerFault::WrongShape, {}, 1},
-    {"OpenWithStrokes", OpenSeries25K, "G43/T/7/NE", AnswerFault::WrongWriting},
-    {"OpenWithDashes", OpenSeries50K, "G-43T-7", AnswerFault::WrongWriting},
+    {"OpenWithDots", OpenSeries25K, "G43.T.7.NE", AnswerFault::WrongWriting},
+    {"OldWithDots", Series50K, "45H.7", AnswerFault::WrongShape, {}, 3},
 };
 
 std::string expectedNumber(SheetSeries series)
@@ -126,6 +125,49 @@ TEST(Practice, CheckAnswerForTheDefaultPoint)
         EXPECT_EQ(check.Example,
                   row.Fault == AnswerFault::WrongShape ? expectedNumber(row.Series) : "");
     }
+}
+
+// The sheet-number reader that --bounds, --convert and the batch use takes these for the
+// sheet; the practice window agrees with it, and says how the rules write the number.
+TEST(Practice, AnswersTheSheetReaderTakesForTheSheetAreRight)
+{
+    const struct {
+        const char *name;
+        PracticePoint point;
+        SheetSeries series;
+        const char *answer;
+        const char *expected;
+    } rows[] = {
+        {"NumberWithLeadingZero", DefaultPoint, Series50K, "45H/07", "45H/7"},
+        {"IndexWithLeadingZero", DefaultPoint, Series250K, "045H", "45H"},
+        {"OldWithHyphens", DefaultPoint, Series25K, "45-H-7-NE", "45H/7/NE"},
+        {"OldWithBlanksForStrokes", DefaultPoint, Series25K, "45 H 07 ne", "45H/7/NE"},
+        {"OldWithoutStroke", DefaultPoint, Series50K, "45H7", "45H/7"},
+        {"OpenWithStrokes", DefaultPoint, OpenSeries25K, "G43/T/7/NE", "G43T7NE"},
+        {"OpenWithDashes", DefaultPoint, OpenSeries50K, "G-43T-7", "G43T7"},
+        {"OpenZeroPadded", DefaultPoint, OpenSeries50K, "g43t07", "G43T7"},
+        // 7°42'30" N, 78°48'30" E: block 14 of B44A, 3' square B.
+        {"OpenZeroPadded10K", {{7, 42, 30}, {78, 48, 30}}, OpenSeries10K, "B44A014B", "B44A14B"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        SheetNumberError error;
+        const auto read = SheetBoundsFromNumber(row.answer, error);
+        ASSERT_TRUE(read);
+        ASSERT_EQ(read->Normalised, row.expected);
+        const AnswerCheck check = CheckAnswer(row.point, row.series, row.answer);
+        EXPECT_TRUE(check.Correct);
+        EXPECT_EQ(check.Fault, AnswerFault::None);
+        EXPECT_EQ(check.Expected, row.expected);
+        EXPECT_TRUE(check.OtherWriting);
+    }
+    // As the rules write it, in either case and with blanks: no note.
+    EXPECT_FALSE(CheckAnswer(DefaultPoint, Series50K, " 45h / 7").OtherWriting);
+    EXPECT_FALSE(CheckAnswer(DefaultPoint, OpenSeries50K, "g43t7").OtherWriting);
+    // The same sheet of another scale, or the other series' number of the ground, is wrong.
+    EXPECT_FALSE(CheckAnswer(DefaultPoint, Series125K, "45H/07").Correct);
+    EXPECT_FALSE(CheckAnswer(DefaultPoint, OpenSeries50K, "45H/07").Correct);
+    EXPECT_FALSE(CheckAnswer(DefaultPoint, Series50K, "45H/06").Correct);
 }
 
 TEST(Practice, UncoveredPointOrUnknownSeriesIsNeverRight)

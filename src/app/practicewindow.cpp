@@ -74,6 +74,13 @@ QString rowWord(int32_t row, int32_t rows)
     }
 }
 
+// "31° 6' 12" N, 77° 10' 6" E"
+QString shortPointText(const PracticePoint &point)
+{
+    return PracticeWindow::tr("%1 N, %2 E", "latitude, longitude")
+        .arg(angleText(point.Latitude), angleText(point.Longitude));
+}
+
 // Where a lettered or numbered block lies in its sheet; empty when it cannot be said.
 QString blockPlace(const WrongPart &part)
 {
@@ -187,11 +194,11 @@ std::string comparable(const QString &answer)
 
 PracticeWindow::PracticeWindow(quint32 seed, QWidget *parent)
     : QWidget(parent, Qt::Window), m_rng(seed), m_pointLabel(new QLabel(this)),
-      m_numberingCombo(new QComboBox(this)), m_scaleCombo(new QComboBox(this)),
-      m_placesCheck(new QCheckBox(this)), m_answerEdit(new QLineEdit(this)),
-      m_checkButton(new QPushButton(this)), m_newPointButton(new QPushButton(this)),
-      m_showMeButton(new QPushButton(this)), m_resultLabel(new QLabel(this)),
-      m_scoreLabel(new QLabel(this))
+      m_checkedOnLabel(new QLabel(this)), m_numberingCombo(new QComboBox(this)),
+      m_scaleCombo(new QComboBox(this)), m_placesCheck(new QCheckBox(this)),
+      m_answerEdit(new QLineEdit(this)), m_checkButton(new QPushButton(this)),
+      m_newPointButton(new QPushButton(this)), m_showMeButton(new QPushButton(this)),
+      m_resultLabel(new QLabel(this)), m_scoreLabel(new QLabel(this))
 {
     setObjectName("PracticeWindow");
 
@@ -200,6 +207,15 @@ PracticeWindow::PracticeWindow(quint32 seed, QWidget *parent)
     pointFont.setBold(true);
     m_pointLabel->setFont(pointFont);
     m_pointLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_pointLabel->setWordWrap(true);
+    // A wrapped label in a nested layout takes the form's whole width only when it asks to.
+    m_pointLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+
+    m_checkedOnLabel->setObjectName("checkedOnLabel");
+    m_checkedOnLabel->setWordWrap(true);
+    m_checkedOnLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    m_checkedOnLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_checkedOnLabel->hide();
 
     m_numberingCombo->setObjectName("numberingCombo");
     for (size_t i = 0; i < NumberingSystems.size(); ++i)
@@ -247,7 +263,11 @@ void PracticeWindow::layOutControls()
     auto *form = new QFormLayout;
     form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
     m_pointCaption = new QLabel(this);
-    form->addRow(m_pointCaption, m_pointLabel);
+    auto *question = new QVBoxLayout;
+    question->setSpacing(2);
+    question->addWidget(m_pointLabel);
+    question->addWidget(m_checkedOnLabel);
+    form->addRow(m_pointCaption, question);
     m_numberingCaption = new QLabel(this);
     m_numberingCaption->setBuddy(m_numberingCombo);
     form->addRow(m_numberingCaption, m_numberingCombo);
@@ -340,9 +360,8 @@ PracticePoint PracticeWindow::currentPoint() const
     if (!askingAboutPlaces())
         return m_point;
     // A place's sheets of each series come from its coordinate in that series' datum.
-    return DatumOfSystem(NumberingSystems[size_t(chosenSystem())]) == Datum::Wgs84
-               ? m_placeWgs84
-               : m_placeEverest;
+    return DatumOfSystem(NumberingSystems[size_t(chosenSystem())]) == Datum::Wgs84 ? m_placeWgs84
+                                                                                   : m_placeEverest;
 }
 
 void PracticeWindow::askAboutPlaces(bool places)
@@ -397,21 +416,44 @@ void PracticeWindow::drawPlace()
 
 QString PracticeWindow::questionText() const
 {
-    return m_pointLabel->text();
+    if (m_checkedOnLabel->isHidden())
+        return m_pointLabel->text();
+    return m_pointLabel->text() + '\n' + m_checkedOnLabel->text();
 }
 
 void PracticeWindow::showQuestion()
 {
     if (!askingAboutPlaces()) {
         m_pointLabel->setText(pointText(m_point));
-        m_pointLabel->setToolTip(QString());
+        m_checkedOnLabel->clear();
+        m_checkedOnLabel->hide();
         return;
     }
     const QString scale =
         FactsOf(currentSeries()) ? QString::fromLatin1(FactsOf(currentSeries())->ScaleName) : "";
     m_pointLabel->setText(
         tr("Which %1 sheet holds %2?").arg(scale, SharedPlaces().label(m_placeIndex)));
-    m_pointLabel->setToolTip(tr("%1 in WGS 84, as GPS gives it").arg(pointText(m_placeWgs84)));
+    // The place is known by its GPS coordinate; the old series' sheets are drawn on Everest,
+    // where the same ground has another coordinate, and that one is the point numbered.
+    if (DatumOfSystem(NumberingSystems[size_t(chosenSystem())]) == Datum::Wgs84)
+        m_checkedOnLabel->setText(tr("WGS 84: %1").arg(shortPointText(m_placeWgs84)));
+    else
+        m_checkedOnLabel->setText(
+            tr("Everest (old-series maps): %1 (WGS 84: %2)")
+                .arg(shortPointText(m_placeEverest), shortPointText(m_placeWgs84)));
+    m_checkedOnLabel->show();
+    growToFit();
+}
+
+// A place's question takes more lines than a point's; the window's explicit minimum keeps Qt
+// from growing it, so it grows here, never shrinking what the learner chose.
+void PracticeWindow::growToFit()
+{
+    layout()->activate();
+    const int needed = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width())
+                                                     : layout()->totalSizeHint().height();
+    if (height() < needed)
+        resize(width(), needed);
 }
 
 SheetSeries PracticeWindow::currentSeries() const
@@ -475,7 +517,11 @@ void PracticeWindow::checkAnswer()
         updateScore();
     }
 
-    if (check.Correct) {
+    if (check.Correct && check.OtherWriting) {
+        showResult(
+            tr("Right! It is usually written %1.").arg(QString::fromStdString(check.Expected)),
+            clGreen);
+    } else if (check.Correct) {
         showResult(tr("Right!"), clGreen);
     } else {
         showResult(tr("Not quite: the correct number is %1 — %2.")

@@ -33,6 +33,7 @@ public:
     // Questions on named places ("Which 1:50,000 sheet holds Shimla?") rather than points.
     void askAboutPlaces(bool places);
     bool askingAboutPlaces() const { return m_placeIndex >= 0; }
+    // The question as shown: on a place, with the coordinate its answer is checked on.
     QString questionText() const;
     // The scale asked for, a series of the numbering chosen: Series1M … or OpenSeries1M …
     SheetSeries currentSeries() const;
@@ -77,6 +78,7 @@ private:
     void updatePlaceholder();
     void fillScales();
     void showQuestion();
+    void growToFit();
     void drawPlace();
 
     std::mt19937 m_rng;
@@ -93,6 +95,8 @@ private:
     std::string m_lastAnswer;
 
     QLabel *m_pointLabel;
+    // Under a place's question: the coordinate the answer is checked on, in its datum.
+    QLabel *m_checkedOnLabel;
     QLabel *m_pointCaption = nullptr;
     QLabel *m_numberingCaption = nullptr;
     QLabel *m_scaleCaption = nullptr;

@@ -179,6 +179,71 @@ TEST_F(PracticeWindowTest, AsksAboutPlacesInEachSeriesDatum)
     EXPECT_TRUE(window.questionText().startsWith("Latitude"));
 }
 
+// The question on a place shows, in its own words, the coordinate its answer is checked on: the
+// old series' on Everest with the GPS one beside it, the Open Series' in WGS 84.
+TEST_F(PracticeWindowTest, PlaceQuestionShowsTheCoordinateTheAnswerIsCheckedOn)
+{
+    const auto shortText = [](const PracticePoint &p) {
+        return QString::fromUtf8("%1° %2' %3\" N, %4° %5' %6\" E")
+            .arg(p.Latitude.Degrees)
+            .arg(p.Latitude.Minutes)
+            .arg(p.Latitude.Seconds)
+            .arg(p.Longitude.Degrees)
+            .arg(p.Longitude.Minutes)
+            .arg(p.Longitude.Seconds);
+    };
+    auto *places = window.findChild<QCheckBox *>("placesCheck");
+    auto *numbering = window.findChild<QComboBox *>("numberingCombo");
+    auto *checkedOn = window.findChild<QLabel *>("checkedOnLabel");
+    ASSERT_TRUE(places && numbering && checkedOn);
+    EXPECT_FALSE(checkedOn->isVisible()); // a random point is its own coordinate
+    places->setChecked(true);
+    chooseSeries(Series50K);
+    const PracticePoint everest = window.currentPoint();
+    numbering->setCurrentIndex(SystemIndexOfKey("open"));
+    const PracticePoint wgs84 = window.currentPoint();
+    ASSERT_NE(everest, wgs84);
+    const QString open = checkedOn->text();
+    EXPECT_TRUE(checkedOn->isVisible());
+    EXPECT_EQ(open, "WGS 84: " + shortText(wgs84));
+
+    numbering->setCurrentIndex(SystemIndexOfKey("old"));
+    EXPECT_TRUE(checkedOn->isVisible());
+    EXPECT_EQ(checkedOn->text(), "Everest (old-series maps): " + shortText(everest) +
+                                     " (WGS 84: " + shortText(wgs84) + ")");
+    EXPECT_TRUE(window.questionText().endsWith(checkedOn->text()));
+    // Both lines of the question are seen whole: the window grows to hold them.
+    QApplication::processEvents();
+    for (const QLabel *label : {window.findChild<QLabel *>("pointLabel"), checkedOn}) {
+        EXPECT_GE(label->height(), label->heightForWidth(label->width()))
+            << label->text().toStdString();
+        EXPECT_LE(label->geometry().right(), window.width());
+    }
+    // Nothing of it is left to a tooltip a keyboard cannot open.
+    EXPECT_TRUE(window.findChild<QLabel *>("pointLabel")->toolTip().isEmpty());
+    EXPECT_TRUE(checkedOn->toolTip().isEmpty());
+
+    // The old-series answer is the one of the point shown on Everest.
+    answerWith(QString::fromStdString(BuildSheetNumber(everest.Longitude, everest.Latitude,
+                                                       Series50K)));
+    EXPECT_EQ(window.resultText(), "Right!");
+
+    places->setChecked(false);
+    EXPECT_FALSE(checkedOn->isVisible());
+}
+
+// A number the sheet-number reader takes for the sheet is right; the rules' writing is noted.
+TEST_F(PracticeWindowTest, AnAnswerWrittenOtherwiseIsRightWithTheUsualWriting)
+{
+    chooseSeries(Series50K);
+    const QString usual = QString::fromStdString(expected(Series50K));
+    QString padded = usual;
+    padded.replace('/', "/0");
+    answerWith(padded);
+    EXPECT_EQ(window.resultText(), "Right! It is usually written " + usual + ".");
+    EXPECT_EQ(score->text(), "Score: 1 of 1");
+}
+
 // The numbering is chosen from the keyboard; its scales replace the other's, the scale chosen
 // stays chosen, and its answers are checked by its rules.
 TEST_F(PracticeWindowTest, KeyboardChoosesTheOpenSeries)
@@ -280,7 +345,8 @@ TEST(PracticeWords, ExplanationsForTheDefaultPoint)
          "alone, like G43"},
         {"OpenMissingSquare", OpenSeries10K, "G43T7",
          "the answer should have four parts, like G43T7I"},
-        {"OpenWithStrokes", OpenSeries50K, "G43/T/7", "the number should be written G43T7"},
+        {"OpenWithDots", OpenSeries50K, "G43.T.7", "the number should be written G43T7"},
+        {"OpenWithStrokes", OpenSeries50K, "G43/T/7", ""},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.Name);

@@ -45,8 +45,12 @@ void Walkthrough::DisplayNumber(const QString &text)
         c.rectangle(cx - halfWidth, cy - halfHeight, cx + halfWidth, cy + halfHeight);
         tw = c.textWidth(text) / 2;
         th = c.textHeight(text) / 2;
+        // The box is the number's backing: a cell of its own would stick out of the box
+        // wherever the number is wider than the diagram.
+        c.setBrushStyle(Canvas::BrushStyle::Clear);
         c.setFontColor(kPaleGrey);
         c.textOut(cx - tw, cy - th, text);
+        c.setBrushStyle(Canvas::BrushStyle::Solid);
         m_pacer.WaitPaced(0, 1);
         if (size != maxSize) {
             // The dotted outline stays black; the next, larger box covers it.

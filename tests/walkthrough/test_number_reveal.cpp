@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace quadrivo::test {
 namespace {
 
@@ -47,8 +49,8 @@ TEST(NumberReveal, BoxStopsAtTheDiagramSquare)
     h.clock->onWait = [&](qint64) { lastFrame = h.image.copy(); };
     h.walk.DisplayNumber("45H/16");
 
-    // The text is wider than half the square at full size, so the box is 400 x 400 and the
-    // pale green cell of the text reaches beyond it.
+    // The text is wider than half the square at full size, so the box is 400 x 400; the text
+    // runs past it on no pale green cell of its own.
     h.canvas.setFontSize(140);
     ASSERT_GT(h.canvas.textWidth("45H/16"), 400);
     const int cx = 322;
@@ -65,42 +67,82 @@ TEST(NumberReveal, BoxStopsAtTheDiagramSquare)
         dots += at(cx - 200, y) == rgb(Qt::black);
     EXPECT_GT(dots, 15);
     EXPECT_LT(dots, 75);
-    // The text cell, pale green too, runs past the box.
     const int halfText = h.canvas.textWidth("45H/16") / 2;
-    EXPECT_EQ(at(cx - halfText + 1, cy), rgb(kPaleGreen));
     EXPECT_LT(cx - halfText + 1, cx - 200);
+    EXPECT_EQ(at(cx - halfText + 1, cy), rgb(Qt::white));
 }
 
-struct RevealCase {
-    const char *name;
-    int32_t series;
-    int frames;
-};
-
-// Rows are listed by name.
-void PrintTo(const RevealCase &c, std::ostream *os)
+// Rows read whole and every other one: a pixel at a time, 140 frames take too long.
+const QRgb *row(const QImage &image, int y)
 {
-    *os << c.name;
+    return reinterpret_cast<const QRgb *>(image.constScanLine(y));
 }
 
-// One frame per point size up to 140, or 100 in the 1:25,000 step.
-const RevealCase kRevealCases[] = {{"Series2", 2, 140}, {"Series4", 4, 140}, {"Series5", 5, 100}};
-
-class RevealFrames : public ::testing::TestWithParam<RevealCase> {};
-
-TEST_P(RevealFrames, OneWaitOfOneTickPerSize)
+// The bounds of the pixels of the colour, from every other row.
+QRect boundsOf(const QImage &image, QRgb colour)
 {
-    Harness h;
-    h.state.CurrentSeries = GetParam().series;
-    h.pacer.AnimationSpeed = 1;
-    h.walk.DisplayNumber("45H/6");
-    EXPECT_EQ(h.clock->waits(1), GetParam().frames);
-    EXPECT_EQ(h.clock->totalWaits(), GetParam().frames);
-    EXPECT_EQ(h.canvas.fontSize(), GetParam().frames);
+    QRect bounds;
+    for (int y = 0; y < image.height(); y += 2) {
+        const QRgb *line = row(image, y);
+        const QRgb *end = line + image.width();
+        const QRgb *first = std::find(line, end, colour);
+        if (first == end)
+            continue;
+        const QRgb *last = end - 1;
+        while (*last != colour)
+            --last;
+        bounds |= QRect(QPoint(int(first - line), y), QPoint(int(last - line), y));
+    }
+    return bounds;
 }
 
-INSTANTIATE_TEST_SUITE_P(Series, RevealFrames, ::testing::ValuesIn(kRevealCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+// The number's backing is the growing box alone: in every frame the pale green is one
+// rectangle (nothing white inside its bounds) no larger than the diagram, however wide the
+// number grows. At Normal pace, on the diagrams of both series.
+TEST(NumberReveal, BackingStaysInsideTheBoxAtEveryFrame)
+{
+    const struct {
+        const char *name;
+        SheetSeries series;
+        const char *number;
+        int width, height; // the diagram's [pixels]
+    } cases[] = {
+        {"OldSeries1to50000", Series50K, "45H/16", 400, 400},
+        {"OpenSeries1to250000", OpenSeries250K, "G43", 504, 336},
+        {"OpenSeries1to50000", OpenSeries50K, "G43X", 400, 400},
+        {"OpenSeries1to25000", OpenSeries25K, "G43X12", 400, 400},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness h;
+        h.state.CurrentSeries = c.series;
+        h.state.DiagramWidth = c.width;
+        h.state.DiagramHeight = c.height;
+        h.pacer.AnimationSpeed = 1;
+        int frames = 0;
+        int faults = 0;
+        h.clock->onWait = [&](qint64) {
+            ++frames;
+            const QRect green = boundsOf(h.image, kPaleGreen.rgb());
+            if (green.isEmpty())
+                return;
+            // The dotted outline may leave the edges white.
+            int white = 0;
+            for (int y = green.top() + 2; y < green.bottom() - 1; y += 2)
+                white +=
+                    int(std::count(row(h.image, y) + green.left() + 2,
+                                   row(h.image, y) + green.right() - 1, QColor(Qt::white).rgb()));
+            if ((white > 0 || green.width() > c.width + 1 || green.height() > c.height + 2) &&
+                faults++ < 3)
+                ADD_FAILURE() << "frame " << frames << ": green " << green.x() << "," << green.y()
+                              << " " << green.width() << "x" << green.height() << ", " << white
+                              << " white inside";
+        };
+        h.walk.DisplayNumber(c.number);
+        EXPECT_EQ(frames, h.canvas.fontSize()) << "one frame a size";
+        EXPECT_EQ(faults, 0);
+    }
+}
 
 TEST(NumberReveal, EmptyTextStillRunsEveryFrame)
 {

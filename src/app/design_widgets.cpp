@@ -4,11 +4,57 @@
 #include "platform/fonts.h"
 #include "platform/named_colours.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 
+#include <cmath>
+
 namespace quadrivo {
+
+namespace {
+
+// WCAG's relative luminance.
+double luminance(const QColor &colour)
+{
+    const auto channel = [](double c) {
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+           0.0722 * channel(colour.blueF());
+}
+
+// Ordinary light themes stay under it (the toolkit's own grey and black give some 18:1); a
+// white high-contrast theme's pure black on white gives 21:1.
+constexpr double kHighContrastRatio = 19.5;
+
+} // namespace
+
+bool isHighContrast(const QPalette &palette)
+{
+    const double window = luminance(palette.color(QPalette::Active, QPalette::Window));
+    const double text = luminance(palette.color(QPalette::Active, QPalette::WindowText));
+    // Light text on a dark window: a dark or black high-contrast theme.
+    if (text > window)
+        return true;
+    return (window + 0.05) / (text + 0.05) >= kHighContrastRatio;
+}
+
+bool highContrastInUse()
+{
+    return isHighContrast(QGuiApplication::palette());
+}
+
+void followHighContrast(QWidget *window)
+{
+    if (!highContrastInUse())
+        return;
+    window->setPalette(QPalette());
+    for (QWidget *w : window->findChildren<QWidget *>())
+        if (w->testAttribute(Qt::WA_SetPalette))
+            w->setPalette(QPalette());
+}
 
 QFont makeFont(const QString &family, int points, bool bold)
 {
@@ -20,15 +66,22 @@ QFont makeFont(const QString &family, int points, bool bold)
 
 void setTextColour(QWidget *widget, const QColor &colour)
 {
+    if (highContrastInUse())
+        return;
+    // Not the disabled colours: a control that refuses its input must look it.
     QPalette p = widget->palette();
-    p.setColor(QPalette::WindowText, colour);
-    p.setColor(QPalette::Text, colour);
-    p.setColor(QPalette::ButtonText, colour);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(group, QPalette::WindowText, colour);
+        p.setColor(group, QPalette::Text, colour);
+        p.setColor(group, QPalette::ButtonText, colour);
+    }
     widget->setPalette(p);
 }
 
 void setCaptionColour(QWidget *widget, const QColor &colour)
 {
+    if (highContrastInUse())
+        return;
     QPalette p = widget->palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         p.setColor(group, QPalette::WindowText, colour);
@@ -68,6 +121,11 @@ void DesignGroupBox::paintEvent(QPaintEvent *)
 void GradientBar::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    // The captions are in the palette's button text then.
+    if (highContrastInUse()) {
+        painter.fillRect(rect(), palette().button());
+        return;
+    }
     QLinearGradient gradient(0, 0, 0, height());
     gradient.setColorAt(0, QColor(0xFF, 0xFF, 0xFF));
     gradient.setColorAt(1, QColor(0xE6, 0xE0, 0xC8));

@@ -13,8 +13,17 @@ namespace quadrivo {
 // stands under it in the panel moved down as much [pixels].
 constexpr int kDatumRowsHeight = 40;
 
+// A palette from a high-contrast or dark theme, where the design's colours on cream would be
+// unreadable or glaring: its own text and background colours stand in for them.
+bool isHighContrast(const QPalette &palette);
+bool highContrastInUse();
+// Under a high-contrast palette, lets every control of the window take the palette's colours
+// again, whatever colour its panel gave it.
+void followHighContrast(QWidget *window);
+
 // The design's faces by the names it gives them, substituted where a face is not installed.
 QFont makeFont(const QString &family, int points, bool bold = false);
+// Both set nothing under a high-contrast palette.
 void setTextColour(QWidget *widget, const QColor &colour);
 // A tool-bar caption: its colour while the button works, grey while it is off.
 void setCaptionColour(QWidget *widget, const QColor &colour);

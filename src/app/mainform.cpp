@@ -2,6 +2,7 @@
 #include "app/mainform.h"
 
 #include "app/aboutbox.h"
+#include "app/accessibility.h"
 #include "app/descriptionform.h"
 #include "app/design_widgets.h"
 #include "app/digitedit.h"
@@ -67,6 +68,7 @@ TMainForm::TMainForm(std::shared_ptr<PaceClock> clock, QWidget *parent) : QWidge
     bindPanels();
     retranslateUi();
     FormCreate();
+    followHighContrast(this);
 }
 
 TMainForm::~TMainForm()
@@ -267,6 +269,7 @@ void TMainForm::showAtStart()
 
 void TMainForm::applyView(const StepView &view)
 {
+    const QString memoBefore = Memo1->toPlainText();
     m_steps->showSteps(view);
     if (view.running) {
         state().Timer1Ticks = 1;
@@ -274,15 +277,68 @@ void TMainForm::applyView(const StepView &view)
         Timer1->start();
     }
     m_number->showView(view);
-    SeriesChoice->setEnabled(!view.running);
-    LanguageChoice->setEnabled(!view.running);
-    DatumChoice->setEnabled(!view.running);
+    showRefusals();
     m_toolBar->showView(view);
     if (!view.running && !view.idle) {
         Timer1->stop();
         Timer2->start();
         state().Timer2Ticks = 1;
     }
+    announceChanges(*this, memoBefore);
+}
+
+namespace {
+
+// The tip a control has while it works, kept while a refusal's reason is added to it.
+constexpr char kWorkingToolTip[] = "quadrivoWorkingToolTip";
+
+void showRefusal(QWidget *control, bool refused)
+{
+    const QVariant working = control->property(kWorkingToolTip);
+    if (refused && !working.isValid()) {
+        const QString tip = control->toolTip();
+        control->setProperty(kWorkingToolTip, tip);
+        const QString reason = TMainForm::tr("Not while the picture is being drawn: it works "
+                                             "again when the drawing ends.");
+        control->setToolTip(tip.isEmpty() ? reason : tip + "\n\n" + reason);
+        control->setEnabled(false);
+    } else if (!refused && working.isValid()) {
+        control->setToolTip(working.toString());
+        control->setProperty(kWorkingToolTip, QVariant());
+        control->setEnabled(true);
+    }
+}
+
+} // namespace
+
+void TMainForm::showRefusals()
+{
+    // The series and the language would change the picture being drawn; the datum and a place
+    // chosen would change the point of the step running.
+    const bool drawing = stepRunning() || m_appearRunning;
+    const std::pair<QWidget *, bool> refusals[] = {{SeriesChoice, drawing},
+                                                   {LanguageChoice, drawing},
+                                                   {DatumChoice, stepRunning()},
+                                                   {PlaceSearch, stepRunning()}};
+    QWidget *focus = focusWidget();
+    bool focusMoved = false;
+    for (const auto &[control, refused] : refusals) {
+        // Disabling the control with the focus moves it on along the Tab order.
+        if (refused && control == focus && control->isEnabled()) {
+            m_focusBeforeRefusal = control;
+            focusMoved = true;
+        }
+        showRefusal(control, refused);
+    }
+    if (focusMoved)
+        m_focusDuringRefusal = focusWidget();
+    if (!m_focusBeforeRefusal || !m_focusBeforeRefusal->isEnabled())
+        return;
+    // Back where it was, unless the learner has put it somewhere since.
+    if (focusWidget() == m_focusDuringRefusal)
+        m_focusBeforeRefusal->setFocus(Qt::OtherFocusReason);
+    m_focusBeforeRefusal = nullptr;
+    m_focusDuringRefusal = nullptr;
 }
 
 QString TMainForm::sheetNumberShown() const
@@ -296,8 +352,10 @@ void TMainForm::FormPaint()
     if (view().ZoomFactor != 0 || m_appearRunning || stepRunning())
         return;
     m_appearRunning = true;
+    showRefusals();
     indexMap().Appear();
     m_appearRunning = false;
+    showRefusals();
     // The opening zoom is over: now PROJ may load for the point in the other datum.
     if (!m_datumLineWanted) {
         m_datumLineWanted = true;
@@ -378,10 +436,19 @@ bool TMainForm::showMe(const DmsAngle &latitude, const DmsAngle &longitude, int 
 
 void TMainForm::retranslateUi()
 {
+    // The panels word the tips of the controls anew; a refusal's reason goes on them again.
+    const std::array<QWidget *, 4> refusing = {SeriesChoice, LanguageChoice, DatumChoice,
+                                               PlaceSearch};
+    for (QWidget *control : refusing)
+        control->setProperty(kWorkingToolTip, QVariant());
     m_input->retranslate();
     m_steps->retranslate();
     m_number->retranslate();
     m_toolBar->retranslate();
+    describeControls(*this);
+    for (QWidget *control : refusing)
+        if (!control->isEnabled())
+            showRefusal(control, true);
 }
 
 void TMainForm::chooseLanguage(int index)
@@ -433,8 +500,16 @@ bool TMainForm::savePicture(const QString &fileName)
 
 bool TMainForm::saveSheetOutline(QString fileName)
 {
-    if (stepRunning() || Label9->isHidden()) {
+    if (stepRunning()) {
         Beep();
+        return false;
+    }
+    // Told where the window tells other refusals: over the picture.
+    if (Label9->isHidden()) {
+        Beep();
+        m_number->showDatumNote(tr("No sheet has been found yet, so there is no outline to "
+                                   "save: run a walkthrough with START first."),
+                                {}, true);
         return false;
     }
     const QString number = sheetNumberShown();
@@ -478,6 +553,7 @@ void TMainForm::RadioGroup2Click(int itemIndex)
 void TMainForm::PerformAction(int Index)
 {
     ++m_stepDepth;
+    showRefusals();
     applyView(controller().PerformAction(Index));
     finishStep();
 }
@@ -495,6 +571,7 @@ void TMainForm::quitIfIdle()
 void TMainForm::finishStep()
 {
     --m_stepDepth;
+    showRefusals();
     quitIfIdle();
 }
 
@@ -550,6 +627,7 @@ void TMainForm::ClearBtnClick()
     if (stepRunning())
         return;
     ++m_stepDepth;
+    showRefusals();
     const StepView idle = controller().clear();
     --m_stepDepth;
     applyView(idle);
@@ -569,11 +647,15 @@ void TMainForm::chooseSeries(int index)
     m_session->setCurrentSystem(index);
     syncPoint();
     ++m_stepDepth;
+    showRefusals();
     const StepView idle = controller().clear();
     --m_stepDepth;
     applyView(idle);
-    if (walkthroughShown)
+    if (walkthroughShown) {
+        const QString memoBefore = Memo1->toPlainText();
         m_number->setMemoLines(QStringList(idle.memo) << words(kSeriesChangedLine));
+        announceChanges(*this, memoBefore);
+    }
     quitIfIdle();
 }
 

@@ -4,6 +4,7 @@
 #include "session/session.h"
 #include "session/window_layout.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -194,6 +195,9 @@ private:
     void showOtherDatumLine(const PointReading &reading);
     void showDatumNotes(const PointReading &reading);
     void quitIfIdle();
+    // The controls that refuse their input while a step or a zoom draws look disabled
+    // meanwhile, saying why; the focus one of them had comes back when they work again.
+    void showRefusals();
     // Every text the window sets itself, in the language installed.
     void retranslateUi();
 
@@ -209,6 +213,8 @@ private:
     std::optional<DatumFault> m_pointFault; // the chosen system's datum cannot be had
     bool m_datumLineWanted = false;
     bool m_placeShown = false; // the search field names the place the point is
+    QPointer<QWidget> m_focusBeforeRefusal;
+    QPointer<QWidget> m_focusDuringRefusal;
     const QEvent *m_lastWheel = nullptr;
     quint64 m_lastWheelTime = 0;
 };

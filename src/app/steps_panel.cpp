@@ -91,12 +91,11 @@ void StepsPanel::retranslate()
         SpeedItems[i]->setText(speeds[i]);
     SeriesGroup->setTitle(TMainForm::tr("Series"));
     for (int i = 0; i < SeriesChoice->count(); ++i)
-        SeriesChoice->setItemText(
-            i, TMainForm::tr(SystemWordsOf(NumberingSystems[size_t(i)]).choice));
+        SeriesChoice->setItemText(i,
+                                  TMainForm::tr(SystemWordsOf(NumberingSystems[size_t(i)]).choice));
     SeriesChoice->setToolTip(
         TMainForm::tr("The series whose sheet numbers the walkthrough finds: the old series of the "
                       "India and Adjacent Countries maps, or the Open Series sold today"));
-    SeriesChoice->setAccessibleName(TMainForm::tr("Series"));
 }
 
 void StepsPanel::showSteps(const StepView &view)
@@ -113,17 +112,24 @@ void StepsPanel::showSteps(const StepView &view)
             StepLabels[i]->setText(view.captions[qsizetype(i)]);
             StepLabels[i]->adjustSize();
         }
+        // What the colours say, for those who do not see them.
+        QString state;
         switch (view.labels[i]) {
         case StepView::Label::Plain:
             setStepLabelStyle(int(i), clBlack, false);
+            state = TMainForm::tr("Still to come");
             break;
         case StepView::Label::Running:
             setStepLabelStyle(int(i), clFuchsia, true);
+            state = TMainForm::tr("Running");
             break;
         case StepView::Label::Done:
             setStepLabelStyle(int(i), clGreen, true);
+            state = TMainForm::tr("Done");
             break;
         }
+        if (StepLabels[i]->accessibleDescription() != state)
+            StepLabels[i]->setAccessibleDescription(state);
     }
 }
 

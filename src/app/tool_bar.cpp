@@ -50,21 +50,23 @@ const Binding kBindings[] = {
      QT_TRANSLATE_NOOP("quadrivo::TMainForm", "Clear"),
      QT_TRANSLATE_NOOP("quadrivo::TMainForm", "Clear"),
      QT_TRANSLATE_NOOP("quadrivo::TMainForm", "Start over with the index map (Alt+C)")},
+    // The description is the program's help, so F1 opens it too.
     {&ToolBar::DescBtn,
-     {nullptr, nullptr},
+     {"Alt+D", "F1"},
      QT_TRANSLATE_NOOP("quadrivo::TMainForm", "Description"),
      QT_TRANSLATE_NOOP("quadrivo::TMainForm", "Description"),
-     QT_TRANSLATE_NOOP("quadrivo::TMainForm", "Read how the map sheets are numbered")},
+     QT_TRANSLATE_NOOP("quadrivo::TMainForm", "Read how the map sheets are numbered (Alt+D, F1)")},
+    // Alt+A is Practice's; X and B are the letters menus give Exit and About.
     {&ToolBar::exitbtn,
-     {nullptr, nullptr},
+     {"Alt+X", nullptr},
      QT_TRANSLATE_NOOP("quadrivo::TMainForm", "Exit"),
      QT_TRANSLATE_NOOP("quadrivo::TMainForm", "Exit"),
-     QT_TRANSLATE_NOOP("quadrivo::TMainForm", "End the program")},
+     QT_TRANSLATE_NOOP("quadrivo::TMainForm", "End the program (Alt+X)")},
     {&ToolBar::Aboutbtn,
-     {nullptr, nullptr},
+     {"Alt+B", nullptr},
      QT_TRANSLATE_NOOP("quadrivo::TMainForm", "About"),
      QT_TRANSLATE_NOOP("quadrivo::TMainForm", "About"),
-     QT_TRANSLATE_NOOP("quadrivo::TMainForm", "About this program")},
+     QT_TRANSLATE_NOOP("quadrivo::TMainForm", "About this program (Alt+B)")},
 };
 
 } // namespace

@@ -6,7 +6,8 @@
 namespace quadrivo {
 
 IndexMap::IndexMap(const MapData &data, MapView &view, Canvas &canvas, Pacer &pacer)
-    : m_data(data), m_view(view), m_canvas(canvas), m_pacer(pacer)
+    : m_data(data), m_view(view), m_canvas(canvas), m_pacer(pacer),
+      m_measureImage(makeCanvasImage(1, 1)), m_measure(&m_measureImage)
 {
 }
 
@@ -259,22 +260,39 @@ void IndexMap::DrawLine(const PolyLineData &line, const QColor &pen)
     }
 }
 
+QRect IndexMap::placeLabel(const Canvas &measure, const PixelPoint &end, const QString &text,
+                           char placement)
+{
+    PixelPoint p = end;
+    if (placement == 'R') {
+        p.x += measure.textWidth(QStringLiteral("4"));
+        p.y -= measure.textHeight(QStringLiteral("4")) / 2;
+    } else if (placement == 'B') {
+        p.x -= measure.textWidth(text) / 2;
+        p.y += measure.textHeight(QStringLiteral("4")) / 3;
+    }
+    return QRect(p.x, p.y, measure.textWidth(text), measure.textHeight(text));
+}
+
 QRect IndexMap::labelBox(const PolyLineData &line, int fontSize, char placement)
 {
     m_canvas.setFontSize(fontSize);
     const PolygonShpInfo &shape = line.ShpInfo;
     if (shape.NumPoints <= 0 || shape.Points.size() < size_t(shape.NumPoints))
         return QRect();
-    PixelPoint p = MapToScreen(shape.Points[size_t(shape.NumPoints) - 1]);
-    const QString text = QString::number(line.LabelValue);
-    if (placement == 'R') {
-        p.x += m_canvas.textWidth(QStringLiteral("4"));
-        p.y -= m_canvas.textHeight(QStringLiteral("4")) / 2;
-    } else if (placement == 'B') {
-        p.x -= m_canvas.textWidth(text) / 2;
-        p.y += m_canvas.textHeight(QStringLiteral("4")) / 3;
-    }
-    return QRect(p.x, p.y, m_canvas.textWidth(text), m_canvas.textHeight(text));
+    return placeLabel(m_canvas, MapToScreen(shape.Points[size_t(shape.NumPoints) - 1]),
+                      QString::number(line.LabelValue), placement);
+}
+
+QRect IndexMap::labelBoxOf(const PolyLineData &line, const QString &text, int fontSize,
+                           char placement) const
+{
+    const PolygonShpInfo &shape = line.ShpInfo;
+    if (shape.NumPoints <= 0 || shape.Points.size() < size_t(shape.NumPoints))
+        return QRect();
+    m_measure.setFontSize(fontSize);
+    return placeLabel(m_measure, MapToScreen(shape.Points[size_t(shape.NumPoints) - 1]), text,
+                      placement);
 }
 
 void IndexMap::WriteLatLongOnMap(const PolyLineData &line, int fontSize, const QColor &fontColor,

@@ -72,6 +72,10 @@ public:
     // Where WriteLatLongOnMap writes the line's label at the size, text cell included; sets the
     // canvas's font size. Null for a line without points.
     QRect labelBox(const PolyLineData &line, int fontSize, char placement);
+    // Where a text put in place of the line's label stands, placed as the label is; measured
+    // apart, so the canvas keeps its settings whenever this is asked.
+    QRect labelBoxOf(const PolyLineData &line, const QString &text, int fontSize,
+                     char placement) const;
     void WriteLatLongOnMap(const PolyLineData &line, int fontSize, const QColor &fontColor,
                            char placement);
 
@@ -89,6 +93,11 @@ private:
     void writeCentred(const std::vector<TopoPointData> &texts, int count);
     std::vector<QPoint> m_PolygonScreenPoints;
     int m_framesDrawn = 0;
+    // Measures texts at the canvas's resolution without touching the canvas's settings.
+    QImage m_measureImage;
+    mutable Canvas m_measure;
+    static QRect placeLabel(const Canvas &measure, const PixelPoint &end, const QString &text,
+                            char placement);
 
     // What a frame of the map depends on besides the map data.
     struct FrameKey {

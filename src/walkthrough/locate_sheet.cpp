@@ -9,12 +9,98 @@
 
 namespace quadrivo {
 
+namespace {
+
+// The size the lines found are lit at [points].
+constexpr int kLitLabelSize = 16;
+
+// The line at or below the value whose next line is above it, as TraverseOnMap finds it; -1
+// for none. The trailing empty element that ended the reading is never a line.
+int bandOf(const std::vector<PolyLineData> &lines, int32_t degrees)
+{
+    const int last = static_cast<int>(lines.size()) - 2;
+    for (int i = 0; i <= last; ++i)
+        if (lines[size_t(i)].LabelValue <= degrees && degrees < lines[size_t(i) + 1].LabelValue)
+            return i;
+    return -1;
+}
+
+// The edge of the sheets of `span` degrees counted from `origin` at or below the value.
+int32_t edgeAtOrBelow(int32_t value, int32_t span, int32_t origin)
+{
+    const int32_t from = value - origin;
+    return origin + (from >= 0 ? from / span : (from - span + 1) / span) * span;
+}
+
+// What is lit beside a line found for a sheet's edge: its value, or the sheet's own edge with an
+// arrow pointing off the map, where the sheet goes on past the map's last line.
+QString edgeText(int32_t line, int32_t edge, char placement)
+{
+    const QString value = QString::number(edge) + u'°';
+    if (edge < line)
+        return (placement == 'B' ? QStringLiteral("← ") : QStringLiteral("↓ ")) + value;
+    if (edge > line)
+        return value + (placement == 'B' ? QStringLiteral(" →") : QStringLiteral(" ↑"));
+    return QString::number(line);
+}
+
+} // namespace
+
+bool Walkthrough::sheetOnLattice(SheetOnLattice &found) const
+{
+    const std::vector<PolyLineData> &parallels = m_map.data().Lat4Lines;
+    const std::vector<PolyLineData> &meridians = m_map.meridians();
+    const int row = bandOf(parallels, m_state.PointLatitude.Degrees);
+    const int column = bandOf(meridians, m_state.PointLongitude.Degrees);
+    if (row < 0 || column < 0)
+        return false;
+    found.south = &parallels[size_t(row)];
+    found.north = &parallels[size_t(row) + 1];
+    found.west = &meridians[size_t(column)];
+    found.east = &meridians[size_t(column) + 1];
+    // The 1:1M sheets of the system whose lattice the map shows, counted from 180° W and the
+    // equator. Sheets wider than the lattice's cells are whole sheets: the map ends at 68° and
+    // 100° E inside the Open Series' zones 42 (66° to 72°) and 47 (96° to 102°).
+    const SeriesFacts &sheet = NumberingSystems[size_t(m_map.lattice())].Series.front();
+    const int32_t across = sheet.SpanAcrossSeconds / 3600;
+    const int32_t down = sheet.SpanDownSeconds / 3600;
+    const int32_t west = edgeAtOrBelow(found.west->LabelValue, across, -180);
+    const int32_t south = edgeAtOrBelow(found.south->LabelValue, down, 0);
+    found.sheet = SheetBounds{DmsAngle{west, 0, 0}, DmsAngle{west + across, 0, 0},
+                              DmsAngle{south, 0, 0}, DmsAngle{south + down, 0, 0}};
+    return true;
+}
+
+std::vector<Walkthrough::LitValue> Walkthrough::edgeValues() const
+{
+    SheetOnLattice found;
+    if (!sheetOnLattice(found))
+        return {};
+    const struct {
+        const PolyLineData *line;
+        int32_t edge;
+        char placement;
+    } edges[] = {{found.south, found.sheet.South.Degrees, 'R'},
+                 {found.north, found.sheet.North.Degrees, 'R'},
+                 {found.west, found.sheet.West.Degrees, 'B'},
+                 {found.east, found.sheet.East.Degrees, 'B'}};
+    const int width = m_map.canvas().width();
+    std::vector<LitValue> values;
+    for (const auto &e : edges) {
+        const QString text = edgeText(e.line->LabelValue, e.edge, e.placement);
+        QRect box = m_map.labelBoxOf(*e.line, text, kLitLabelSize, e.placement);
+        // A sheet's own edge stands at the map's edge, inside the picture.
+        if (e.edge != e.line->LabelValue)
+            box.moveLeft(std::clamp(box.left(), 0, std::max(0, width - box.width())));
+        values.push_back({text, box});
+    }
+    return values;
+}
+
 void Walkthrough::FindIndexNo()
 {
     Canvas &c = canvas();
     const MapData &data = m_map.data();
-    // The 1:1M sheets of the system whose lattice the map shows.
-    const SeriesFacts &sheet = NumberingSystems[size_t(m_map.lattice())].Series.front();
     c.setPenMode(Canvas::PenMode::NotXor);
     c.setPenWidth(5);
     // No brush colour: the labels stand on boxes of the outline fill that the map left.
@@ -28,6 +114,21 @@ void Walkthrough::FindIndexNo()
     TraverseOnMap(data.Lat4Lines, m_state.PointLatitude, south, north, 499, 'R');
     TraverseOnMap(m_map.meridians(), m_state.PointLongitude, west, east, 499, 'B');
 
+    // Where the sheet goes on past the map's last line, the line's lit value gives way to the
+    // sheet's own edge, on a box of the same fill that covers it.
+    SheetOnLattice found;
+    const bool onLattice = sheetOnLattice(found);
+    if (onLattice) {
+        const std::vector<LitValue> values = edgeValues();
+        const std::array<const PolyLineData *, 4> lines{found.south, found.north, found.west,
+                                                        found.east};
+        c.setFontSize(kLitLabelSize);
+        c.setFontColor(clGreen);
+        for (size_t i = 0; i < lines.size(); ++i)
+            if (values[i].text != QString::number(lines[i]->LabelValue))
+                c.textOut(values[i].box.x(), values[i].box.y(), values[i].text);
+    }
+
     c.setPenWidth(1);
     c.setPenColor(clBlack);
     c.setPenStyle(Canvas::PenStyle::Dot);
@@ -38,7 +139,7 @@ void Walkthrough::FindIndexNo()
     // Validated input always lies between two shipped parallels and meridians; should it not,
     // the bounds of the previous walkthrough are better than a cell of zero size, and no
     // diagram is drawn from them.
-    m_state.PointLocated = south >= 0 && west >= 0;
+    m_state.PointLocated = onLattice && south >= 0 && west >= 0;
     if (!m_state.PointLocated)
         return;
 
@@ -72,16 +173,9 @@ void Walkthrough::FindIndexNo()
         c.polygon(m_state.MarkPolygon);
     }
 
-    // Sheets wider than the 4° cells the traverse found (the Open Series' 6° zones) are whole
-    // zones: the map ends at 68° and 100° E inside zones 42 and 47.
-    if (sheet.SpanAcrossSeconds != 4 * 3600) {
-        const int32_t zoneWidth = sheet.SpanAcrossSeconds / 3600;
-        west = (west + 180) / zoneWidth * zoneWidth - 180;
-        east = west + zoneWidth;
-    }
-    m_state.CurrentBounds = SheetBounds{DmsAngle{west, 0, 0}, DmsAngle{east, 0, 0},
-                                        DmsAngle{south, 0, 0}, DmsAngle{north, 0, 0}};
-    m_state.BoundsHistory[sheet.Series] = m_state.CurrentBounds;
+    m_state.CurrentBounds = found.sheet;
+    m_state.BoundsHistory[NumberingSystems[size_t(m_map.lattice())].Series.front().Series] =
+        m_state.CurrentBounds;
 }
 
 void Walkthrough::TraverseOnMap(const std::vector<PolyLineData> &lines, const DmsAngle &point,
@@ -100,7 +194,7 @@ void Walkthrough::TraverseOnMap(const std::vector<PolyLineData> &lines, const Dm
         const PolyLineData &line = lines[size_t(i)];
         m_map.WriteLatLongOnMap(line, labelSize, clWhite, placement);
         m_map.DrawLine(line, clYellow);
-        m_map.WriteLatLongOnMap(line, 16, clGreen, placement);
+        m_map.WriteLatLongOnMap(line, kLitLabelSize, clGreen, placement);
         m_pacer.WaitPaced(0, ticks);
         if (line.LabelValue <= point.Degrees && point.Degrees < lines[size_t(i) + 1].LabelValue) {
             found = i;
@@ -132,11 +226,11 @@ void Walkthrough::restoreLabel(const PolyLineData &line, int labelSize, char pla
     Canvas &c = canvas();
     const QColor brush = c.brushColor();
     const Canvas::BrushStyle style = c.brushStyle();
-    const std::array<QRect, 2> erased{m_map.labelBox(line, 16, placement),
+    const std::array<QRect, 2> erased{m_map.labelBox(line, kLitLabelSize, placement),
                                       m_map.labelBox(line, labelSize, placement)};
     c.setBrushStyle(Canvas::BrushStyle::Solid);
     c.setBrushColor(clWhite);
-    m_map.WriteLatLongOnMap(line, 16, clWhite, placement);
+    m_map.WriteLatLongOnMap(line, kLitLabelSize, clWhite, placement);
     m_map.WriteLatLongOnMap(line, labelSize, clWhite, placement);
     c.setBrushStyle(Canvas::BrushStyle::Clear);
     m_map.WriteLatLongOnMap(line, labelSize, clBlack, placement);

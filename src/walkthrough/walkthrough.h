@@ -26,6 +26,15 @@ public:
 
     // Step 0, on the index map.
     void FindIndexNo();
+    // A value step 0 lights beside the map: its text and the cell it stands on [pixels].
+    struct LitValue {
+        QString text;
+        QRect box;
+    };
+    // The edges of the entered point's 1:1M sheet as step 0 lights them, south, north, west and
+    // east: beside each line found the line's value or, where the sheet goes on past the map's
+    // last line, the sheet's own edge with an arrow that way. Empty for a point off the lattice.
+    std::vector<LitValue> edgeValues() const;
     void TraverseOnMap(const std::vector<PolyLineData> &lines, const DmsAngle &point,
                        int32_t &lower, int32_t &upper, uint16_t ticks, char placement);
     void FindTickPoint(int32_t latitude, int32_t longitude, PixelPoint &position);
@@ -64,6 +73,17 @@ private:
     // Sizes the diagram of the series' blocks for the picture and sets DiagramWidth,
     // DiagramHeight, EdgeLabelCount and SideLabelCount.
     void fitDiagram(const SeriesFacts *facts);
+
+    // The lines of the lattice about the point, as the traverses find them, and the sheet's
+    // edges [whole degrees]; false for a point off the lattice.
+    struct SheetOnLattice {
+        const PolyLineData *south = nullptr;
+        const PolyLineData *north = nullptr;
+        const PolyLineData *west = nullptr;
+        const PolyLineData *east = nullptr;
+        SheetBounds sheet;
+    };
+    bool sheetOnLattice(SheetOnLattice &found) const;
 
     // Puts a lit label that was passed over back as the map draws it.
     void restoreLabel(const PolyLineData &line, int labelSize, char placement);

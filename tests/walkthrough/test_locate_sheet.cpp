@@ -251,6 +251,93 @@ TEST(Step0, FindTickPointLeavesPositionWhenNoIntersection)
     EXPECT_EQ(position, h.screen(28, 72));
 }
 
+// Step 0 lights the sheet's own edges. The Open Series' zones 42 (66° to 72° E) and 47 (96° to
+// 102° E) go on past the map's first and last meridians, so their edges stand at the map's edge
+// with an arrow off it; the old series' 4° columns there (68° to 72°, 96° to 100°) end on the
+// map's edges, so its values are the lines'. Edges from the series table; on the fixture and on
+// the shipped map.
+TEST(Step0, LightsTheSheetsOwnEdges)
+{
+    MapData shipped;
+    ASSERT_TRUE(ReadSpatialData(shipped)) << "the compiled-in map layers";
+    const struct {
+        const char *name;
+        IndexLattice lattice;
+        DmsAngle latitude;
+        DmsAngle longitude;
+        std::array<const char *, 4> values; // south, north, west, east
+        int32_t west, east;                 // the sheet's [whole degrees]
+    } cases[] = {
+        {"OpenSeriesZone42",
+         IndexLattice::OpenSeries,
+         {30, 20, 0},
+         {69, 5, 0},
+         {"28", "32", "← 66°", "72"},
+         66,
+         72},
+        {"OpenSeriesZone47",
+         IndexLattice::OpenSeries,
+         {37, 0, 0},
+         {97, 59, 59},
+         {"36", "40", "96", "102° →"},
+         96,
+         102},
+        {"OldSeriesColumn68",
+         IndexLattice::OldSeries,
+         {30, 20, 0},
+         {69, 5, 0},
+         {"28", "32", "68", "72"},
+         68,
+         72},
+        {"OldSeriesColumn96",
+         IndexLattice::OldSeries,
+         {37, 0, 0},
+         {97, 59, 59},
+         {"36", "40", "96", "100"},
+         96,
+         100},
+    };
+    for (const auto &[mapName, data] : {std::pair{"fixture", fixtureMap()}, {"shipped", shipped}}) {
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(mapName) + " " + c.name);
+            Harness h(data);
+            h.map.setLattice(c.lattice);
+            h.drawMapAtZoom(1);
+            h.setPoint(c.latitude, c.longitude);
+            h.walk.FindIndexNo();
+            EXPECT_EQ(h.state.CurrentBounds.West, (DmsAngle{c.west, 0, 0}));
+            EXPECT_EQ(h.state.CurrentBounds.East, (DmsAngle{c.east, 0, 0}));
+
+            const std::vector<Walkthrough::LitValue> values = h.walk.edgeValues();
+            ASSERT_EQ(values.size(), 4u);
+            for (size_t i = 0; i < values.size(); ++i) {
+                SCOPED_TRACE(c.values[i]);
+                EXPECT_EQ(values[i].text, QString::fromUtf8(c.values[i]));
+                EXPECT_TRUE(h.image.rect().contains(values[i].box));
+                // The picture shows that text, lit, and nothing else green in its box: the
+                // green glyphs are those of the text written there alone.
+                QImage alone = makeCanvasImage(h.image.width(), h.image.height());
+                Canvas write(&alone);
+                write.setBrushStyle(Canvas::BrushStyle::Clear);
+                write.setFontSize(16);
+                write.setFontColor(clGreen);
+                write.textOut(values[i].box.x(), values[i].box.y(), QString::fromUtf8(c.values[i]));
+                write.flush();
+                int differing = 0;
+                int glyphs = 0;
+                for (int y = values[i].box.top(); y <= values[i].box.bottom(); ++y)
+                    for (int x = values[i].box.left(); x <= values[i].box.right(); ++x) {
+                        const bool expected = (alone.pixel(x, y) & 0xFFFFFF) == rgb(clGreen);
+                        glyphs += expected;
+                        differing += expected != (h.pixel(x, y) == rgb(clGreen));
+                    }
+                EXPECT_GT(glyphs, 20);
+                EXPECT_EQ(differing, 0);
+            }
+        }
+    }
+}
+
 TEST(Step0, ShippedDataDefaultPoint)
 {
     MapData data;

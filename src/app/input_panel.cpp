@@ -126,19 +126,36 @@ void InputPanel::retranslate()
         TMainForm::tr("Type a town's or village's name (Ctrl+F) and choose it from the "
                       "list: its GPS coordinate fills the fields, in WGS 84"));
     for (int i = 0; i < 6; ++i) {
-        const InputField &field = kFields[i];
-        const QString name = QString("%1 %2").arg(field.latitude ? TMainForm::tr("Latitude")
-                                                                 : TMainForm::tr("Longitude"),
-                                                  field.part == 0   ? TMainForm::tr("degrees")
-                                                  : field.part == 1 ? TMainForm::tr("minutes")
-                                                                    : TMainForm::tr("seconds"));
+        const QString name = fieldName(i);
         Edits[size_t(i)]->setAccessibleName(name);
-        // "Invalid Input" says nothing of the ranges; the fields do.
         Edits[size_t(i)]->setToolTip(TMainForm::tr("%1, %2–%3")
                                          .arg(name)
-                                         .arg(field.range().Lowest)
-                                         .arg(field.range().Highest));
+                                         .arg(fieldRange(i).Lowest)
+                                         .arg(fieldRange(i).Highest));
     }
+}
+
+QString InputPanel::fieldName(int field)
+{
+    const InputField &f = kFields[field];
+    return QString("%1 %2").arg(f.latitude ? TMainForm::tr("Latitude") : TMainForm::tr("Longitude"),
+                                f.part == 0   ? TMainForm::tr("degrees")
+                                : f.part == 1 ? TMainForm::tr("minutes")
+                                              : TMainForm::tr("seconds"));
+}
+
+FieldRange InputPanel::fieldRange(int field)
+{
+    return kFields[field].range();
+}
+
+QString InputPanel::rangeFault(int field, const QString &typed)
+{
+    return TMainForm::tr("%1 takes a whole number from %2 to %3, not %4.")
+        .arg(fieldName(field))
+        .arg(fieldRange(field).Lowest)
+        .arg(fieldRange(field).Highest)
+        .arg(typed.isEmpty() ? TMainForm::tr("an empty field") : QStringLiteral("“%1”").arg(typed));
 }
 
 void InputPanel::showPoint(const DmsAngle &latitude, const DmsAngle &longitude)
@@ -174,10 +191,14 @@ void InputPanel::suggestPlaces(const QString &text)
     placeModel->search(text);
     // The list is made on the first search, not with the window: wide enough for "Name, State".
     placeCompleter->popup()->setMinimumWidth(260);
-    if (placeModel->rowCount() == 0)
+    if (placeModel->rowCount() == 0) {
         placeCompleter->popup()->hide();
-    else
-        placeCompleter->complete();
+        return;
+    }
+    placeCompleter->complete();
+    // The completer marks the first row that starts with the text, and Enter would take it:
+    // with namesakes that is a guess. Enter takes a row only once the learner has chosen it.
+    placeCompleter->popup()->setCurrentIndex({});
 }
 
 void InputPanel::showPlace(const QString &label)

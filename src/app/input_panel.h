@@ -3,6 +3,7 @@
 
 #include "datum/datum.h"
 #include "numbering/angles.h"
+#include "numbering/field_parse.h"
 
 #include <array>
 
@@ -33,6 +34,11 @@ public:
     // Puts the field's number into its part of latitude or longitude (0 when it is none); false
     // when the text is no number in the field's range.
     bool readField(int field, DmsAngle &latitude, DmsAngle &longitude) const;
+    // The field's name in the language installed ("Latitude degrees"), its range, and what is
+    // wrong with a text it refused.
+    static QString fieldName(int field);
+    static FieldRange fieldRange(int field);
+    static QString rangeFault(int field, const QString &typed);
     void showDatum(Datum datum);
     static Datum datumOfItem(int index);
     // Lists the places the text finds under the search field.

@@ -194,6 +194,10 @@ private:
     void updateDatumLine();
     void showOtherDatumLine(const PointReading &reading);
     void showDatumNotes(const PointReading &reading);
+    // Enter in the search field: coordinates are a point, one place is taken, namesakes wait.
+    void takePlaceSearch();
+    // One mark on the idle map, at the point when it is a place chosen or picked on the map.
+    void showPointMark();
     void quitIfIdle();
     // The controls that refuse their input while a step or a zoom draws look disabled
     // meanwhile, saying why; the focus one of them had comes back when they work again.
@@ -213,6 +217,7 @@ private:
     std::optional<DatumFault> m_pointFault; // the chosen system's datum cannot be had
     bool m_datumLineWanted = false;
     bool m_placeShown = false; // the search field names the place the point is
+    bool m_pointMarked = false; // the idle map shows the point's mark
     QPointer<QWidget> m_focusBeforeRefusal;
     QPointer<QWidget> m_focusDuringRefusal;
     const QEvent *m_lastWheel = nullptr;

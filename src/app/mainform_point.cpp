@@ -13,12 +13,14 @@
 #include "session/numbering_words.h"
 #include "session/place_search_model.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCompleter>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTimer>
 
 #include <cmath>
 
@@ -29,10 +31,12 @@ namespace {
 // Room a title bar takes besides its text: icon, close box and margins [pixels].
 constexpr int kTitleBarButtonsWidth = 120;
 
-void showInvalidInput(QWidget *parent)
+void showInvalidInput(QWidget *parent, const QStringList &faults)
 {
     QMessageBox box(QMessageBox::Information, QApplication::applicationName(),
                     TMainForm::tr("Invalid Input"), QMessageBox::Ok, parent);
+    // Which field, and what it takes.
+    box.setInformativeText(faults.join('\n'));
     // The box sizes itself to its short text, which would cut the title bar's "Quadrivo".
     auto *grid = qobject_cast<QGridLayout *>(box.layout());
     QFont titleFont = QApplication::font();
@@ -56,17 +60,41 @@ void TMainForm::bindPlaceSearch()
                 if (place >= 0)
                     choosePlace(place);
             });
-    connect(PlaceSearch, &QLineEdit::returnPressed, this, [this] {
-        // Enter takes the one best place; several show the list to choose from.
-        const auto best = m_input->placeModel->places().bestMatches(PlaceSearch->text());
-        if (best.size() == 1) {
-            choosePlace(best.front().index);
-        } else {
-            suggestPlaces(PlaceSearch->text());
-            if (placeSuggestions().isEmpty())
-                Beep();
-        }
+    connect(PlaceSearch, &QLineEdit::returnPressed, this, [this] { takePlaceSearch(); });
+}
+
+void TMainForm::takePlaceSearch()
+{
+    const QString text = PlaceSearch->text();
+    // Coordinates typed here are a point, as if pasted into the fields.
+    PointEntry typed = m_session->entry();
+    if (typed.paste(text) == PointEntry::Paste::Taken) {
+        m_input->placeCompleter->popup()->hide();
+        if (pasteCoordinates(text) && m_session->entry().source() == PointSource::Paste)
+            PlaceSearch->clear();
+        return;
+    }
+    // Enter takes the one best place; namesakes keep the list open until one is chosen.
+    const auto best = m_input->placeModel->places().bestMatches(text);
+    if (best.size() == 1) {
+        choosePlace(best.front().index);
+        return;
+    }
+    suggestPlaces(text);
+    if (placeSuggestions().isEmpty()) {
+        Beep();
+        return;
+    }
+    // Enter on the open list closes it after this handler: it opens again once that is done.
+    QTimer::singleShot(0, PlaceSearch, [this, text] {
+        if (PlaceSearch->text() == text && !m_input->placeCompleter->popup()->isVisible())
+            suggestPlaces(text);
     });
+    if (best.size() > 1)
+        m_number->showDatumNote(
+            tr("%n places are called %1: choose one from the list.", nullptr, int(best.size()))
+                .arg(QString::fromStdString(QuoteForMessage(text.trimmed().toStdString()))),
+            {}, false);
 }
 
 void TMainForm::EditExit(int field)
@@ -75,7 +103,16 @@ void TMainForm::EditExit(int field)
     DmsAngle longitude = m_session->entry().fieldsLongitude();
     if (!m_input->readField(field, latitude, longitude)) {
         Beep();
+        const QString typed = Edits[size_t(field)]->text();
         Edits[size_t(field)]->setText("0");
+        m_session->entry().setFields(latitude, longitude);
+        m_datumLineWanted = true;
+        syncPoint();
+        // Said after the point's notes, which it replaces until the point changes again.
+        m_number->showDatumNote(tr("%1 The field now shows 0.")
+                                    .arg(InputPanel::rangeFault(field, typed)),
+                                {}, true);
+        return;
     }
     m_session->entry().setFields(latitude, longitude);
     m_datumLineWanted = true;
@@ -86,14 +123,15 @@ bool TMainForm::IsInputOK()
 {
     DmsAngle latitude;
     DmsAngle longitude;
-    bool all = true;
+    QStringList faults;
     for (int field = 0; field < 6; ++field)
-        all = m_input->readField(field, latitude, longitude) && all;
+        if (!m_input->readField(field, latitude, longitude))
+            faults << InputPanel::rangeFault(field, Edits[size_t(field)]->text());
     m_session->entry().setFields(latitude, longitude);
     syncPoint();
-    if (!all)
-        showInvalidInput(this);
-    return all;
+    if (!faults.isEmpty())
+        showInvalidInput(this, faults);
+    return faults.isEmpty();
 }
 
 bool TMainForm::pickPointOnMap(QPoint pos)
@@ -118,7 +156,6 @@ bool TMainForm::pickPointOnMap(QPoint pos)
     m_session->entry().pickOnMap(latitude, longitude);
     m_datumLineWanted = true;
     syncPoint();
-    indexMap().drawPickMark(pos);
     return true;
 }
 
@@ -151,12 +188,38 @@ void TMainForm::setDatum(Datum datum)
 void TMainForm::syncPoint()
 {
     m_pointFault = m_session->syncPoint();
-    // A point typed, pasted or picked over a place's is no longer that place.
-    if (m_placeShown && m_session->entry().source() != PointSource::Place) {
+    // A point typed, pasted or picked over a place's, or the same numbers said to be in
+    // Everest, is no longer that place.
+    const PointEntry &entry = m_session->entry();
+    if (m_placeShown &&
+        (entry.source() != PointSource::Place || entry.datum() != Datum::Wgs84)) {
         m_placeShown = false;
         PlaceSearch->clear();
     }
+    showPointMark();
     updateDatumLine();
+}
+
+void TMainForm::showPointMark()
+{
+    if (state().StepIndex != -1 || stepRunning() || m_appearRunning || view().ZoomFactor < 1)
+        return;
+    const PointEntry &entry = m_session->entry();
+    const bool wanted = (entry.source() == PointSource::Place && m_placeShown) ||
+                        entry.source() == PointSource::MapPick;
+    // The map is drawn again without the mark of a point before.
+    if (m_pointMarked) {
+        m_appearRunning = true;
+        indexMap().Appear();
+        m_appearRunning = false;
+        m_pointMarked = false;
+    }
+    if (!wanted)
+        return;
+    const PixelPoint pixel = indexMap().MapToScreen(
+        ProjectToMap(entry.latitude().degrees(), entry.longitude().degrees()));
+    indexMap().drawPickMark(QPoint(pixel.x, pixel.y));
+    m_pointMarked = true;
 }
 
 void TMainForm::updateDatumLine()
@@ -218,10 +281,14 @@ void TMainForm::showDatumNotes(const PointReading &reading)
     // The other datum's point moves here when the line under the fields shows the exact one.
     if (m_session->entry().finerThanFields())
         brief << tr("%1.").arg(otherPointText(reading, other));
+    // The series on show speaks first: its sheets near an edge before the other system's.
+    const int shown = m_session->currentSystem();
     const SheetLine *coarsestNear = nullptr;
     const SheetLine *finestChanged = nullptr;
     for (const SheetLine &line : reading.Lines) {
-        if (!line.NearEdge.empty() && !coarsestNear)
+        const bool ofShown = SystemIndexOf(line.Series) == shown;
+        if (!line.NearEdge.empty() &&
+            (!coarsestNear || (ofShown && SystemIndexOf(coarsestNear->Series) != shown)))
             coarsestNear = &line;
         if (!line.IgnoringDatum.empty())
             finestChanged = &line;
@@ -239,6 +306,12 @@ void TMainForm::showDatumNotes(const PointReading &reading)
                           QString::fromLatin1(FactsOf(coarsestNear->Series)->ScaleName))
                      .arg(kDatumShiftAccuracyMetres);
     }
+    // The datum changes only the other system's sheets: say first that those on show are read
+    // straight off.
+    if (finestChanged && SystemIndexOf(finestChanged->Series) != shown)
+        brief << (datum == Datum::Wgs84
+                      ? tr("The Open Series sheets are read straight off this GPS point.")
+                      : tr("The old-series sheets are read straight off this point."));
     if (finestChanged)
         brief << (datum == Datum::Wgs84
                       ? tr("Read straight off, this GPS point gives %1; on the old series' "
@@ -322,14 +395,9 @@ bool TMainForm::choosePlace(int placeIndex)
     m_input->showDatum(chosen.datum());
     m_datumLineWanted = true;
     setPointFields(chosen.fieldsLatitude(), chosen.fieldsLongitude());
-    syncPoint();
     m_input->showPlace(label);
     m_placeShown = true;
-    if (state().StepIndex == -1 && !m_appearRunning) {
-        const PixelPoint pixel =
-            indexMap().MapToScreen(ProjectToMap(place.latitude, place.longitude));
-        indexMap().drawPickMark(QPoint(pixel.x, pixel.y));
-    }
+    syncPoint();
     return true;
 }
 

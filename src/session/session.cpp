@@ -30,9 +30,12 @@ Session::Session(Canvas &canvas, std::function<QSize()> scrollBoxSize,
     m_view.ZoomFactor = 0;
     m_state.StepIndex = -1;
     m_state.DiagramSide = 400;
-    for (const NumberingSystem &system : NumberingSystems)
+    for (const NumberingSystem &system : NumberingSystems) {
         m_controllers.push_back(std::make_unique<StepController>(
             m_state, m_indexMap, m_walkthrough, StepPlanOf(system)));
+        m_controllers.back()->setOpenSeriesNumberOf(
+            [this](SheetSeries series) { return openSeriesNumberOf(series); });
+    }
     syncPoint();
 }
 
@@ -46,6 +49,19 @@ void Session::setOnStepStarted(const std::function<void(const StepView &)> &show
 {
     for (const auto &controller : m_controllers)
         controller->setOnStepStarted(show);
+}
+
+QString Session::openSeriesNumberOf(SheetSeries series) const
+{
+    // Read off the point's WGS 84 coordinate: the grid twin of its Everest cell may be a
+    // neighbouring sheet, and there may be no WGS 84 coordinate at all.
+    const PointReading reading = m_entry.reading();
+    const SheetLine *line = reading.line(series);
+    if (!line || line->Number == "#")
+        return {};
+    if (line->Number.empty())
+        return words(kNoOpenSeriesHere);
+    return QString::fromStdString(line->Number);
 }
 
 std::optional<DatumFault> Session::syncPoint()

@@ -61,6 +61,9 @@ public:
     std::optional<DatumFault> syncPoint();
 
 private:
+    // The entry's own Open Series sheet in a series, from its WGS 84 coordinate.
+    QString openSeriesNumberOf(SheetSeries series) const;
+
     MapData m_mapData;
     MapView m_view;
     Pacer m_pacer;

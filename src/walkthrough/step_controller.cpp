@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "walkthrough/step_controller.h"
 
-#include "numbering/open_series.h"
+#include "numbering/sheet_rules.h"
 
 namespace quadrivo {
 
@@ -34,6 +34,8 @@ StepView StepController::retranslate()
         view.memo = idleView().memo;
     } else {
         view.memo = memoOf(m_state.StepIndex);
+        if (m_memoPointChanged)
+            view.memo.prepend(words(kPointChangedLine));
         if (m_memoOutsideCoverage)
             view.memo << words(kOutsideCoverageLine);
         if (m_memoOutsideSheet)
@@ -51,8 +53,24 @@ QStringList StepController::memoOf(int index) const
     return lines;
 }
 
+bool StepController::restartsForNewPoint()
+{
+    m_memoPointChanged = false;
+    if (m_state.StepIndex < 0 || !m_shownPoint ||
+        *m_shownPoint == std::pair(m_state.PointLatitude, m_state.PointLongitude))
+        return false;
+    // Going on would divide the old point's sheet under the new point's number.
+    m_state.StepIndex = 0;
+    m_state.PointLocated = true;
+    std::fill(m_labels.begin(), m_labels.end(), StepView::Label::Plain);
+    m_memoPointChanged = true;
+    return true;
+}
+
 int StepController::prepareNext()
 {
+    if (restartsForNewPoint())
+        return 0;
     if (m_state.StepIndex >= stepCount() - 1)
         return m_state.StepIndex;
     ++m_state.StepIndex;
@@ -68,6 +86,8 @@ int StepController::prepareNext()
 
 int StepController::preparePrevious()
 {
+    if (restartsForNewPoint())
+        return 0;
     // The previous step divides the sheet its own parent step located; the index map's step
     // finds its sheet anew.
     const int previous = m_state.StepIndex - 1;
@@ -81,6 +101,8 @@ int StepController::preparePrevious()
 
 int StepController::prepareRepeat()
 {
+    if (restartsForNewPoint())
+        return 0;
     // The locating replaced the bounds with the block found; the saved copy is the sheet the
     // step's diagram shows.
     m_state.CurrentBounds = m_state.SavedBounds;
@@ -98,6 +120,9 @@ StepView StepController::PerformAction(int Index)
     view.idle = false;
     view.running = true;
     view.memo = memoOf(Index);
+    if (m_memoPointChanged)
+        view.memo.prepend(words(kPointChangedLine));
+    m_shownPoint = std::pair(m_state.PointLatitude, m_state.PointLongitude);
     view.previous = view.next = view.repeat = view.clear = false;
     m_view = view;
     m_map.canvas().setPenMode(Canvas::PenMode::Copy);
@@ -138,13 +163,12 @@ StepView StepController::PerformAction(int Index)
         view.memo << words(kOutsideSheetLine);
     view.numberShown = true;
     view.number = QString::fromStdString(number);
-    // The same cell's number in the Open Series, down to its 1:25,000 quarters.
+    // The point's own sheet in the Open Series at this scale, down to its 1:25,000 quarters.
     const SeriesFacts *facts = FactsOf(m_state.CurrentSeries);
     const SheetSeries twin = facts ? facts->Twin : 0;
-    view.openSeriesNumber = m_openSeriesPlan || twin == 0
+    view.openSeriesNumber = m_openSeriesPlan || twin == 0 || !m_openSeriesNumberOf
                                 ? QString()
-                                : QString::fromStdString(OpenSeriesNumber(
-                                      m_state.PointLongitude, m_state.PointLatitude, twin));
+                                : m_openSeriesNumberOf(twin);
     m_labels[size_t(Index)] = StepView::Label::Done;
     view.labels = m_labels;
     view.running = false;
@@ -162,6 +186,8 @@ StepView StepController::clear()
     m_map.setLattice(m_lattice);
     m_map.Appear();
     m_state.StepIndex = -1;
+    m_shownPoint.reset();
+    m_memoPointChanged = false;
     std::fill(m_labels.begin(), m_labels.end(), StepView::Label::Plain);
     m_view = idleView();
     return m_view;

@@ -9,6 +9,8 @@
 
 #include <array>
 #include <functional>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace quadrivo {
@@ -25,8 +27,9 @@ struct StepView {
     bool running = false; // a step is drawing: its label blinks and the number waits in grey
     bool numberShown = false;
     QString number; // under "Sheet Number": the number in the plan's own series
-    // The old-series plan's sheet in the Open Series, or empty; always empty in the Open
-    // Series plan, whose own number is `number`.
+    // Beside an old-series number: the point's own sheet in the Open Series at that scale (from
+    // its WGS 84 coordinate, not the grid twin of the Everest cell), or words saying it is not
+    // known; always empty in the Open Series plan, whose own number is `number`.
     QString openSeriesNumber;
     bool previous = false;
     bool next = true;
@@ -58,8 +61,16 @@ public:
         m_onStepStarted = std::move(show);
     }
 
+    // The point's own Open Series number at a scale (a twin series), as the line beside an
+    // old-series number gives it; without it there is no such line.
+    void setOpenSeriesNumberOf(std::function<QString(SheetSeries)> numberOf)
+    {
+        m_openSeriesNumberOf = std::move(numberOf);
+    }
+
     // The step each button runs, after moving the bounds as the button does; the caller then
     // runs it with PerformAction. The entered point must be in the state (START checks it first).
+    // A point changed since the step on show starts the walkthrough again from its first step.
     int prepareNext();
     int preparePrevious();
     int prepareRepeat();
@@ -77,6 +88,7 @@ public:
 private:
     StepView idleView() const;
     QStringList memoOf(int index) const;
+    bool restartsForNewPoint();
 
     WalkthroughState &m_state;
     IndexMap &m_map;
@@ -90,6 +102,11 @@ private:
     // The lines the shown memo added to its step's: the point off the coverage or the sheet.
     bool m_memoOutsideCoverage = false;
     bool m_memoOutsideSheet = false;
+    // The memo leads with the restart for a changed point.
+    bool m_memoPointChanged = false;
+    // The point the step on show was drawn for.
+    std::optional<std::pair<DmsAngle, DmsAngle>> m_shownPoint;
+    std::function<QString(SheetSeries)> m_openSeriesNumberOf;
 };
 
 } // namespace quadrivo

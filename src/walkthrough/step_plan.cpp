@@ -24,6 +24,11 @@ const char *const kOutsideSheetLine =
 const char *const kSeriesChangedLine =
     QT_TRANSLATE_NOOP("StepPlan", "The series was changed, so the walkthrough starts again from "
                                   "the Index Map. Press Start Button.");
+const char *const kPointChangedLine =
+    QT_TRANSLATE_NOOP("StepPlan", "The point was changed, so the walkthrough starts again from "
+                                  "the first step for the new point.");
+const char *const kNoOpenSeriesHere =
+    QT_TRANSLATE_NOOP("StepPlan", "not known here (no datum shift)");
 
 const std::vector<PlannedStep> &OldSeriesStepPlan()
 {

@@ -62,6 +62,10 @@ extern const char *const kOutsideCoverageLine;
 extern const char *const kOutsideSheetLine;
 // When the series is changed while a walkthrough is on show, which starts it again.
 extern const char *const kSeriesChangedLine;
+// At the top of the memo when a point changed since the last step starts the walkthrough again.
+extern const char *const kPointChangedLine;
+// Beside "Open Series:" for a point whose WGS 84 coordinate cannot be had.
+extern const char *const kNoOpenSeriesHere;
 
 // The text in the user's language; the plan's texts are translated in the "StepPlan" context.
 QString words(const char *text);

@@ -436,34 +436,30 @@ TEST_F(MainFormTest, PreviousAndRepeatRedrawExactlyWhatNextDrew)
     }
 }
 
-TEST_F(MainFormTest, PointMovedOutOfTheNextDiagramSaysSoAndGoesNoFurther)
+TEST_F(MainFormTest, PointMovedBetweenStepsStartsAgainForTheNewPoint)
 {
     QTest::mouseClick(form->NextBtn, Qt::LeftButton);
     QTest::mouseClick(form->NextBtn, Qt::LeftButton);
-    const SheetBounds block = form->state().CurrentBounds; // 73-74 E, 24-25 N
-    // The learner moves the point far away between steps, as leaving a field does.
+    // The learner moves the point far away between steps, as leaving a field does: no
+    // diagram of the old sheet is drawn for it.
     form->Edits[0]->setText("30");
     form->EditExit(0);
     form->Edits[3]->setText("90");
     form->EditExit(3);
     QTest::mouseClick(form->NextBtn, Qt::LeftButton);
-    EXPECT_EQ(form->state().StepIndex, 2);
-    EXPECT_EQ(form->state().CurrentBounds, block) << "no block found, bounds kept";
-    EXPECT_TRUE(form->Memo1->toPlainText().endsWith(kOutsideSheetLine));
-    // No diagram may be drawn from bounds that were never located.
-    expectButtons(true, false, true, true);
-    QTest::mouseClick(form->RepBtn, Qt::LeftButton); // the point is still outside
-    expectButtons(true, false, true, true);
-    // Back in the sheet, Repeat locates it and the walkthrough goes on.
+    EXPECT_EQ(form->state().StepIndex, 0);
+    EXPECT_EQ(form->sheetNumberShown(), "77");
+    EXPECT_FALSE(form->Memo1->toPlainText().contains(kOutsideSheetLine));
+    expectButtons(false, true, true, true);
+    // Back in the old sheet, Repeat starts again too, and the walkthrough goes on.
     form->Edits[0]->setText("24");
     form->EditExit(0);
     form->Edits[3]->setText("73");
     form->EditExit(3);
     QTest::mouseClick(form->RepBtn, Qt::LeftButton);
-    expectButtons(true, true, true, true);
-    EXPECT_FALSE(form->Memo1->toPlainText().contains(kOutsideSheetLine));
-    EXPECT_EQ(form->sheetNumberShown(), "45H/7");
-    QTest::mouseClick(form->NextBtn, Qt::LeftButton);
+    EXPECT_EQ(form->sheetNumberShown(), "45");
+    for (int step = 1; step < 4; ++step)
+        QTest::mouseClick(form->NextBtn, Qt::LeftButton);
     EXPECT_EQ(form->sheetNumberShown(), "45H/7/NE");
     QTest::mouseClick(form->ClearBtn, Qt::LeftButton);
     EXPECT_EQ(form->state().StepIndex, -1);
@@ -630,8 +626,12 @@ TEST_F(MainFormTest, TheStepUsesTheValueOfTheFieldBeingEdited)
         EXPECT_EQ(form->Edits[1]->text(), row.shown);
         EXPECT_EQ(form->state().PointLatitude.Minutes, row.minutes);
         EXPECT_EQ(beeps.count(), row.beeps);
+        // A point changed since the step on show starts the walkthrough again, with it.
+        EXPECT_EQ(form->state().StepIndex, 0);
         EXPECT_EQ(form->sheetNumberShown().toStdString(),
-                  BuildSheetNumber(form->state().PointLongitude, form->state().PointLatitude, 2));
+                  BuildSheetNumber(form->state().PointLongitude, form->state().PointLatitude,
+                                   Series1M));
+        QTest::mouseClick(form->NextBtn, Qt::LeftButton);
     }
 }
 

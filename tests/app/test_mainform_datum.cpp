@@ -158,7 +158,7 @@ TEST_F(MainFormDatumTest, PastedTextThatIsNoPairLeavesTheFieldsAlone)
     BeepCounter beeps;
     enter({"24", "25", "0", "73", "25", "0"});
     const QStringList before = fields();
-    for (const char *text : {"Delhi", "28.6", "95, 77", "2.5, 40.1", "28.6, 77.2, 5"}) {
+    for (const char *text : {"Delhi", "28.6", "95, 77", "2.5, 40.1", "28.6, 77.2, 5, 9"}) {
         SCOPED_TRACE(text);
         EXPECT_TRUE(form->pasteCoordinates(text));
         EXPECT_EQ(fields(), before);
@@ -256,13 +256,18 @@ TEST_F(MainFormDatumTest, ARefusedPointLeavesThePlaceAndADifferentOneForgetsIt)
     const QString exact = form->OtherDatumLabel->text();
     const DmsAngle latitude = form->state().PointLatitude;
 
-    // Refused: decimal degrees would have made the datum WGS 84 had the point been taken.
+    // Refused: the place stays.
+    EXPECT_TRUE(form->pasteCoordinates("2.5, 40.1"));
+    EXPECT_EQ(form->OtherDatumLabel->text(), exact);
+    EXPECT_EQ(form->PlaceSearch->text(), "Munnar, Kerala");
+    // The place's numbers said to be on Everest are another point; a refused pair of decimal
+    // degrees, which would have made the datum WGS 84 had it been taken, leaves Everest.
     chooseDatum(0);
+    EXPECT_TRUE(form->PlaceSearch->text().isEmpty());
     EXPECT_TRUE(form->pasteCoordinates("2.5, 40.1"));
     EXPECT_EQ(form->datum(), Datum::Everest);
     EXPECT_EQ(form->DatumChoice->currentIndex(), 0);
     EXPECT_EQ(form->OtherDatumLabel->text(), exact);
-    EXPECT_EQ(form->PlaceSearch->text(), "Munnar, Kerala");
 
     // Taken: the point is the pasted one, no longer the place's.
     EXPECT_TRUE(form->pasteCoordinates("28.6, 77.2495"));

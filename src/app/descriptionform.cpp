@@ -17,6 +17,8 @@ namespace quadrivo {
 namespace {
 constexpr int ClientWidth = 815;
 constexpr int ClientHeight = 526;
+// Room left for the frame's edges and title bar, unknown until the window is shown [pixels].
+constexpr QSize kFrameRoom(16, 48);
 } // namespace
 
 QString descriptionResourceFor(Language language)
@@ -57,12 +59,30 @@ TForm1::TForm1(QWidget *parent)
 
 void TForm1::showDocument()
 {
-    if (!isVisible())
+    if (!isVisible()) {
+        fitOnScreen();
         show();
-    else if (isMinimized())
+    } else if (isMinimized())
         showNormal();
     raise();
     activateWindow();
+}
+
+void TForm1::fitOnScreen()
+{
+    const QScreen *on = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!on)
+        return;
+    // A small screen at 200 % is smaller than the designed window: the window shrinks to it,
+    // its title bar and close box on it, and the text wraps to its width.
+    const QRect area = on->availableGeometry();
+    const QSize room = area.size() - kFrameRoom;
+    if (width() <= room.width() && height() <= room.height())
+        return;
+    resize(size().boundedTo(room));
+    QRect placed(QPoint(), size() + kFrameRoom);
+    placed.moveCenter(area.center());
+    move(std::max(area.left(), placed.left()), std::max(area.top(), placed.top()));
 }
 
 void TForm1::FormShow()

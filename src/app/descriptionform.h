@@ -33,6 +33,9 @@ protected:
     void showEvent(QShowEvent *event) override;
     // Another language: the title, and the document when it is shown.
     void changeEvent(QEvent *event) override;
+
+private:
+    void fitOnScreen();
 };
 
 } // namespace quadrivo

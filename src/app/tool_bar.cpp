@@ -19,6 +19,9 @@ namespace quadrivo {
 namespace {
 
 constexpr int kToolButtonCount = 7;
+// The captions' size as designed, and the smallest they shrink to on a narrow screen [points].
+constexpr int kCaptionPoints = 14;
+constexpr int kSmallestCaptionPoints = 7;
 
 struct Binding {
     QToolButton *ToolBar::*button;
@@ -83,7 +86,7 @@ ToolBar::ToolBar(QWidget *window)
         b->setText(caption);
         b->setAutoRaise(true);
         b->setFocusPolicy(Qt::NoFocus);
-        b->setFont(makeFont("Tahoma", 14, true));
+        b->setFont(makeFont("Tahoma", kCaptionPoints, true));
         setCaptionColour(b, clOlive);
         return b;
     };
@@ -119,6 +122,7 @@ void ToolBar::retranslate()
         button->setAccessibleName(TMainForm::tr(b.name));
         button->setToolTip(TMainForm::tr(b.tip));
     }
+    fitCaptions();
 }
 
 void ToolBar::showView(const StepView &view)
@@ -127,17 +131,49 @@ void ToolBar::showView(const StepView &view)
     NextBtn->setEnabled(view.next);
     RepBtn->setEnabled(view.repeat);
     ClearBtn->setEnabled(view.clear);
-    NextBtn->setText(view.nextIsStart ? TMainForm::tr("START") : TMainForm::tr("Next"));
+    const QString caption = view.nextIsStart ? TMainForm::tr("START") : TMainForm::tr("Next");
+    if (NextBtn->text() != caption) {
+        NextBtn->setText(caption);
+        fitCaptions();
+    }
 }
 
 void ToolBar::layoutButtons()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
-    const int w = (screen ? screen->geometry().width() : 1024) / kToolButtonCount;
+    layoutButtons(screen ? screen->geometry().width() : 1024);
+}
+
+void ToolBar::layoutButtons(int barWidth)
+{
+    const int w = barWidth / kToolButtonCount;
     const std::array<QToolButton *, kToolButtonCount> buttons = {
         PrevBtn, NextBtn, RepBtn, ClearBtn, DescBtn, exitbtn, Aboutbtn};
     for (int i = 0; i < kToolButtonCount; ++i)
         buttons[size_t(i)]->setGeometry(i * w, 2, w, 40);
+    fitCaptions();
+}
+
+// A seventh of a small screen at 200 % is narrower than "Description": every caption gets
+// smaller alike rather than one being cut.
+void ToolBar::fitCaptions()
+{
+    const std::array<QToolButton *, kToolButtonCount> buttons = {
+        PrevBtn, NextBtn, RepBtn, ClearBtn, DescBtn, exitbtn, Aboutbtn};
+    // Before the first layout the buttons have no width to fit.
+    if (PrevBtn->width() <= 1)
+        return;
+    for (int points = kCaptionPoints; points >= kSmallestCaptionPoints; --points) {
+        const QFont font = makeFont("Tahoma", points, true);
+        bool fits = true;
+        for (QToolButton *b : buttons) {
+            if (b->font() != font)
+                b->setFont(font);
+            fits = fits && b->sizeHint().width() <= b->width();
+        }
+        if (fits)
+            return;
+    }
 }
 
 } // namespace quadrivo

@@ -16,8 +16,10 @@ public:
     void retranslate();
     // Which step buttons work, and whether the first says START or Next.
     void showView(const StepView &view);
-    // The buttons share the screen's width, as designed for a maximised window.
+    // The buttons share the screen's width, as designed for a maximised window; a bar width
+    // [pixels] stands in for the screen's.
     void layoutButtons();
+    void layoutButtons(int barWidth);
 
     QWidget *ToolBar1 = nullptr;
     QToolButton *PrevBtn = nullptr;
@@ -27,6 +29,9 @@ public:
     QToolButton *DescBtn = nullptr;
     QToolButton *exitbtn = nullptr;
     QToolButton *Aboutbtn = nullptr;
+
+private:
+    void fitCaptions();
 };
 
 } // namespace quadrivo

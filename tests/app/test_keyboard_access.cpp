@@ -7,6 +7,7 @@
 #include "app/design_widgets.h"
 #include "app/digitedit.h"
 #include "app/mainform.h"
+#include "app/tool_bar.h"
 #include "numbering/field_parse.h"
 #include "platform/picturebox.h"
 #include "session/language.h"
@@ -25,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QTest>
 #include <QToolButton>
@@ -612,4 +614,46 @@ TEST(HighContrast, EveryTextOfTheWindowReadsOnItsBackground)
         EXPECT_GT(checked, 30);
     }
     QApplication::setPalette(saved);
+}
+
+TEST(ToolBarAtLargeScale, EveryCaptionFitsItsButtonAndTheDesignedSizeStaysWhereItFits)
+{
+    // A seventh of the screen's width in the window's own pixels: 1366 at 100 %, and a
+    // 1366-pixel screen at 200 % or a 1024-pixel one at 150 %.
+    const struct {
+        int barWidth;
+        bool designed;
+    } rows[] = {{1366, true}, {683, false}, {682, false}};
+    for (const Language language : {Language::English, Language::Hindi}) {
+        installLanguage(*QCoreApplication::instance(), language);
+        for (const auto &row : rows) {
+            SCOPED_TRACE(std::to_string(row.barWidth) +
+                         (language == Language::Hindi ? " Hindi" : " English"));
+            QWidget window;
+            ToolBar bar(&window);
+            bar.retranslate();
+            bar.layoutButtons(row.barWidth);
+            for (QToolButton *b : {bar.PrevBtn, bar.NextBtn, bar.RepBtn, bar.ClearBtn, bar.DescBtn,
+                                   bar.exitbtn, bar.Aboutbtn}) {
+                SCOPED_TRACE(b->objectName().toStdString());
+                EXPECT_LE(b->sizeHint().width(), b->width()) << b->text().toStdString();
+                EXPECT_EQ(b->font(), bar.PrevBtn->font()) << "all alike";
+                if (row.designed && language == Language::English)
+                    EXPECT_EQ(b->font().pointSize(), 14);
+            }
+        }
+    }
+    installLanguage(*QCoreApplication::instance(), Language::English);
+}
+
+TEST(DescriptionOnASmallScreen, TheWindowFitsTheScreenWithItsTitleBar)
+{
+    // The offscreen screen is narrower than the designed window, as a small one at 200 % is.
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_LT(area.width(), 815);
+    TForm1 form;
+    form.showDocument();
+    EXPECT_TRUE(area.contains(form.geometry())) << form.geometry().x() << "," << form.geometry().y()
+                                                << " " << form.width() << "x" << form.height();
+    EXPECT_EQ(form.RichEdit1->geometry(), form.rect());
 }

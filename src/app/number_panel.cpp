@@ -3,24 +3,194 @@
 
 #include "app/design_widgets.h"
 #include "app/mainform.h"
+#include "map/index_map.h"
 #include "platform/named_colours.h"
+#include "platform/picturebox.h"
 #include "session/language.h"
 #include "walkthrough/step_controller.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <iterator>
+#include <optional>
+#include <tuple>
+#include <vector>
 
 namespace quadrivo {
 
 namespace {
 
-// The width of the datum's note over the picture [pixels].
-constexpr int kDatumNoteWidth = 330;
+// The widths the datum's note over the picture may take, widest first: narrower where that
+// keeps it off the drawing [pixels].
+constexpr std::array<int, 3> kDatumNoteWidths = {330, 290, 250};
+// Kept clear between the note and the edges of the picture in view; the step its places are
+// tried at [pixels].
+constexpr int kNoteMargin = 8;
+constexpr int kNoteStep = 8;
+
+// What a place of the note hides, compared in this order: anything lit, values, names, the area
+// of the drawing; then a narrower note, and one further from a corner of the picture in view.
+struct NoteCost {
+    int lit = 0;
+    int values = 0;
+    int names = 0;
+    qint64 drawn = 0;
+    int narrower = 0;
+    int fromCorner = 0;
+    auto operator<=>(const NoteCost &) const = default;
+};
+
+int hits(const std::vector<QRect> &parts, const QRect &note)
+{
+    return int(std::count_if(parts.begin(), parts.end(),
+                             [&](const QRect &part) { return part.intersects(note); }));
+}
+
+// The cost of the place, or nothing as soon as it is known to be dearer than `best`.
+std::optional<NoteCost> costOf(const QRect &note, const PictureUse &use, NoteCost cost,
+                               const NoteCost &best)
+{
+    cost.lit = hits(use.lit, note);
+    if (cost.lit > best.lit)
+        return std::nullopt;
+    cost.values = hits(use.values, note);
+    if (std::tie(cost.lit, cost.values) > std::tie(best.lit, best.values))
+        return std::nullopt;
+    cost.names = hits(use.names, note);
+    if (std::tie(cost.lit, cost.values, cost.names) > std::tie(best.lit, best.values, best.names))
+        return std::nullopt;
+    for (const QRect &part : use.drawn) {
+        const QRect shared = part & note;
+        cost.drawn += qint64(shared.width()) * shared.height();
+    }
+    if (!(cost < best))
+        return std::nullopt;
+    return cost;
+}
+
+// first, first + kNoteStep, ... and last.
+std::vector<int> stepsFrom(int first, int last)
+{
+    std::vector<int> steps;
+    for (int at = first; at < last; at += kNoteStep)
+        steps.push_back(at);
+    steps.push_back(last);
+    return steps;
+}
+
+// The parts that reach into the band.
+PictureUse partsIn(const PictureUse &use, const QRect &band)
+{
+    PictureUse in;
+    const auto keep = [&](const std::vector<QRect> &from, std::vector<QRect> &to) {
+        std::copy_if(from.begin(), from.end(), std::back_inserter(to),
+                     [&](const QRect &part) { return part.intersects(band); });
+    };
+    keep(use.lit, in.lit);
+    keep(use.values, in.values);
+    keep(use.names, in.names);
+    keep(use.drawn, in.drawn);
+    return in;
+}
+
+// Where in `area` the note hides least of what the picture shows; heightFor gives its height
+// at a width.
+QRect placeNote(const QRect &area, const std::function<int(int)> &heightFor, const PictureUse &use)
+{
+    NoteCost best{INT_MAX};
+    QRect place;
+    const auto tryPlace = [&](const QRect &note, const PictureUse &parts, NoteCost start) {
+        const int left = area.left() + kNoteMargin;
+        const int top = area.top() + kNoteMargin;
+        const int right = area.right() - kNoteMargin;
+        const int bottom = area.bottom() - kNoteMargin;
+        start.fromCorner = std::min({note.left() - left + note.top() - top,
+                                     right - note.right() + note.top() - top,
+                                     note.left() - left + bottom - note.bottom(),
+                                     right - note.right() + bottom - note.bottom()});
+        if (const std::optional<NoteCost> cost = costOf(note, parts, start, best)) {
+            best = *cost;
+            place = note;
+        }
+    };
+    for (size_t rank = 0; rank < kDatumNoteWidths.size(); ++rank) {
+        const QSize size(kDatumNoteWidths[rank], heightFor(kDatumNoteWidths[rank]));
+        const int left = area.left() + kNoteMargin;
+        const int top = area.top() + kNoteMargin;
+        const int right = std::max(left, area.right() + 1 - kNoteMargin - size.width());
+        const int bottom = std::max(top, area.bottom() + 1 - kNoteMargin - size.height());
+        NoteCost start;
+        start.narrower = int(rank);
+        // The corners first, top left as designed: a free one ends the search.
+        for (const QPoint &corner :
+             {QPoint(left, top), QPoint(right, top), QPoint(left, bottom), QPoint(right, bottom)}) {
+            tryPlace(QRect(corner, size), use, start);
+            if (best == NoteCost{})
+                return place;
+        }
+        // Then every place, a row at a time with only what reaches into the row.
+        for (const int y : stepsFrom(top, bottom)) {
+            const PictureUse row = partsIn(use, QRect(area.left(), y, area.width(), size.height()));
+            for (const int x : stepsFrom(left, right))
+                tryPlace(QRect(QPoint(x, y), size), row, start);
+        }
+        // A narrower note is only wanted where it hides less.
+        if (std::tie(best.lit, best.values, best.names, best.drawn) ==
+            std::tuple(0, 0, 0, qint64(0)))
+            return place;
+    }
+    return place;
+}
 
 } // namespace
+
+// Places the note again once the events that may move what it covers have been handled.
+class NumberPanel::NoteKeeper : public QObject {
+public:
+    explicit NoteKeeper(NumberPanel &panel) : m_panel(panel) {}
+
+    void placeSoon()
+    {
+        if (m_queued)
+            return;
+        m_queued = true;
+        QTimer::singleShot(0, this, [this] {
+            m_queued = false;
+            m_panel.placeDatumNote();
+        });
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // A frame of a zoom or a step is painted; the window or the scroll box is resized.
+        if (event->type() == QEvent::Paint || event->type() == QEvent::Resize)
+            placeSoon();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    NumberPanel &m_panel;
+    bool m_queued = false;
+};
+
+struct NumberPanel::NotePlace {
+    PictureUse use;
+    QRect inView;
+    QString text;
+    bool operator==(const NotePlace &) const = default;
+};
 
 NumberPanel::NumberPanel(QWidget *panel, QWidget *picture, QWidget *window)
 {
@@ -36,8 +206,8 @@ NumberPanel::NumberPanel(QWidget *panel, QWidget *picture, QWidget *window)
     Memo1->setFont(makeFont("Arial", 18));
     setTextColour(Memo1, clNavy);
 
-    // Over the picture's top left corner, which neither the map nor a diagram uses: the panel
-    // has no room left that the memo does not need.
+    // Over the picture, in a corner the step on show leaves free: the panel has no room left
+    // that the memo does not need.
     DatumNote = new QLabel(picture);
     DatumNote->setObjectName("DatumNote");
     DatumNote->setFont(makeFont("Tahoma", 9));
@@ -46,12 +216,25 @@ NumberPanel::NumberPanel(QWidget *panel, QWidget *picture, QWidget *window)
     DatumNote->setMargin(4);
     DatumNote->setAutoFillBackground(true);
     DatumNote->setFrameStyle(QFrame::Box | QFrame::Plain);
-    DatumNote->setFixedWidth(kDatumNoteWidth);
-    DatumNote->move(8, 8);
+    DatumNote->setGeometry(kNoteMargin, kNoteMargin, kDatumNoteWidths[0], 0);
     QPalette notePalette = DatumNote->palette();
     notePalette.setColor(QPalette::Window, clCream);
     DatumNote->setPalette(notePalette);
     DatumNote->hide();
+    m_picture = qobject_cast<PictureBox *>(picture);
+    for (QWidget *w = picture; w && !m_scrollArea; w = w->parentWidget())
+        m_scrollArea = qobject_cast<QAbstractScrollArea *>(w);
+    if (auto *form = qobject_cast<TMainForm *>(window))
+        m_pictureUse = [form] { return form->walkthrough().pictureUse(); };
+    m_noteKeeper = std::make_unique<NoteKeeper>(*this);
+    picture->installEventFilter(m_noteKeeper.get());
+    if (m_scrollArea) {
+        m_scrollArea->viewport()->installEventFilter(m_noteKeeper.get());
+        for (QScrollBar *bar :
+             {m_scrollArea->horizontalScrollBar(), m_scrollArea->verticalScrollBar()})
+            QObject::connect(bar, &QScrollBar::valueChanged, m_noteKeeper.get(),
+                             [this] { m_noteKeeper->placeSoon(); });
+    }
 
     // The sheet number stands beside its caption, and the Open Series number beside Practice,
     // so that the datum's rows leave the memo its height.
@@ -89,6 +272,8 @@ NumberPanel::NumberPanel(QWidget *panel, QWidget *picture, QWidget *window)
     Label9->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
+NumberPanel::~NumberPanel() = default;
+
 void NumberPanel::retranslate()
 {
     Label8->setText(TMainForm::tr("Sheet Number"));
@@ -122,6 +307,8 @@ void NumberPanel::showView(const StepView &view)
     OpenSeriesLabel->setText(view.openSeriesNumber.isEmpty() || !view.numberShown
                                  ? QString()
                                  : TMainForm::tr("Open Series: %1").arg(view.openSeriesNumber));
+    // The step lights another part of the picture.
+    placeDatumNote();
 }
 
 void NumberPanel::setMemoFont(int points, const QColor &colour)
@@ -160,8 +347,41 @@ void NumberPanel::showDatumNote(const QString &text, const QString &details, boo
     setTextColour(DatumNote, refusal ? clRed : clMaroon);
     DatumNote->setText(text);
     DatumNote->setToolTip(details);
-    DatumNote->adjustSize();
     DatumNote->setVisible(!text.isEmpty());
+    placeDatumNote();
+}
+
+QRect NumberPanel::pictureInView() const
+{
+    QWidget *picture = DatumNote->parentWidget();
+    if (!m_scrollArea)
+        return picture->rect();
+    const QWidget *viewport = m_scrollArea->viewport();
+    return QRect(picture->mapFrom(viewport, QPoint(0, 0)), viewport->size()) & picture->rect();
+}
+
+void NumberPanel::placeDatumNote()
+{
+    if (DatumNote->isHidden())
+        return;
+    NotePlace wanted{m_pictureUse ? m_pictureUse() : PictureUse{}, pictureInView(),
+                     DatumNote->text()};
+    // The picture box shows the canvas centred.
+    if (m_picture) {
+        const QPoint origin((m_picture->width() - m_picture->canvas().width()) / 2,
+                            (m_picture->height() - m_picture->canvas().height()) / 2);
+        for (std::vector<QRect> *parts :
+             {&wanted.use.lit, &wanted.use.values, &wanted.use.names, &wanted.use.drawn})
+            for (QRect &part : *parts)
+                part.translate(origin);
+    }
+    if (m_placedFor && *m_placedFor == wanted)
+        return;
+    if (wanted.inView.isEmpty())
+        return;
+    DatumNote->setGeometry(placeNote(
+        wanted.inView, [this](int width) { return DatumNote->heightForWidth(width); }, wanted.use));
+    m_placedFor = std::make_unique<NotePlace>(std::move(wanted));
 }
 
 void NumberPanel::showLanguageInUse()

@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
+
+class QAbstractScrollArea;
 class QAction;
 class QColor;
 class QComboBox;
@@ -14,6 +19,8 @@ class QWidget;
 
 namespace quadrivo {
 
+class PictureBox;
+struct PictureUse;
 struct StepView;
 
 // What the walkthrough says: the memo, the sheet number under "Sheet Number" with the same
@@ -24,6 +31,7 @@ public:
     // panel holds the memo and the number, picture the note; window takes the outline's
     // shortcut.
     NumberPanel(QWidget *panel, QWidget *picture, QWidget *window);
+    ~NumberPanel();
     void retranslate();
 
     // The memo and the number as the view has them.
@@ -36,6 +44,9 @@ public:
     void setNumber(const QString &text);
     // An empty text hides the note; a refusal is red.
     void showDatumNote(const QString &text, const QString &details, bool refusal);
+    // Lays the note in the corner of the picture in view that hides least of what the picture
+    // shows, lit first; done again whenever the step, the view, the scrolling or the text change.
+    void placeDatumNote();
     // The language in use, as the language choice shows it.
     void showLanguageInUse();
 
@@ -49,6 +60,17 @@ public:
     QAction *SaveOutlineAction = nullptr; // on Label9's context menu and Ctrl+Shift+S
 
 private:
+    class NoteKeeper;
+    // The part of the picture in view [pixels of the picture].
+    QRect pictureInView() const;
+
+    PictureBox *m_picture = nullptr;
+    QAbstractScrollArea *m_scrollArea = nullptr;
+    std::function<PictureUse()> m_pictureUse;
+    std::unique_ptr<NoteKeeper> m_noteKeeper;
+    // What the note was last placed for: nothing changed, it stays.
+    struct NotePlace;
+    std::unique_ptr<NotePlace> m_placedFor;
     QStringList m_memoLines;
     bool m_memoIdle = true;
     QString m_number = "1";

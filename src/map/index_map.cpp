@@ -2,6 +2,7 @@
 #include "map/index_map.h"
 
 #include <algorithm>
+#include <span>
 
 namespace quadrivo {
 
@@ -118,6 +119,7 @@ bool IndexMap::FormMouseWheel(int StepIndex, bool ctrlHeld, int WheelDelta)
 
 void IndexMap::ClearWindow()
 {
+    m_mapShown = false;
     m_canvas.setPenColor(Qt::black);
     m_canvas.setPenWidth(3);
     m_canvas.setPenStyle(Canvas::PenStyle::Solid);
@@ -145,9 +147,62 @@ void IndexMap::DrawMap()
 {
     ++m_framesDrawn;
     // restore() refuses a picture of another size or pixel ratio.
-    if (!m_keptFrame.isNull() && frameKey() == m_keptFrameKey && m_canvas.restore(m_keptFrame))
+    if (m_keptFrame.isNull() || frameKey() != m_keptFrameKey || !m_canvas.restore(m_keptFrame))
+        drawFrame();
+    m_mapShown = true;
+}
+
+QSize IndexMap::textSize(const QString &text, int fontSize, bool bold) const
+{
+    m_measure.setFontSize(fontSize);
+    m_measure.setFontBold(bold);
+    return QSize(m_measure.textWidth(text), m_measure.textHeight(text));
+}
+
+void IndexMap::addMapUse(PictureUse &use) const
+{
+    const auto lines = [](const std::vector<PolyLineData> &all, int count) {
+        return std::span(all.data(), std::min(size_t(std::max(count, 0)), all.size()));
+    };
+    const auto parallels = lines(m_data.Lat4Lines, m_data.Lat4Count);
+    const auto zoneMeridians = lines(meridians(), meridianCount());
+
+    // The cells row by row, each as wide as its parallels run (the map narrows to the north).
+    const auto bounds = [this](const PolyLineData &line) {
+        QRect box;
+        for (const MapPoint &point : line.ShpInfo.Points) {
+            const PixelPoint p = MapToScreen(point);
+            box |= QRect(p.x, p.y, 1, 1);
+        }
+        return box;
+    };
+    for (size_t i = 0; i + 1 < parallels.size(); ++i)
+        use.drawn.push_back(bounds(parallels[i]) | bounds(parallels[i + 1]));
+
+    const int labelSize = RoundHalfEven(10 * m_view.ZoomFactor);
+    for (const PolyLineData &line : parallels)
+        use.values.push_back(labelBoxOf(line, QString::number(line.LabelValue), labelSize, 'R'));
+    for (const PolyLineData &line : zoneMeridians)
+        use.values.push_back(labelBoxOf(line, QString::number(line.LabelValue), labelSize, 'B'));
+
+    const auto centred = [this](const std::vector<TopoPointData> &texts, int count, int size,
+                                std::vector<QRect> &into) {
+        for (size_t i = 0; i < std::min(size_t(std::max(count, 0)), texts.size()); ++i) {
+            const QString text = QString::fromStdString(texts[i].Num);
+            const QSize box = textSize(text, size);
+            const PixelPoint p = MapToScreen(MapPoint{texts[i].X, texts[i].Y});
+            into.emplace_back(p.x - box.width() / 2, p.y - box.height() / 2, box.width(),
+                              box.height());
+        }
+    };
+    const int numberSize = RoundHalfEven(16 * m_view.ZoomFactor);
+    if (m_lattice == IndexLattice::OldSeries) {
+        centred(m_data.TopoNums, m_data.TopoNumCount, numberSize, use.names);
         return;
-    drawFrame();
+    }
+    centred(m_data.OpenNums, m_data.OpenNumCount, numberSize, use.names);
+    centred(m_data.ZoneBandLabels, m_data.ZoneBandLabelCount,
+            RoundHalfEven(kZoneBandLabelSize * m_view.ZoomFactor), use.values);
 }
 
 void IndexMap::drawFrame()
@@ -291,6 +346,7 @@ QRect IndexMap::labelBoxOf(const PolyLineData &line, const QString &text, int fo
     if (shape.NumPoints <= 0 || shape.Points.size() < size_t(shape.NumPoints))
         return QRect();
     m_measure.setFontSize(fontSize);
+    m_measure.setFontBold(false);
     return placeLabel(m_measure, MapToScreen(shape.Points[size_t(shape.NumPoints) - 1]), text,
                       placement);
 }

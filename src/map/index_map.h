@@ -23,6 +23,16 @@ namespace quadrivo {
 // cell's number. In the order of NumberingSystems.
 enum class IndexLattice { OldSeries, OpenSeries };
 
+// Where a picture shows what [pixels of the canvas], for whatever is laid over it: what the
+// step on show lights, the values and names read off the picture, and all else drawn.
+struct PictureUse {
+    std::vector<QRect> lit;
+    std::vector<QRect> values; // the degrees along the lines, zone numbers, band letters
+    std::vector<QRect> names;  // the sheets' numbers on the map
+    std::vector<QRect> drawn;  // the map's rows of cells, a diagram
+    bool operator==(const PictureUse &) const = default;
+};
+
 // Draws the index map on the picture's canvas and runs its zoom animations.
 class IndexMap {
 public:
@@ -81,6 +91,12 @@ public:
 
     // Frames drawn by DrawMap since construction; the zoom animations are counted by it.
     int framesDrawn() const { return m_framesDrawn; }
+    // Whether the picture shows the map: drawn, and not cleared since.
+    bool mapShown() const { return m_mapShown; }
+    // What the map at the view in force uses of the picture, lighting nothing.
+    void addMapUse(PictureUse &use) const;
+    // A text's size at the canvas's resolution [pixels], measured apart from the canvas.
+    QSize textSize(const QString &text, int fontSize, bool bold = false) const;
 
 private:
     const MapData &m_data;
@@ -93,6 +109,7 @@ private:
     void writeCentred(const std::vector<TopoPointData> &texts, int count);
     std::vector<QPoint> m_PolygonScreenPoints;
     int m_framesDrawn = 0;
+    bool m_mapShown = false;
     // Measures texts at the canvas's resolution without touching the canvas's settings.
     QImage m_measureImage;
     mutable Canvas m_measure;

@@ -97,6 +97,59 @@ std::vector<Walkthrough::LitValue> Walkthrough::edgeValues() const
     return values;
 }
 
+PictureUse Walkthrough::pictureUse() const
+{
+    PictureUse use;
+    if (m_map.mapShown()) {
+        m_map.addMapUse(use);
+        if (m_state.StepIndex >= 0)
+            addLitSheet(use);
+    } else if (m_state.StepIndex >= 0) {
+        addDiagramUse(use);
+    }
+    return use;
+}
+
+void Walkthrough::addLitSheet(PictureUse &use) const
+{
+    SheetOnLattice found;
+    if (!sheetOnLattice(found))
+        return;
+    // The cell between the lines found: its corners, and its parallels' bulge between them.
+    QRect cell;
+    for (const PolyLineData *parallel : {found.south, found.north}) {
+        for (const PolyLineData *meridian : {found.west, found.east}) {
+            PixelPoint corner;
+            if (lookUpTick(parallel->LabelValue, meridian->LabelValue, corner))
+                cell |= QRect(corner.x, corner.y, 1, 1);
+        }
+    }
+    if (cell.isEmpty())
+        return;
+    const int left = cell.left();
+    const int right = cell.right();
+    for (const PolyLineData *parallel : {found.south, found.north}) {
+        for (const MapPoint &point : parallel->ShpInfo.Points) {
+            const PixelPoint p = m_map.MapToScreen(point);
+            if (p.x >= left && p.x <= right)
+                cell |= QRect(p.x, p.y, 1, 1);
+        }
+    }
+    use.lit.push_back(cell);
+    for (const LitValue &value : edgeValues())
+        use.lit.push_back(value.box);
+    // The lines found stay lit red across the whole map, segment by segment.
+    for (const PolyLineData *line : {found.south, found.north, found.west, found.east}) {
+        const std::vector<MapPoint> &points = line->ShpInfo.Points;
+        for (size_t i = 1; i < points.size(); ++i) {
+            const PixelPoint a = m_map.MapToScreen(points[i - 1]);
+            const PixelPoint b = m_map.MapToScreen(points[i]);
+            use.lit.push_back(
+                QRect(QPoint(a.x, a.y), QPoint(b.x, b.y)).normalized().adjusted(-2, -2, 2, 2));
+        }
+    }
+}
+
 void Walkthrough::FindIndexNo()
 {
     Canvas &c = canvas();

@@ -72,6 +72,33 @@ void Walkthrough::fitDiagram(const SeriesFacts *facts)
     m_state.DiagramHeight = pitch * rows;
 }
 
+void Walkthrough::addDiagramUse(PictureUse &use) const
+{
+    const Division d = division();
+    if (d.width <= 0 || d.height <= 0)
+        return;
+    // Centred, as FindNumberAfterIndexNo places it; the number grows to the same box.
+    Canvas &c = m_map.canvas();
+    const QRect diagram(c.width() / 2 - d.width / 2, c.height() / 2 - d.height / 2, d.width + 1,
+                        d.height + 1);
+    use.lit.push_back(diagram);
+    const auto addValues = [&](const std::array<TxtInfo, 8> &records, int32_t count) {
+        for (size_t i = 1; i <= size_t(std::clamp(count, 0, 7)); ++i) {
+            const TxtInfo &value = records[i];
+            if (value.Text.isEmpty())
+                continue;
+            use.lit.push_back(
+                QRect(QPoint(value.X, value.Y), m_map.textSize(value.Text, 14, true)));
+        }
+    };
+    // The values of the diagram drawn; while the next one grows, those of the one before, which
+    // stand about the same box.
+    addValues(m_state.TopLongLabels, m_state.EdgeLabelCount);
+    addValues(m_state.BottomLongLabels, m_state.EdgeLabelCount);
+    addValues(m_state.LeftLatLabels, m_state.SideLabelCount);
+    addValues(m_state.RightLatLabels, m_state.SideLabelCount);
+}
+
 bool Walkthrough::FindNumberAfterIndexNo(int32_t series)
 {
     // Bounds the point was not located in would be divided with the next series' spans into

@@ -24,6 +24,11 @@ public:
 
     WalkthroughState &state() { return m_state; }
 
+    // What the picture shows where, for a note laid over it: the map, or the diagram, with what
+    // the step on show lights (on the map the point's 1:1M sheet and its edges' values, from the
+    // moment the step starts).
+    PictureUse pictureUse() const;
+
     // Step 0, on the index map.
     void FindIndexNo();
     // A value step 0 lights beside the map: its text and the cell it stands on [pixels].
@@ -84,6 +89,10 @@ private:
         SheetBounds sheet;
     };
     bool sheetOnLattice(SheetOnLattice &found) const;
+    // The sheet step 0 lights, as far as the map shows it, with its edges' values.
+    void addLitSheet(PictureUse &use) const;
+    // The diagram of the step on show (or the box the number grows to), its values around it.
+    void addDiagramUse(PictureUse &use) const;
 
     // Puts a lit label that was passed over back as the map draws it.
     void restoreLabel(const PolyLineData &line, int labelSize, char placement);

@@ -10,8 +10,18 @@ namespace quadrivo {
 namespace {
 
 constexpr char kMagic[4] = {'Q', 'P', 'L', 'I'};
-// The smallest place record: two coordinates, a state and a one-byte name.
-constexpr size_t kMinPlaceBytes = 4 + 4 + 1 + 1 + 1;
+// The smallest place record: two coordinates, state, rank, population, a one-byte name and no
+// alternates.
+constexpr size_t kMinPlaceBytes = 4 + 4 + 1 + 1 + 4 + 1 + 1 + 1;
+// The smallest alternate name: its length and one byte.
+constexpr size_t kMinAlternateBytes = 2;
+
+bool isCountryCode(const QString &code)
+{
+    return code.size() == 2 && std::all_of(code.begin(), code.end(), [](QChar c) {
+               return c >= QLatin1Char('A') && c <= QLatin1Char('Z');
+           });
+}
 
 void setError(QString *error, const QString &text)
 {
@@ -156,11 +166,22 @@ std::vector<uint8_t> encodePlaceFile(const PlaceFile &file, QString *error)
         return {};
     }
     putU8(bytes, static_cast<uint8_t>(file.states.size()));
-    for (const QString &state : file.states) {
+    if (file.countries.size() != file.states.size()) {
+        setError(error, QStringLiteral("every state needs its country"));
+        return {};
+    }
+    for (size_t s = 0; s < file.states.size(); ++s) {
+        const QString &state = file.states[s];
         if (!putText(bytes, state)) {
             setError(error, QStringLiteral("state name of 0 or over 255 bytes: %1").arg(state));
             return {};
         }
+        if (!isCountryCode(file.countries[s])) {
+            setError(error, QStringLiteral("country code of %1 is not two capitals").arg(state));
+            return {};
+        }
+        bytes.push_back(static_cast<uint8_t>(file.countries[s][0].unicode()));
+        bytes.push_back(static_cast<uint8_t>(file.countries[s][1].unicode()));
     }
     putU32(bytes, static_cast<uint32_t>(file.places.size()));
     for (const PlaceRecord &place : file.places) {
@@ -168,13 +189,27 @@ std::vector<uint8_t> encodePlaceFile(const PlaceFile &file, QString *error)
             setError(error, QStringLiteral("state index out of range: %1").arg(place.name));
             return {};
         }
+        if (static_cast<uint8_t>(place.rank) > kPlaceRankMax || place.alternates.size() > 255) {
+            setError(error, QStringLiteral("rank or alternates out of range: %1").arg(place.name));
+            return {};
+        }
         putU32(bytes, static_cast<uint32_t>(place.latitudeE5));
         putU32(bytes, static_cast<uint32_t>(place.longitudeE5));
         putU8(bytes, place.state);
+        putU8(bytes, static_cast<uint8_t>(place.rank));
+        putU32(bytes, place.population);
         if (!putText(bytes, place.name)) {
             setError(error, QStringLiteral("name of 0 or over 255 bytes: %1").arg(place.name));
             return {};
         }
+        putU8(bytes, static_cast<uint8_t>(place.alternates.size()));
+        for (const QString &alternate : place.alternates)
+            if (!putText(bytes, alternate)) {
+                setError(
+                    error,
+                    QStringLiteral("alternate name of 0 or over 255 bytes: %1").arg(place.name));
+                return {};
+            }
     }
     return bytes;
 }
@@ -204,9 +239,17 @@ bool readPlaceFile(std::span<const uint8_t> data, PlaceFile &out, QString *error
     if (!cursor.unsignedLE(stateCount) || stateCount == 0)
         return refuse("no states");
     file.states.resize(stateCount);
-    for (QString &state : file.states)
-        if (!cursor.text(state))
+    file.countries.resize(stateCount);
+    for (uint8_t s = 0; s < stateCount; ++s) {
+        if (!cursor.text(file.states[s]))
             return refuse("bad state name");
+        std::span<const uint8_t> code;
+        if (!cursor.bytes(2, code))
+            return refuse("truncated country");
+        file.countries[s] = QString::fromLatin1(reinterpret_cast<const char *>(code.data()), 2);
+        if (!isCountryCode(file.countries[s]))
+            return refuse("bad country code");
+    }
 
     uint32_t placeCount = 0;
     if (!cursor.unsignedLE(placeCount))
@@ -216,9 +259,14 @@ bool readPlaceFile(std::span<const uint8_t> data, PlaceFile &out, QString *error
         return refuse("place count larger than the data");
     file.places.resize(placeCount);
     for (PlaceRecord &place : file.places) {
+        uint8_t rank = 0;
         if (!cursor.int32LE(place.latitudeE5) || !cursor.int32LE(place.longitudeE5) ||
-            !cursor.unsignedLE(place.state))
+            !cursor.unsignedLE(place.state) || !cursor.unsignedLE(rank) ||
+            !cursor.unsignedLE(place.population))
             return refuse("truncated place");
+        if (rank > kPlaceRankMax)
+            return refuse("rank out of range");
+        place.rank = static_cast<PlaceRank>(rank);
         if (place.latitudeE5 < kPlaceLatitudeMinE5 || place.latitudeE5 > kPlaceLatitudeMaxE5 ||
             place.longitudeE5 < kPlaceLongitudeMinE5 || place.longitudeE5 > kPlaceLongitudeMaxE5)
             return refuse("coordinates off the index map");
@@ -226,6 +274,15 @@ bool readPlaceFile(std::span<const uint8_t> data, PlaceFile &out, QString *error
             return refuse("state index out of range");
         if (!cursor.text(place.name))
             return refuse("bad place name");
+        uint8_t alternates = 0;
+        if (!cursor.unsignedLE(alternates))
+            return refuse("truncated place");
+        if (alternates > cursor.remaining() / kMinAlternateBytes)
+            return refuse("alternate count larger than the data");
+        place.alternates.resize(alternates);
+        for (QString &alternate : place.alternates)
+            if (!cursor.text(alternate))
+                return refuse("bad alternate name");
     }
     if (cursor.remaining() != 0)
         return refuse("bytes after the last place");

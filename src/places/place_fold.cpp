@@ -2,6 +2,9 @@
 #include "places/place_fold.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <numeric>
 
 namespace quadrivo {
 
@@ -11,6 +14,12 @@ bool isApostrophe(char32_t c)
 {
     return c == U'\'' || c == U'\u2018' || c == U'\u2019' || c == U'\u02BC' || c == U'`' ||
            c == U'\u00B4';
+}
+
+// Devanagari vowel signs, virama and nasal signs spell the word; the nukta only refines a letter.
+bool isDevanagariSign(char32_t c)
+{
+    return c >= 0x0900 && c <= 0x097F && c != 0x093C;
 }
 
 void append(QString &out, char32_t c)
@@ -48,7 +57,12 @@ QString foldPlaceText(QStringView text)
             c = QChar::surrogateToUcs4(decomposed[i], decomposed[i + 1]);
             ++i;
         }
-        if (QChar::isMark(c) || isApostrophe(c))
+        if (QChar::isMark(c) && isDevanagariSign(c) && !key.isEmpty() && !gap) {
+            append(key, c);
+            continue;
+        }
+        // Joiners only choose how a Devanagari cluster is drawn.
+        if (QChar::isMark(c) || isApostrophe(c) || c == 0x200C || c == 0x200D)
             continue;
         if (!QChar::isLetterOrNumber(c)) {
             gap = true;
@@ -65,6 +79,39 @@ QString foldPlaceText(QStringView text)
             key.chop(1);
     }
     return key;
+}
+
+int foldedDistance(QStringView a, QStringView b, int limit)
+{
+    const auto la = static_cast<int>(a.size());
+    const auto lb = static_cast<int>(b.size());
+    if (std::abs(la - lb) > limit)
+        return limit + 1;
+    constexpr int Width = kFoldKeyLimit + 1;
+    if (la >= Width || lb >= Width)
+        return limit + 1;
+    std::array<int, Width> before{}, previous{}, current{};
+    std::iota(previous.begin(), previous.begin() + lb + 1, 0);
+    int previousMin = 0;
+    for (int i = 1; i <= la; ++i) {
+        current[0] = i;
+        int rowMin = i;
+        for (int j = 1; j <= lb; ++j) {
+            const int cost = a[i - 1] == b[j - 1] ? 0 : 1;
+            int value = std::min({previous[j] + 1, current[j - 1] + 1, previous[j - 1] + cost});
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+                value = std::min(value, before[j - 2] + 1);
+            current[j] = value;
+            rowMin = std::min(rowMin, value);
+        }
+        // A swap reaches back two rows, so both must be past the limit.
+        if (rowMin > limit && previousMin > limit)
+            return limit + 1;
+        previousMin = rowMin;
+        before = previous;
+        previous = current;
+    }
+    return std::min(previous[lb], limit + 1);
 }
 
 } // namespace quadrivo

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "places/place_index.h"
 
+#include "places/place_devanagari.h"
 #include "places/place_fold.h"
 
 #include <QFile>
@@ -17,8 +18,6 @@ namespace quadrivo {
 
 namespace {
 
-// The kinds a search sorts into, Exact to Infix.
-constexpr int kKinds = 4;
 // Half the last decimal that label() prints, with room for the decimal-to-binary rounding.
 constexpr double kPointTolerance = 0.0005 + 1e-9;
 
@@ -40,41 +39,6 @@ std::optional<PlaceMatchKind> classify(QStringView key, QStringView query)
         if (key[pos - 1] == QLatin1Char(' '))
             return PlaceMatchKind::WordStart;
     return PlaceMatchKind::Infix;
-}
-
-// Optimal string alignment distance (edits and swaps of neighbours), or limit + 1 as soon as
-// it must exceed limit. Both texts are folded keys, at most kFoldKeyLimit long.
-int boundedDistance(QStringView a, QStringView b, int limit)
-{
-    const auto la = static_cast<int>(a.size());
-    const auto lb = static_cast<int>(b.size());
-    if (std::abs(la - lb) > limit)
-        return limit + 1;
-    constexpr int Width = kFoldKeyLimit + 1;
-    if (la >= Width || lb >= Width)
-        return limit + 1;
-    std::array<int, Width> before{}, previous{}, current{};
-    std::iota(previous.begin(), previous.begin() + lb + 1, 0);
-    int previousMin = 0;
-    for (int i = 1; i <= la; ++i) {
-        current[0] = i;
-        int rowMin = i;
-        for (int j = 1; j <= lb; ++j) {
-            const int cost = a[i - 1] == b[j - 1] ? 0 : 1;
-            int value = std::min({previous[j] + 1, current[j - 1] + 1, previous[j - 1] + cost});
-            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
-                value = std::min(value, before[j - 2] + 1);
-            current[j] = value;
-            rowMin = std::min(rowMin, value);
-        }
-        // A swap reaches back two rows, so both must be past the limit.
-        if (rowMin > limit && previousMin > limit)
-            return limit + 1;
-        previousMin = rowMin;
-        before = previous;
-        previous = current;
-    }
-    return std::min(previous[lb], limit + 1);
 }
 
 // "24.586° N 73.713° E", the point label() writes after a namesake.
@@ -101,15 +65,14 @@ struct PlaceIndex::Query {
     double latitude = 0;
     double longitude = 0;
     QString whole; // the whole text folded, when a narrowed search that finds nothing falls back
+    QString loose; // the loose key of a Devanagari name's reading; empty for a Latin name
 };
 
-struct PlaceIndex::Candidates {
-    std::array<std::vector<int>, kKinds> byKind; // place indexes, each in index order
-
-    bool empty() const
-    {
-        return std::all_of(byKind.begin(), byKind.end(), [](const auto &v) { return v.empty(); });
-    }
+struct PlaceIndex::Hit {
+    int place = -1;
+    PlaceMatchKind kind = PlaceMatchKind::Infix;
+    int name = -1; // into m_names: the name met
+    int extra = 0; // how much longer that name is than the query
 };
 
 PlaceIndex::PlaceIndex(const PlaceFile &file) : m_source(file.source)
@@ -134,10 +97,38 @@ PlaceIndex::PlaceIndex(const PlaceFile &file) : m_source(file.source)
     m_places.reserve(entries.size());
     for (const Entry &entry : entries) {
         const PlaceRecord &record = *entry.record;
-        m_places.push_back({record.name, file.states[record.state], record.latitudeE5 / 1e5,
-                            record.longitudeE5 / 1e5});
+        Place place;
+        place.name = record.name;
+        place.state = file.states[record.state];
+        place.latitude = record.latitudeE5 / 1e5;
+        place.longitude = record.longitudeE5 / 1e5;
+        place.country = record.state < file.countries.size() ? file.countries[record.state]
+                                                             : QStringLiteral("IN");
+        place.rank = record.rank;
+        place.population = record.population;
+        for (const QString &alternate : record.alternates) {
+            place.alternates << alternate;
+            if (place.devanagari.isEmpty() && hasDevanagari(alternate))
+                place.devanagari = alternate;
+        }
+        const int index = static_cast<int>(m_places.size());
+        m_places.push_back(std::move(place));
         m_keys.push_back(entry.key);
         m_states.push_back(record.state);
+        m_names.push_back({entry.key, looseLatinKey(entry.key), index, -1});
+        for (qsizetype a = 0; a < m_places.back().alternates.size(); ++a) {
+            const QString &alternate = m_places.back().alternates[a];
+            const QString key = foldPlaceText(alternate);
+            if (key.isEmpty() || key == entry.key)
+                continue;
+            m_names.push_back({key, hasDevanagari(key) ? QString() : looseLatinKey(key), index,
+                               static_cast<int>(a)});
+        }
+    }
+    for (size_t n = 0; n < m_names.size(); ++n) {
+        m_byKey[m_names[n].key].push_back(static_cast<int>(n));
+        if (!m_names[n].loose.isEmpty())
+            m_byLoose[m_names[n].loose].push_back(static_cast<int>(n));
     }
     // Places of one folded name are neighbours now; those that share a state need coordinates.
     m_needsCoordinates.assign(m_places.size(), false);
@@ -149,6 +140,36 @@ PlaceIndex::PlaceIndex(const PlaceFile &file) : m_source(file.source)
                 if (m_states[i] == m_states[j])
                     m_needsCoordinates[i] = m_needsCoordinates[j] = true;
     }
+
+    // Importance: the capital, state capitals, then population, quarters of big cities last.
+    std::vector<size_t> cities;
+    for (size_t i = 0; i < m_places.size(); ++i)
+        if (m_places[i].population >= 1'000'000)
+            cities.push_back(i);
+    std::vector<std::pair<int, int64_t>> weight(m_places.size());
+    for (size_t i = 0; i < m_places.size(); ++i) {
+        const Place &place = m_places[i];
+        int rank = place.rank == PlaceRank::Capital        ? 2
+                   : place.rank == PlaceRank::StateCapital ? 1
+                                                           : 0;
+        for (const size_t city : cities) {
+            const Place &big = m_places[city];
+            const double north = (place.latitude - big.latitude) * 111.2;
+            const double east = (place.longitude - big.longitude) * 111.2 *
+                                std::cos(place.latitude * 3.14159265358979 / 180);
+            if (rank == 0 && city != i && big.population >= 10 * int64_t(place.population) &&
+                std::hypot(north, east) < kSuburbKm)
+                rank = -1;
+        }
+        weight[i] = {rank, place.population};
+    }
+    std::vector<int> byWeight(m_places.size());
+    std::iota(byWeight.begin(), byWeight.end(), 0);
+    std::stable_sort(byWeight.begin(), byWeight.end(),
+                     [&](int a, int b) { return weight[size_t(a)] > weight[size_t(b)]; });
+    m_importance.resize(m_places.size());
+    for (size_t k = 0; k < byWeight.size(); ++k)
+        m_importance[size_t(byWeight[k])] = static_cast<int>(k);
 }
 
 bool PlaceIndex::fromBytes(std::span<const uint8_t> bytes, PlaceIndex &index, QString *error)
@@ -185,9 +206,14 @@ PlaceIndex::Query PlaceIndex::parse(QStringView text) const
     for (qsizetype i = text.size() - 1; i >= 0 && comma < 0; --i)
         if (text[i] == QLatin1Char(',') || text[i] == QChar(0xFF0C)) // also the full-width comma
             comma = i;
+    const auto reading = [](Query &q) {
+        if (hasDevanagari(q.name))
+            q.loose = looseLatinKey(foldPlaceText(devanagariToLatin(q.name)));
+        return q;
+    };
     if (comma < 0) {
         query.name = foldPlaceText(text);
-        return query;
+        return reading(query);
     }
 
     QStringView statePart = text.sliced(comma + 1).trimmed();
@@ -203,7 +229,7 @@ PlaceIndex::Query PlaceIndex::parse(QStringView text) const
     const QString stateKey = foldPlaceText(statePart);
     if (stateKey.isEmpty()) {
         query.name = foldPlaceText(text.first(comma));
-        return query;
+        return reading(query);
     }
     std::vector<bool> states(m_stateKeys.size());
     bool any = false;
@@ -212,45 +238,132 @@ PlaceIndex::Query PlaceIndex::parse(QStringView text) const
     if (!any) {
         query = Query{};
         query.name = foldPlaceText(text);
-        return query;
+        return reading(query);
     }
     query.name = foldPlaceText(text.first(comma));
     query.states = std::move(states);
     query.whole = foldPlaceText(text);
-    return query;
+    return reading(query);
 }
 
-void PlaceIndex::collect(const Query &query, Candidates &out) const
+// A place met whole by its own name comes before one met by another name ("New Delhi" before
+// Delhi, which GeoNames also calls so).
+bool PlaceIndex::byOtherName(const Hit &hit) const
 {
-    if (query.name.isEmpty())
-        return;
-    for (size_t i = 0; i < m_places.size(); ++i) {
-        if (!query.states.empty() && !query.states[m_states[i]])
-            continue;
-        if (query.hasPoint && (std::abs(m_places[i].latitude - query.latitude) > kPointTolerance ||
-                               std::abs(m_places[i].longitude - query.longitude) > kPointTolerance))
-            continue;
-        if (const auto kind = classify(m_keys[i], query.name))
-            out.byKind[static_cast<size_t>(*kind)].push_back(static_cast<int>(i));
-    }
+    return hit.kind == PlaceMatchKind::Exact && m_names[size_t(hit.name)].alternate >= 0;
 }
 
-PlaceIndex::Candidates PlaceIndex::match(QStringView text) const
+bool PlaceIndex::admits(const Query &query, int place) const
+{
+    const auto i = static_cast<size_t>(place);
+    if (!query.states.empty() && !query.states[m_states[i]])
+        return false;
+    return !query.hasPoint ||
+           (std::abs(m_places[i].latitude - query.latitude) <= kPointTolerance &&
+            std::abs(m_places[i].longitude - query.longitude) <= kPointTolerance);
+}
+
+// Every place the query meets, each once under the best of its names, best first.
+std::vector<PlaceIndex::Hit> PlaceIndex::collect(const Query &query) const
+{
+    std::vector<Hit> hits;
+    if (query.name.isEmpty())
+        return hits;
+    std::vector<Hit> best(m_places.size());
+    const auto offer = [&](int n, PlaceMatchKind kind, qsizetype queryLength, const QString &key) {
+        const Name &name = m_names[size_t(n)];
+        Hit &hit = best[size_t(name.place)];
+        const int extra = static_cast<int>(key.size() - queryLength);
+        if (hit.place < 0 || kind < hit.kind || (kind == hit.kind && extra < hit.extra))
+            hit = {name.place, kind, n, extra};
+    };
+    for (size_t n = 0; n < m_names.size(); ++n) {
+        const Name &name = m_names[n];
+        const auto kind = classify(name.key, query.name);
+        if (!kind || (name.alternate >= 0 && *kind == PlaceMatchKind::Infix) ||
+            !admits(query, name.place))
+            continue;
+        offer(static_cast<int>(n), *kind, query.name.size(), name.key);
+    }
+    // A Devanagari query meets the Latin names by its reading, at their beginning or whole.
+    if (!query.loose.isEmpty()) {
+        const bool direct = std::any_of(best.begin(), best.end(), [](const Hit &h) {
+            return h.place >= 0 && h.kind == PlaceMatchKind::Exact;
+        });
+        for (size_t n = 0; n < m_names.size() && !direct; ++n) {
+            const Name &name = m_names[n];
+            if (name.loose.isEmpty() || !name.loose.startsWith(query.loose) ||
+                !admits(query, name.place))
+                continue;
+            const PlaceMatchKind kind = name.loose.size() == query.loose.size()
+                                            ? PlaceMatchKind::Exact
+                                            : PlaceMatchKind::Prefix;
+            offer(static_cast<int>(n), kind, query.loose.size(), name.loose);
+        }
+    }
+    for (const Hit &hit : best)
+        if (hit.place >= 0)
+            hits.push_back(hit);
+    std::sort(hits.begin(), hits.end(), [&](const Hit &a, const Hit &b) {
+        return std::make_tuple(a.kind, byOtherName(a), m_importance[size_t(a.place)], a.extra,
+                               a.place) < std::make_tuple(b.kind, byOtherName(b),
+                                                          m_importance[size_t(b.place)], b.extra,
+                                                          b.place);
+    });
+    return hits;
+}
+
+// The exact hits alone, from the keys' tables: what a batch row needs, without a scan.
+std::vector<PlaceIndex::Hit> PlaceIndex::exactHits(const Query &query) const
+{
+    std::vector<Hit> hits;
+    const auto take = [&](const QHash<QString, std::vector<int>> &table, const QString &key) {
+        const auto found = table.constFind(key);
+        if (found == table.constEnd())
+            return;
+        for (const int n : *found) {
+            const int place = m_names[size_t(n)].place;
+            const bool seen = std::any_of(hits.begin(), hits.end(),
+                                          [&](const Hit &h) { return h.place == place; });
+            if (!seen && admits(query, place))
+                hits.push_back({place, PlaceMatchKind::Exact, n, 0});
+        }
+    };
+    if (query.name.isEmpty())
+        return hits;
+    take(m_byKey, query.name);
+    if (hits.empty() && !query.loose.isEmpty())
+        take(m_byLoose, query.loose);
+    std::sort(hits.begin(), hits.end(), [&](const Hit &a, const Hit &b) {
+        return std::make_tuple(byOtherName(a), m_importance[size_t(a.place)], a.place) <
+               std::make_tuple(byOtherName(b), m_importance[size_t(b.place)], b.place);
+    });
+    return hits;
+}
+
+std::vector<PlaceIndex::Hit> PlaceIndex::match(QStringView text, bool exactOnly) const
 {
     const Query query = parse(text);
-    Candidates candidates;
-    collect(query, candidates);
-    if (candidates.empty() && !query.whole.isEmpty()) {
+    std::vector<Hit> hits = exactOnly ? exactHits(query) : collect(query);
+    if (hits.empty() && !query.whole.isEmpty()) {
         Query whole;
         whole.name = query.whole;
-        collect(whole, candidates);
+        if (hasDevanagari(whole.name))
+            whole.loose = looseLatinKey(foldPlaceText(devanagariToLatin(whole.name)));
+        hits = exactOnly ? exactHits(whole) : collect(whole);
     }
-    return candidates;
+    return hits;
 }
 
-PlaceMatch PlaceIndex::makeMatch(int index, PlaceMatchKind kind) const
+PlaceMatch PlaceIndex::makeMatch(const Hit &hit) const
 {
-    return {index, kind, m_places[static_cast<size_t>(index)]};
+    PlaceMatch match{hit.place, hit.kind, m_places[static_cast<size_t>(hit.place)], {}};
+    if (hit.name >= 0) {
+        const Name &name = m_names[size_t(hit.name)];
+        if (name.alternate >= 0)
+            match.alternate = match.place.alternates[name.alternate];
+    }
+    return match;
 }
 
 std::vector<PlaceMatch> PlaceIndex::search(QStringView query, int limit) const
@@ -258,33 +371,57 @@ std::vector<PlaceMatch> PlaceIndex::search(QStringView query, int limit) const
     std::vector<PlaceMatch> result;
     if (limit <= 0)
         return result;
-    const Candidates candidates = match(query);
-    for (int kind = 0; kind < kKinds; ++kind)
-        for (const int index : candidates.byKind[static_cast<size_t>(kind)]) {
-            if (static_cast<int>(result.size()) == limit)
-                return result;
-            result.push_back(makeMatch(index, static_cast<PlaceMatchKind>(kind)));
-        }
+    for (const Hit &hit : match(query, false)) {
+        if (static_cast<int>(result.size()) == limit)
+            break;
+        result.push_back(makeMatch(hit));
+    }
     return result;
 }
 
-std::vector<PlaceMatch> PlaceIndex::bestMatches(QStringView query) const
+bool PlaceIndex::farMoreImportant(int first, int second) const
 {
-    const Candidates candidates = match(query);
-    std::vector<PlaceMatch> result;
-    for (int kind = 0; kind < kKinds; ++kind) {
-        const std::vector<int> &indexes = candidates.byKind[static_cast<size_t>(kind)];
-        if (indexes.empty())
-            continue;
-        const QString &first = m_keys[static_cast<size_t>(indexes.front())];
-        const bool oneName = std::all_of(indexes.begin(), indexes.end(), [&](int index) {
-            return m_keys[static_cast<size_t>(index)] == first;
-        });
-        if (kind == static_cast<int>(PlaceMatchKind::Exact) || oneName)
-            for (const int index : indexes)
-                result.push_back(makeMatch(index, static_cast<PlaceMatchKind>(kind)));
-        break;
+    const Place &a = m_places[size_t(first)];
+    const Place &b = m_places[size_t(second)];
+    const auto seat = [](const Place &p) {
+        return p.rank == PlaceRank::Capital || p.rank == PlaceRank::StateCapital;
+    };
+    if (seat(a) && !seat(b))
+        return true;
+    return int64_t(a.population) >= 10 * std::max<int64_t>(b.population, 500);
+}
+
+PlaceResolution PlaceIndex::resolve(QStringView query) const
+{
+    PlaceResolution result;
+    std::vector<Hit> hits = match(query, true);
+    if (hits.empty()) {
+        // No name met whole: the best kind present, if it is one name.
+        hits = match(query, false);
+        if (hits.empty())
+            return result;
+        const PlaceMatchKind kind = hits.front().kind;
+        const QString &first = m_names[size_t(hits.front().name)].key;
+        hits.erase(
+            std::find_if(hits.begin(), hits.end(), [&](const Hit &h) { return h.kind != kind; }),
+            hits.end());
+        if (!std::all_of(hits.begin(), hits.end(),
+                         [&](const Hit &h) { return m_names[size_t(h.name)].key == first; }))
+            return result;
     }
+    // A place's own name outranks the same name as another's; namesakes by their own names
+    // stay namesakes, and a shared other name may go to one far more important place.
+    const auto firstOther =
+        std::find_if(hits.begin(), hits.end(), [&](const Hit &h) { return byOtherName(h); });
+    if (firstOther != hits.begin())
+        hits.erase(firstOther, hits.end());
+    else if (hits.size() > 1 && farMoreImportant(hits[0].place, hits[1].place)) {
+        for (size_t k = 1; k < hits.size(); ++k)
+            result.others.push_back(hits[k].place);
+        hits.resize(1);
+    }
+    for (const Hit &hit : hits)
+        result.best.push_back(makeMatch(hit));
     return result;
 }
 
@@ -294,21 +431,33 @@ std::vector<PlaceMatch> PlaceIndex::suggestions(QStringView text, int n) const
         return {};
     Query query = parse(text);
     const auto nearest = [&](const Query &q) {
-        std::vector<std::pair<int, int>> found; // distance, index
-        const int limit = std::clamp(static_cast<int>(q.name.size()) / 3, 1, 3);
+        std::vector<std::tuple<int, int, int>> found; // distance, importance, name
         if (q.name.isEmpty())
             return found;
-        for (size_t i = 0; i < m_places.size(); ++i) {
-            if (!q.states.empty() && !q.states[m_states[i]])
+        // A Devanagari query is measured by its reading against the Latin names.
+        const bool loose = !q.loose.isEmpty();
+        const QString &probe = loose ? q.loose : q.name;
+        const int limit = std::clamp(static_cast<int>(probe.size()) / 3, 1, 3);
+        std::vector<int> best(m_places.size(), limit + 1);
+        std::vector<int> bestName(m_places.size(), -1);
+        for (size_t k = 0; k < m_names.size(); ++k) {
+            const Name &name = m_names[k];
+            const QString &key = loose ? name.loose : name.key;
+            if (key.isEmpty() || (!q.states.empty() && !q.states[m_states[size_t(name.place)]]))
                 continue;
-            const int distance = boundedDistance(q.name, m_keys[i], limit);
-            if (distance <= limit)
-                found.emplace_back(distance, static_cast<int>(i));
+            const int distance = foldedDistance(probe, key, limit);
+            if (distance < best[size_t(name.place)]) {
+                best[size_t(name.place)] = distance;
+                bestName[size_t(name.place)] = static_cast<int>(k);
+            }
         }
+        for (size_t i = 0; i < m_places.size(); ++i)
+            if (best[i] <= limit)
+                found.emplace_back(best[i], m_importance[i], bestName[i]);
         return found;
     };
     query.hasPoint = false;
-    std::vector<std::pair<int, int>> found = nearest(query);
+    std::vector<std::tuple<int, int, int>> found = nearest(query);
     if (found.empty() && !query.whole.isEmpty()) {
         Query whole;
         whole.name = query.whole;
@@ -318,8 +467,11 @@ std::vector<PlaceMatch> PlaceIndex::suggestions(QStringView text, int n) const
     std::partial_sort(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(count),
                       found.end());
     std::vector<PlaceMatch> result;
-    for (size_t k = 0; k < count; ++k)
-        result.push_back(makeMatch(found[k].second, PlaceMatchKind::Similar));
+    for (size_t k = 0; k < count; ++k) {
+        const int name = std::get<2>(found[k]);
+        result.push_back(
+            makeMatch({m_names[size_t(name)].place, PlaceMatchKind::Similar, name, 0}));
+    }
     return result;
 }
 

@@ -3,7 +3,9 @@
 
 #include "places/place_file.h"
 
+#include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <cstdint>
@@ -14,9 +16,17 @@ namespace quadrivo {
 
 struct Place {
     QString name;         // as the source writes it, diacritics and all: "Dārjiling"
-    QString state;        // "West Bengal"
+    QString state;        // "West Bengal"; Nepal's provinces end in " (Nepal)"
     double latitude = 0;  // [degrees north, WGS 84]
     double longitude = 0; // [degrees east, WGS 84]
+    QString country;      // ISO code: "IN", "NP"
+    PlaceRank rank = PlaceRank::Place;
+    uint32_t population = 0; // 0 when not known
+    QStringList alternates;  // former, English and Devanagari names: "Darjeeling"
+    QString devanagari;      // the name shown in Hindi, when the data has one
+
+    // Only India's ground has Open Series sheets; the old series and the datum cover Nepal too.
+    bool hasOpenSeries() const { return country == QLatin1String("IN"); }
 };
 
 // How a folded query met a folded name, best first.
@@ -32,6 +42,16 @@ struct PlaceMatch {
     int index = -1; // into PlaceIndex::places()
     PlaceMatchKind kind = PlaceMatchKind::Infix;
     Place place;
+    QString alternate; // the other name the query met ("Bombay"); empty for the place's own
+};
+
+// What a name given whole comes to.
+struct PlaceResolution {
+    // One place, or namesakes best first, or nothing.
+    std::vector<PlaceMatch> best;
+    // When a name several places share came to one far more important place, the others
+    // ("Simla": Shimla, and Jutogh and Dagshai are also called so).
+    std::vector<int> others;
 };
 
 // The places a learner can look up by name, searched case- and diacritic-insensitively (see
@@ -43,9 +63,17 @@ struct PlaceMatch {
 // taken as a name, as some names hold a comma themselves. A parenthesised "(LAT° N LON° E)"
 // after the state, as label() writes it, keeps the place at those coordinates.
 //
-// Results come in the order of PlaceMatchKind, then by folded name, then by name as written,
-// state, latitude and longitude; places() is kept in that last order, so equal kinds are ordered
-// by index. The source has no population figures to rank by.
+// Each place is searched under its own name and its alternates (former, English, Devanagari:
+// "Bombay", "बम्बई"); an alternate counts whole, at its beginning or at a word's, not inside.
+// A query in Devanagari also meets the Latin names through its reading (devanagariToLatin,
+// compared loosely: looseLatinKey), so "मनाली" finds Manāli, which has no Devanagari name.
+//
+// Results come in the order of PlaceMatchKind (among exact matches, places met by their own name
+// first), then by importance (the capital, state
+// capitals, then population; a place within kSuburbKm of a city of a million people or more
+// ten times its size counts after the others, as GeoNames lists a city's quarters as places),
+// then by how much longer the name met is than the query, then by index: places() is kept in
+// order of folded name, name as written, state, latitude and longitude.
 class PlaceIndex {
 public:
     PlaceIndex() = default;
@@ -69,13 +97,19 @@ public:
     // are any (one place, or namesakes that only the state, or the coordinates, tell apart);
     // otherwise the matches of the best kind present, if all of them carry one folded name;
     // otherwise none: several different names match equally well (search() lists them) or
-    // nothing matches (suggestions() then offers the nearest names).
-    std::vector<PlaceMatch> bestMatches(QStringView query) const;
+    // nothing matches (suggestions() then offers the nearest names). A place's own name outranks
+    // the same name as another's alternate ("New Delhi" is also Delhi's). A name that is only
+    // alternates goes to the first place alone when it is far more important than the next (a
+    // capital or state capital before places that are neither, or ten times the population of the
+    // next, counting a place without a figure as 500), and the others are named in the resolution.
+    PlaceResolution resolve(QStringView query) const;
+    std::vector<PlaceMatch> bestMatches(QStringView query) const { return resolve(query).best; }
 
     // The places whose folded names lie closest to the query's name part, nearest first, up to n:
     // edit distance (a swap of neighbours counts as one edit) of at most a third of the name
     // part's length, at least 1 and at most 3, so "darjeeling" suggests Dārjiling and "xyzzy"
-    // nothing. A state part narrows them as it narrows a search.
+    // nothing. A state part narrows them as it narrows a search. Alternates count as names; a
+    // query in Devanagari is measured by its reading against the Latin names' loose keys.
     std::vector<PlaceMatch> suggestions(QStringView query, int n) const;
 
     // "Name, State", unambiguous: a place that shares its folded name and state with another
@@ -83,20 +117,41 @@ public:
     // label finds that place alone.
     QString label(int index) const;
 
+    // Lower comes first: the order of importance described above, by place.
+    int importanceOrder(int index) const { return m_importance[static_cast<size_t>(index)]; }
+
 private:
     struct Query;
-    struct Candidates;
+    struct Hit;
+    struct Name {
+        QString key;   // folded
+        QString loose; // looseLatinKey of a Latin key; empty for Devanagari
+        int place = 0;
+        int alternate = -1; // index into the place's alternates; -1 for its own name
+    };
     Query parse(QStringView text) const;
-    void collect(const Query &query, Candidates &out) const;
-    Candidates match(QStringView text) const;
-    PlaceMatch makeMatch(int index, PlaceMatchKind kind) const;
+    bool admits(const Query &query, int place) const;
+    bool byOtherName(const Hit &hit) const;
+    std::vector<Hit> collect(const Query &query) const;
+    std::vector<Hit> exactHits(const Query &query) const;
+    std::vector<Hit> match(QStringView text, bool exactOnly) const;
+    PlaceMatch makeMatch(const Hit &hit) const;
+    bool farMoreImportant(int first, int second) const;
 
     QString m_source;
     std::vector<Place> m_places;
-    std::vector<QString> m_keys;          // folded names, by place
-    std::vector<uint8_t> m_states;        // state index, by place
-    std::vector<bool> m_needsCoordinates; // shares folded name and state with another place
-    std::vector<QString> m_stateKeys;     // folded state names
+    std::vector<QString> m_keys;                // folded names, by place
+    std::vector<uint8_t> m_states;              // state index, by place
+    std::vector<bool> m_needsCoordinates;       // shares folded name and state with another place
+    std::vector<QString> m_stateKeys;           // folded state names
+    std::vector<int> m_importance;              // by place, 0 the most important
+    std::vector<Name> m_names;                  // every name and alternate
+    QHash<QString, std::vector<int>> m_byKey;   // folded key -> into m_names
+    QHash<QString, std::vector<int>> m_byLoose; // loose key -> into m_names
 };
+
+// A place this close to a city ten times its size and of a million people or more is taken
+// for one of its quarters [km].
+inline constexpr double kSuburbKm = 15;
 
 } // namespace quadrivo

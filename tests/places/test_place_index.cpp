@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "places/place_devanagari.h"
 #include "places/place_fold.h"
 #include "places/place_index.h"
 
@@ -18,31 +19,73 @@ static void PrintTo(const QString &text, std::ostream *out)
 
 namespace {
 
+PlaceRecord record(const char16_t *name, uint8_t state, int32_t latitudeE5, int32_t longitudeE5,
+                   std::vector<const char16_t *> alternates = {}, PlaceRank rank = PlaceRank::Place,
+                   uint32_t population = 0)
+{
+    PlaceRecord r;
+    r.name = QString::fromUtf16(name);
+    r.state = state;
+    r.latitudeE5 = latitudeE5;
+    r.longitudeE5 = longitudeE5;
+    for (const char16_t *alternate : alternates)
+        r.alternates.push_back(QString::fromUtf16(alternate));
+    r.rank = rank;
+    r.population = population;
+    return r;
+}
+
 // A handful of places with the traps the real index holds: namesakes in two states and in one,
-// diacritics, a name with a comma, names that begin, contain and equal the same word.
+// diacritics, a name with a comma, names that begin, contain and equal the same word; former
+// and Devanagari names, one shared by three places, a city's quarter that shares a hill town's
+// name, a place in Nepal. Figures and names as GeoNames' cities500 gives them.
 PlaceIndex fixtureIndex()
 {
     PlaceFile file;
     file.source = "fixture";
-    file.states = {"Himachal Pradesh", "Tamil Nadu",  "West Bengal",
-                   "Kerala",           "Rajasthan",   "Tripura",
-                   "Maharashtra",      "Uttarakhand", "Andaman and Nicobar"};
+    file.states = {"Himachal Pradesh",
+                   "Tamil Nadu",
+                   "West Bengal",
+                   "Kerala",
+                   "Rajasthan",
+                   "Tripura",
+                   "Maharashtra",
+                   "Uttarakhand",
+                   "Andaman and Nicobar",
+                   "Delhi",
+                   "Bagmati Province (Nepal)"};
+    file.countries = {"IN", "IN", "IN", "IN", "IN", "IN", "IN", "IN", "IN", "IN", "NP"};
     file.places = {
-        {QStringLiteral("Manāli"), 0, 32'25740, 77'17481},
-        {QStringLiteral("Manali"), 1, 13'16667, 80'26667},
-        {QStringLiteral("Chinnamanali"), 1, 11'39428, 78'08411},
-        {QStringLiteral("Dārjiling"), 2, 27'03333, 88'26667},
-        {QStringLiteral("Kalimpong, Крукети"), 2, 27'05623, 88'46207},
-        {QStringLiteral("Munnar"), 3, 10'08818, 77'06239},
-        {QStringLiteral("Udaipur"), 4, 27'72297, 75'47178},
-        {QStringLiteral("Udaipur"), 4, 24'58584, 73'71346},
-        {QStringLiteral("Udaipur"), 5, 23'53333, 91'48333},
-        {QStringLiteral("Nagarkot"), 0, 32'10000, 76'30000},
-        {QStringLiteral("Nagar"), 0, 31'90000, 77'10000},
-        {QStringLiteral("Ahmed Nagar"), 6, 19'08333, 74'73333},
-        {QStringLiteral("Nagari"), 1, 13'32000, 79'58000},
-        {QStringLiteral("Rāmnagar"), 7, 29'39000, 79'12000},
-        {QStringLiteral("Port Blair"), 8, 11'66613, 92'74635},
+        record(u"Manāli", 0, 32'25740, 77'17481, {}, PlaceRank::Place, 8341),
+        record(u"Manali", 1, 13'16667, 80'26667, {u"மணலி"}, PlaceRank::Place, 32363),
+        record(u"Chinnamanali", 1, 11'39428, 78'08411),
+        record(u"Dārjiling", 2, 27'03333, 88'26667),
+        record(u"Kalimpong, Крукети", 2, 27'05623, 88'46207),
+        record(u"Munnar", 3, 10'08818, 77'06239),
+        record(u"Udaipur", 4, 27'72297, 75'47178),
+        record(u"Udaipur", 4, 24'58584, 73'71346),
+        record(u"Udaipur", 5, 23'53333, 91'48333),
+        record(u"Nagarkot", 0, 32'10000, 76'30000),
+        record(u"Nagar", 0, 31'90000, 77'10000),
+        record(u"Ahmed Nagar", 6, 19'08333, 74'73333),
+        record(u"Nagari", 1, 13'32000, 79'58000),
+        record(u"Rāmnagar", 7, 29'39000, 79'12000),
+        record(u"Port Blair", 8, 11'66613, 92'74635),
+        record(u"Chennai", 1, 13'08784, 80'27847, {u"Madras", u"चेन्नई"}, PlaceRank::StateCapital,
+               4681087),
+        record(u"Shimla", 0, 31'10442, 77'16662, {u"Simla", u"शिमला"}, PlaceRank::StateCapital,
+               173503),
+        record(u"Jutogh", 0, 31'10000, 77'11667, {u"Simla"}, PlaceRank::Place, 2467),
+        record(u"Dagshai", 0, 30'88431, 77'05228, {u"Dagahai", u"Simla"}, PlaceRank::Place, 2994),
+        record(u"Mumbai", 6, 19'07283, 72'88261, {u"Bombay", u"मुंबई", u"बम्बई"},
+               PlaceRank::StateCapital, 12691836),
+        record(u"Pune", 6, 18'51957, 73'85535, {u"Poona", u"पुणे"}, PlaceRank::Place, 3124458),
+        record(u"Poonamalle", 1, 13'04970, 80'09850, {}, PlaceRank::Place, 55000),
+        record(u"Delhi", 9, 28'65195, 77'23149, {u"New Delhi", u"दिल्ली"}, PlaceRank::Place,
+               10927986),
+        record(u"New Delhi", 9, 28'63576, 77'22445, {}, PlaceRank::Capital, 317797),
+        record(u"Kathmandu", 10, 27'70169, 85'32060, {u"Katmandu", u"काठमांडू"}, PlaceRank::Capital,
+               1442271),
     };
     return PlaceIndex(file);
 }
@@ -72,6 +115,11 @@ TEST(PlaceFold, FoldsCaseMarksAndSeparators)
         {u"Kalimpong, Крукети", u"kalimpong крукети"},
         {u"", u""},
         {u" -,.() ", u""},
+        // Devanagari keeps its vowel signs and virama; the nukta and joiners go.
+        {u"शिमला", u"शिमला"},
+        {u"दार्‍जिलिंग", u"दार्जिलिंग"},
+        {u"मुम़बई", u"मुमबई"},
+        {u"िशिमला", u"शिमला"}, // a vowel sign with nothing before it
     };
     for (const auto &row : rows) {
         const QString text = QString::fromUtf16(row.text);
@@ -120,14 +168,14 @@ TEST(PlaceIndex, IgnoresCaseAndDiacriticsAndTellsNamesakesByState)
     for (const char16_t *query : {u"manali", u"MANĀLI", u"Manali", u" manali "}) {
         SCOPED_TRACE(QString::fromUtf16(query).toStdString());
         const std::vector<PlaceMatch> best = index.bestMatches(query);
-        // Equal folded names are ordered by the name as written.
+        // The hill town first: the other lies in Chennai, a quarter of a city 140 times its size.
         EXPECT_EQ(labels(index, best),
-                  QStringList({"Manali, Tamil Nadu", "Manāli, Himachal Pradesh"}));
+                  QStringList({"Manāli, Himachal Pradesh", "Manali, Tamil Nadu"}));
         ASSERT_EQ(best.size(), 2u);
-        EXPECT_EQ(best[1].place.state, "Himachal Pradesh");
-        EXPECT_EQ(best[1].place.name, "Manāli");
-        EXPECT_DOUBLE_EQ(best[1].place.latitude, 32.2574);
-        EXPECT_DOUBLE_EQ(best[1].place.longitude, 77.17481);
+        EXPECT_EQ(best[0].place.state, "Himachal Pradesh");
+        EXPECT_EQ(best[0].place.name, "Manāli");
+        EXPECT_DOUBLE_EQ(best[0].place.latitude, 32.2574);
+        EXPECT_DOUBLE_EQ(best[0].place.longitude, 77.17481);
     }
     // The infix namesake comes after both.
     EXPECT_EQ(labels(index, index.search(u"manali", 5)).last(), "Chinnamanali, Tamil Nadu");
@@ -143,7 +191,7 @@ TEST(PlaceIndex, StateAfterACommaNarrows)
         {u"Manali, Himachal Pradesh", {"Manāli, Himachal Pradesh"}},
         {u"manali,him", {"Manāli, Himachal Pradesh"}},
         {u"Manali , TAMIL", {"Manali, Tamil Nadu"}},
-        {u"Manali,", {"Manali, Tamil Nadu", "Manāli, Himachal Pradesh"}},
+        {u"Manali,", {"Manāli, Himachal Pradesh", "Manali, Tamil Nadu"}},
         {u"Manali, Kerala", {}}, // a state, but no Manali there
         {u"Udaipur, Tripura", {"Udaipur, Tripura"}},
         {u"Kalimpong, Крукети", {"Kalimpong, Крукети, West Bengal"}}, // no state: the whole name
@@ -238,6 +286,188 @@ TEST(PlaceIndex, AnyTextIsJustASearchString)
     EXPECT_TRUE(empty.search(u"manali", 5).empty());
     EXPECT_TRUE(empty.suggestions(u"manali", 5).empty());
     EXPECT_TRUE(empty.label(0).isEmpty());
+}
+
+TEST(PlaceIndex, FindsPlacesByTheirOtherNames)
+{
+    const PlaceIndex index = fixtureIndex();
+    const struct {
+        const char16_t *query;
+        const char *label;
+        const char16_t *alternate; // the name met, "" for the place's own
+    } rows[] = {
+        {u"Bombay", "Mumbai, Maharashtra", u"Bombay"},
+        {u"BOMBAY ", "Mumbai, Maharashtra", u"Bombay"},
+        {u"Madras", "Chennai, Tamil Nadu", u"Madras"},
+        {u"Poona", "Pune, Maharashtra", u"Poona"}, // not Poonamalle, which it begins
+        {u"बम्बई", "Mumbai, Maharashtra", u"बम्बई"},
+        {u"शिमला", "Shimla, Himachal Pradesh", u"शिमला"},
+        {u"Bombay, Maharashtra", "Mumbai, Maharashtra", u"Bombay"},
+        {u"Katmandu", "Kathmandu, Bagmati Province (Nepal)", u"Katmandu"},
+        {u"Kathmandu, Bagmati", "Kathmandu, Bagmati Province (Nepal)", u""},
+        // A place's own name before the same name as another's: Delhi is also "New Delhi".
+        {u"New Delhi", "New Delhi, Delhi", u""},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(QString::fromUtf16(row.query).toStdString());
+        const PlaceResolution found = index.resolve(row.query);
+        ASSERT_EQ(labels(index, found.best), QStringList({row.label}));
+        EXPECT_EQ(found.best[0].alternate, QString::fromUtf16(row.alternate));
+        EXPECT_EQ(found.best[0].kind, PlaceMatchKind::Exact);
+        EXPECT_TRUE(found.others.empty());
+    }
+    EXPECT_EQ(labels(index, index.search(u"poona", 3)),
+              QStringList({"Pune, Maharashtra", "Poonamalle, Tamil Nadu"}));
+    EXPECT_EQ(labels(index, index.search(u"new delhi", 3)),
+              QStringList({"New Delhi, Delhi", "Delhi, Delhi"}));
+    // An other name counts whole or at a word's beginning, not inside.
+    EXPECT_TRUE(index.search(u"ombay", 3).empty());
+    EXPECT_EQ(labels(index, index.search(u"bomb", 3)), QStringList({"Mumbai, Maharashtra"}));
+
+    const Place &kathmandu = index.bestMatches(u"Kathmandu").at(0).place;
+    EXPECT_EQ(kathmandu.country, "NP");
+    EXPECT_FALSE(kathmandu.hasOpenSeries());
+    EXPECT_EQ(kathmandu.devanagari, QString::fromUtf16(u"काठमांडू"));
+    EXPECT_EQ(kathmandu.rank, PlaceRank::Capital);
+    EXPECT_TRUE(index.bestMatches(u"Pune").at(0).place.hasOpenSeries());
+    EXPECT_TRUE(index.bestMatches(u"Munnar").at(0).place.devanagari.isEmpty());
+}
+
+TEST(PlaceIndex, ASharedOtherNameGoesToAFarMoreImportantPlaceElseListsThem)
+{
+    const PlaceIndex index = fixtureIndex();
+    // Simla: Shimla is a state capital, Jutogh and Dagshai villages that GeoNames also calls so.
+    const PlaceResolution simla = index.resolve(u"simla");
+    EXPECT_EQ(labels(index, simla.best), QStringList({"Shimla, Himachal Pradesh"}));
+    QStringList others;
+    for (const int place : simla.others)
+        others << index.label(place);
+    EXPECT_EQ(others, QStringList({"Dagshai, Himachal Pradesh", "Jutogh, Himachal Pradesh"}));
+    // The list shows all three, most important first.
+    EXPECT_EQ(labels(index, index.search(u"Simla", 5)),
+              QStringList({"Shimla, Himachal Pradesh", "Dagshai, Himachal Pradesh",
+                           "Jutogh, Himachal Pradesh"}));
+
+    // Without a place ten times the next, or a capital among villages, they are namesakes.
+    const struct {
+        const char *name;
+        PlaceRank firstRank;
+        uint32_t first;
+        uint32_t second;
+        size_t best;
+    } rows[] = {
+        {"four times", PlaceRank::Place, 20000, 5000, 2},
+        {"ten times", PlaceRank::Place, 50000, 5000, 1},
+        {"unknown beside a small town", PlaceRank::Place, 4000, 0, 2},
+        {"unknown beside a town", PlaceRank::Place, 5000, 0, 1},
+        {"state capital", PlaceRank::StateCapital, 6000, 5000, 1},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        PlaceFile file;
+        file.source = "fixture";
+        file.states = {"Bihar"};
+        file.countries = {"IN"};
+        file.places = {
+            record(u"Alpha", 0, 25'00000, 85'00000, {u"Twin"}, row.firstRank, row.first),
+            record(u"Beta", 0, 26'00000, 86'00000, {u"Twin"}, PlaceRank::Place, row.second)};
+        const PlaceIndex twins(file);
+        const PlaceResolution found = twins.resolve(u"Twin");
+        ASSERT_EQ(found.best.size(), row.best);
+        EXPECT_EQ(found.best[0].place.name, "Alpha");
+        EXPECT_EQ(found.others.size(), 2 - row.best);
+    }
+}
+
+TEST(PlaceIndex, ReadsDevanagariAgainstTheLatinNames)
+{
+    const PlaceIndex index = fixtureIndex();
+    const struct {
+        const char16_t *query;
+        QStringList best;
+    } rows[] = {
+        // No Devanagari name in the data: found by the reading.
+        {u"मनाली", {"Manāli, Himachal Pradesh", "Manali, Tamil Nadu"}},
+        {u"दार्जिलिंग", {"Dārjiling, West Bengal"}},
+        {u"मुन्नार", {"Munnar, Kerala"}},
+        {u"उदयपुर, त्रिपुरा", {}}, // the state stays Latin
+        {u"मुन्नार, Kerala", {"Munnar, Kerala"}},
+        // A Devanagari name of the data first: शिमला is Shimla's, not the villages' Simla.
+        {u"शिमला", {"Shimla, Himachal Pradesh"}},
+        {u"पुणे", {"Pune, Maharashtra"}},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(QString::fromUtf16(row.query).toStdString());
+        EXPECT_EQ(labels(index, index.bestMatches(row.query)), row.best);
+    }
+    // Typed a letter at a time, the place comes first before the word is whole.
+    EXPECT_EQ(index.label(index.search(u"दार्जि", 3).at(0).index), "Dārjiling, West Bengal");
+    EXPECT_EQ(index.label(index.search(u"शिम", 3).at(0).index), "Shimla, Himachal Pradesh");
+    // A misspelt Devanagari name is measured by its reading.
+    EXPECT_EQ(labels(index, index.suggestions(u"मुनार", 3)), QStringList({"Munnar, Kerala"}));
+}
+
+TEST(PlaceIndex, SuggestsNearOtherNames)
+{
+    const PlaceIndex index = fixtureIndex();
+    ASSERT_TRUE(index.search(u"Bombey", 3).empty());
+    const std::vector<PlaceMatch> near = index.suggestions(u"Bombey", 3);
+    ASSERT_EQ(labels(index, near), QStringList({"Mumbai, Maharashtra"}));
+    EXPECT_EQ(near[0].alternate, "Bombay");
+    // Equally near: the more important first.
+    EXPECT_EQ(labels(index, index.suggestions(u"Simle", 3)).first(), "Shimla, Himachal Pradesh");
+}
+
+TEST(PlaceDevanagari, ReadsLettersAndLoosensSpellings)
+{
+    const struct {
+        const char16_t *devanagari;
+        const char *reading;
+    } readings[] = {
+        {u"दार्जिलिंग", "daarjiling"},
+        {u"शिमला", "shimalaa"},
+        {u"मनाली", "manaalii"},
+        {u"कोलकाता", "kolakaataa"}, // letter by letter: the a of ल is written, if not said
+        {u"ड़ ज़", "r z"},            // nukta forms, by sign
+        {u"ड़", "r"},                // and precomposed
+        {u"अमृतसर", "amritasar"},    // no inherent a at the end
+        {u"दुःख", "duhkh"},
+        {u"१२", "12"},
+        {u"Goa", "Goa"},
+    };
+    for (const auto &row : readings) {
+        SCOPED_TRACE(row.reading);
+        EXPECT_EQ(devanagariToLatin(QString::fromUtf16(row.devanagari)), row.reading);
+    }
+    const struct {
+        const char *latin;
+        const char16_t *devanagari;
+    } same[] = {
+        {"darjeeling", u"दार्जिलिंग"},
+        {"darjiling", u"दार्जिलिंग"},
+        {"kolkata", u"कोलकाता"},
+        {"shimla", u"शिमला"},
+        {"manali", u"मनाली"},
+        {"ambala", u"अंबाला"},
+        {"varanasi", u"वाराणसी"},
+        {"vadodara", u"वडोदरा"},
+        {"chandigarh", u"चंडीगढ़"},
+        {"warangal", u"वरंगल"},
+        {"pune", u"पुणे"},
+        {"firozpur", u"फ़िरोज़पुर"},
+    };
+    for (const auto &row : same) {
+        SCOPED_TRACE(row.latin);
+        EXPECT_EQ(looseLatinKey(
+                      foldPlaceText(QString::fromUtf16(row.devanagari).isEmpty()
+                                        ? QString()
+                                        : devanagariToLatin(QString::fromUtf16(row.devanagari)))),
+                  looseLatinKey(QString::fromLatin1(row.latin)));
+    }
+    EXPECT_EQ(looseLatinKey(u"calcutta"), "klkut");
+    EXPECT_NE(looseLatinKey(u"shimla"), looseLatinKey(u"manali"));
+    EXPECT_TRUE(hasDevanagari(u"Pune पुणे"));
+    EXPECT_FALSE(hasDevanagari(u"Pune ।")); // a danda is no letter
 }
 
 } // namespace

@@ -46,11 +46,63 @@ bool highContrastInUse()
     return isHighContrast(QGuiApplication::palette());
 }
 
+namespace {
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// WCAG's least contrast for text.
+constexpr double kReadableRatio = 4.5;
+
+// The colour as it shows over the background, moved towards the text colour until it reads.
+QColor readableOn(QColor colour, const QColor &background, const QColor &text)
+{
+    const double a = colour.alphaF();
+    colour = QColor::fromRgbF(colour.redF() * a + background.redF() * (1 - a),
+                              colour.greenF() * a + background.greenF() * (1 - a),
+                              colour.blueF() * a + background.blueF() * (1 - a));
+    for (int tenths = 5; contrast(colour, background) < kReadableRatio && tenths <= 10; ++tenths) {
+        const double t = tenths / 10.0;
+        colour = QColor::fromRgbF(background.redF() + (text.redF() - background.redF()) * t,
+                                  background.greenF() + (text.greenF() - background.greenF()) * t,
+                                  background.blueF() + (text.blueF() - background.blueF()) * t);
+    }
+    return colour;
+}
+
+// Qt derives a theme's disabled and placeholder texts from its button colour, which in a black
+// theme leaves them black on black.
+QPalette withReadableMutedTexts(QPalette p)
+{
+    const struct {
+        QPalette::ColorRole text;
+        QPalette::ColorRole background;
+    } pairs[] = {{QPalette::WindowText, QPalette::Window},
+                 {QPalette::ButtonText, QPalette::Button},
+                 {QPalette::Text, QPalette::Base}};
+    for (const auto &pair : pairs)
+        p.setColor(QPalette::Disabled, pair.text,
+                   readableOn(p.color(QPalette::Disabled, pair.text),
+                              p.color(QPalette::Disabled, pair.background),
+                              p.color(QPalette::Active, pair.text)));
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        p.setColor(group, QPalette::PlaceholderText,
+                   readableOn(p.color(group, QPalette::PlaceholderText),
+                              p.color(group, QPalette::Base), p.color(group, QPalette::Text)));
+    return p;
+}
+
+} // namespace
+
 void followHighContrast(QWidget *window)
 {
     if (!highContrastInUse())
         return;
-    window->setPalette(QPalette());
+    window->setPalette(withReadableMutedTexts(QGuiApplication::palette()));
     for (QWidget *w : window->findChildren<QWidget *>())
         if (w->testAttribute(Qt::WA_SetPalette))
             w->setPalette(QPalette());

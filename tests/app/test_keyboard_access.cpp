@@ -506,7 +506,9 @@ QPalette paletteOf(const QColor &window, const QColor &text, const QColor &base)
     return p;
 }
 
-// As a desktop's black high-contrast theme gives it: white text, yellow for what is chosen.
+// As a desktop's black high-contrast theme reaches the toolkit: white text, cyan for what is
+// chosen, and the disabled and placeholder texts derived, as Qt derives them from the black
+// button colour, black on black.
 QPalette blackHighContrast()
 {
     QPalette p = paletteOf(Qt::black, Qt::white, Qt::black);
@@ -514,9 +516,10 @@ QPalette blackHighContrast()
     p.setColor(QPalette::HighlightedText, Qt::black);
     p.setColor(QPalette::ToolTipBase, Qt::black);
     p.setColor(QPalette::ToolTipText, Qt::yellow);
-    p.setColor(QPalette::PlaceholderText, Qt::yellow);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        p.setColor(group, QPalette::PlaceholderText, Qt::black);
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        p.setColor(QPalette::Disabled, role, QColor(0x00, 0xFF, 0x00));
+        p.setColor(QPalette::Disabled, role, Qt::black);
     return p;
 }
 
@@ -549,7 +552,9 @@ std::optional<QPalette::ColorRole> textRoleOf(QWidget *w)
         return button->text().isEmpty() ? std::nullopt : std::optional(QPalette::ButtonText);
     if (qobject_cast<QGroupBox *>(w))
         return QPalette::WindowText;
-    if (qobject_cast<QPlainTextEdit *>(w) || qobject_cast<QLineEdit *>(w))
+    if (auto *edit = qobject_cast<QLineEdit *>(w))
+        return edit->text().isEmpty() ? QPalette::PlaceholderText : QPalette::Text;
+    if (qobject_cast<QPlainTextEdit *>(w))
         return QPalette::Text;
     if (qobject_cast<QComboBox *>(w))
         return QPalette::ButtonText;
@@ -604,9 +609,13 @@ TEST(HighContrast, EveryTextOfTheWindowReadsOnItsBackground)
                                 ? static_cast<QPlainTextEdit *>(w)->viewport()
                                 : w;
             const QRect rect(area->mapTo(form.get(), QPoint()), area->size());
-            const QColor text =
-                w->palette().color(w->isEnabled() ? QPalette::Active : QPalette::Disabled, *role);
             const QColor background = backgroundIn(shot, rect);
+            QColor text =
+                w->palette().color(w->isEnabled() ? QPalette::Active : QPalette::Disabled, *role);
+            const double a = text.alphaF(); // as it shows over the background
+            text = QColor::fromRgbF(text.redF() * a + background.redF() * (1 - a),
+                                    text.greenF() * a + background.greenF() * (1 - a),
+                                    text.blueF() * a + background.blueF() * (1 - a));
             EXPECT_GE(contrast(text, background), 4.5)
                 << text.name().toStdString() << " on " << background.name().toStdString();
             ++checked;

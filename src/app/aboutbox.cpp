@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/aboutbox.h"
 
+#include "app/design_widgets.h"
 #include "platform/named_colours.h"
 
 #include <QFrame>
@@ -36,8 +37,10 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, int po
     QFont font(LabelFamily, pointSize);
     font.setBold(bold);
     label->setFont(font);
+    // Under a high-contrast palette the labels take its colour for text on the panel's base.
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::WindowText,
+                     highContrastInUse() ? palette.color(QPalette::Text) : color);
     label->setPalette(palette);
     return label;
 }

@@ -585,7 +585,39 @@ TEST(HighContrast, DecidedFromThePalette)
         EXPECT_EQ(isHighContrast(row.palette), row.high) << row.name;
 }
 
-TEST(HighContrast, EveryTextOfTheWindowReadsOnItsBackground)
+namespace {
+
+// Every text of the window against what it stands on in the window's picture; how many.
+int expectReadableTexts(QWidget &window)
+{
+    const QImage shot = window.grab().toImage();
+    int checked = 0;
+    for (QWidget *w : window.findChildren<QWidget *>()) {
+        const auto role = textRoleOf(w);
+        if (!role || !w->isVisible())
+            continue;
+        const QString name = w->objectName() + " " + w->metaObject()->className();
+        SCOPED_TRACE(name.toStdString());
+        QWidget *area =
+            qobject_cast<QPlainTextEdit *>(w) ? static_cast<QPlainTextEdit *>(w)->viewport() : w;
+        const QRect rect(area->mapTo(&window, QPoint()), area->size());
+        const QColor background = backgroundIn(shot, rect);
+        QColor text =
+            w->palette().color(w->isEnabled() ? QPalette::Active : QPalette::Disabled, *role);
+        const double a = text.alphaF(); // as it shows over the background
+        text = QColor::fromRgbF(text.redF() * a + background.redF() * (1 - a),
+                                text.greenF() * a + background.greenF() * (1 - a),
+                                text.blueF() * a + background.blueF() * (1 - a));
+        EXPECT_GE(contrast(text, background), 4.5)
+            << text.name().toStdString() << " on " << background.name().toStdString();
+        ++checked;
+    }
+    return checked;
+}
+
+} // namespace
+
+TEST(HighContrast, EveryTextOfTheWindowAndAboutReadsOnItsBackground)
 {
     const QPalette saved = QApplication::palette();
     QApplication::setPalette(blackHighContrast());
@@ -597,30 +629,12 @@ TEST(HighContrast, EveryTextOfTheWindowReadsOnItsBackground)
         ASSERT_TRUE(form->DatumNote->isVisible());
         form->Timer1Timer(); // the blinking colours
         form->Timer2Timer();
-        const QImage shot = form->grab().toImage();
-        int checked = 0;
-        for (QWidget *w : form->findChildren<QWidget *>()) {
-            const auto role = textRoleOf(w);
-            if (!role || !w->isVisible())
-                continue;
-            const QString name = w->objectName() + " " + w->metaObject()->className();
-            SCOPED_TRACE(name.toStdString());
-            QWidget *area = qobject_cast<QPlainTextEdit *>(w)
-                                ? static_cast<QPlainTextEdit *>(w)->viewport()
-                                : w;
-            const QRect rect(area->mapTo(form.get(), QPoint()), area->size());
-            const QColor background = backgroundIn(shot, rect);
-            QColor text =
-                w->palette().color(w->isEnabled() ? QPalette::Active : QPalette::Disabled, *role);
-            const double a = text.alphaF(); // as it shows over the background
-            text = QColor::fromRgbF(text.redF() * a + background.redF() * (1 - a),
-                                    text.greenF() * a + background.greenF() * (1 - a),
-                                    text.blueF() * a + background.blueF() * (1 - a));
-            EXPECT_GE(contrast(text, background), 4.5)
-                << text.name().toStdString() << " on " << background.name().toStdString();
-            ++checked;
-        }
-        EXPECT_GT(checked, 30);
+        EXPECT_GT(expectReadableTexts(*form), 30);
+    }
+    {
+        TAboutBox about;
+        about.show();
+        EXPECT_GT(expectReadableTexts(about), 8);
     }
     QApplication::setPalette(saved);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/descriptionform.h"
 
+#include "app/design_widgets.h"
 #include "platform/rtf_reader.h"
 
 #include <QEvent>
@@ -9,6 +10,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QShowEvent>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -92,6 +94,16 @@ void TForm1::FormShow()
     if (file.open(QIODevice::ReadOnly))
         bytes = file.readAll();
     ReadRtf(bytes, *RichEdit1->document());
+    // The document's own colours are for a white page: under a high-contrast palette its text
+    // is in the palette's text colour on the palette's base.
+    if (highContrastInUse()) {
+        QTextCursor all(RichEdit1->document());
+        all.select(QTextCursor::Document);
+        QTextCharFormat plain;
+        plain.setForeground(RichEdit1->palette().text());
+        plain.setBackground(Qt::NoBrush);
+        all.mergeCharFormat(plain);
+    }
     RichEdit1->moveCursor(QTextCursor::Start);
     RichEdit1->verticalScrollBar()->setValue(0);
 }

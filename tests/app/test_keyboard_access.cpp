@@ -29,6 +29,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTest>
+#include <QTextBlock>
 #include <QToolButton>
 #include <QTranslator>
 
@@ -617,7 +618,7 @@ int expectReadableTexts(QWidget &window)
 
 } // namespace
 
-TEST(HighContrast, EveryTextOfTheWindowAndAboutReadsOnItsBackground)
+TEST(HighContrast, EveryTextOfTheWindowAboutAndDescriptionReadsOnItsBackground)
 {
     const QPalette saved = QApplication::palette();
     QApplication::setPalette(blackHighContrast());
@@ -635,6 +636,24 @@ TEST(HighContrast, EveryTextOfTheWindowAndAboutReadsOnItsBackground)
         TAboutBox about;
         about.show();
         EXPECT_GT(expectReadableTexts(about), 8);
+    }
+    {
+        TForm1 description;
+        description.showDocument();
+        const QColor base = description.RichEdit1->palette().color(QPalette::Base);
+        int fragments = 0;
+        for (QTextBlock block = description.RichEdit1->document()->begin(); block.isValid();
+             block = block.next())
+            for (auto it = block.begin(); !it.atEnd(); ++it, ++fragments) {
+                const QTextCharFormat format = it.fragment().charFormat();
+                const QColor background =
+                    format.background().style() == Qt::NoBrush ? base : format.background().color();
+                const QColor text = format.foreground().style() == Qt::NoBrush
+                                        ? description.RichEdit1->palette().color(QPalette::Text)
+                                        : format.foreground().color();
+                EXPECT_GE(contrast(text, background), 4.5) << it.fragment().text().toStdString();
+            }
+        EXPECT_GT(fragments, 20);
     }
     QApplication::setPalette(saved);
 }

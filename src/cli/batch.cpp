@@ -131,7 +131,17 @@ public:
         // Each series from the point in its own datum, as --sheet gives them; the numbers only
         // (no sheets across a near edge), which keeps a row to a few microseconds.
         DatumFault fault;
-        return m_entry.sheetNumbers(numbers, fault) ? QString() : datumFaultText(fault);
+        if (!m_entry.sheetNumbers(numbers, fault))
+            return datumFaultText(fault);
+        if (byPlace && !m_place->hasOpenSeries()) {
+            size_t column = 0;
+            for (const NumberingSystem &system : NumberingSystems)
+                for (size_t k = 0; k < system.Series.size(); ++k, ++column)
+                    if (system.Key == std::string_view("open") && column < numbers.size())
+                        numbers[column].clear();
+            return noOpenSeriesText(*m_place);
+        }
+        return {};
     }
 
 private:
@@ -149,11 +159,13 @@ private:
                 .arg(shown, places.label(found.namesakes.front()));
         if (found.place < 0)
             return CommandLine::tr("no place is named %1").arg(shown);
-        m_entry.choosePlace(places.places()[size_t(found.place)], places.label(found.place));
+        m_place = &places.places()[size_t(found.place)];
+        m_entry.choosePlace(*m_place, places.label(found.place));
         return {};
     }
 
     Columns m_columns;
+    const Place *m_place = nullptr; // the row's place, when it was given by name
     PointEntry m_entry;
     PlaceSearchModel m_places;
 };

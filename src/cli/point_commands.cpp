@@ -24,18 +24,55 @@ struct CommandLine {
 QJsonObject placeJson(const PlaceIndex &places, int index)
 {
     const Place &place = places.places()[size_t(index)];
-    return {{"name", place.name},
-            {"state", place.state},
-            {"label", places.label(index)},
-            {"lat", place.latitude},
-            {"lon", place.longitude}};
+    return {{"name", place.name},           {"state", place.state},  {"country", place.country},
+            {"label", places.label(index)}, {"lat", place.latitude}, {"lon", place.longitude}};
+}
+
+const Place *placeOf(const PlaceSearchModel::Resolution &found)
+{
+    return found.place >= 0 ? &SharedPlaces().places()[size_t(found.place)] : nullptr;
+}
+
+// The notes a place brings: the others its other name is shared with, a country without Open
+// Series sheets.
+QStringList placeNotes(const PlaceSearchModel::Resolution &found)
+{
+    QStringList notes;
+    const Place *place = placeOf(found);
+    if (!place)
+        return notes;
+    if (!found.others.empty()) {
+        QStringList others;
+        for (const int index : found.others)
+            others << SharedPlaces().label(index);
+        notes << CommandLine::tr("%1 is also a name of %2")
+                     .arg(QString::fromStdString(QuoteForMessage(found.alternate.toStdString())),
+                          others.join("; "));
+    }
+    if (!place->hasOpenSeries())
+        notes << noOpenSeriesText(*place);
+    return notes;
+}
+
+// A place outside India has no Open Series sheets: its lines carry no number.
+void dropOpenSeries(const PlaceSearchModel::Resolution &found, PointReading &reading)
+{
+    const Place *place = placeOf(found);
+    if (!place || place->hasOpenSeries())
+        return;
+    for (SheetLine &line : reading.Lines)
+        if (SystemOf(line.Series).Key == std::string_view("open")) {
+            line.Number.clear();
+            line.NearEdge.clear();
+            line.IgnoringDatum.clear();
+        }
 }
 
 // --place NAME; when several places share the name they are listed on out, to choose from.
-bool readPlace(const CommandContext &c, PointEntry &entry, int &placeIndex)
+bool readPlace(const CommandContext &c, PointEntry &entry, PlaceSearchModel::Resolution &found)
 {
     const QString name = c.value(&Options::place);
-    const PlaceSearchModel::Resolution found = PlaceSearchModel().resolve(name);
+    found = PlaceSearchModel().resolve(name);
     const PlaceIndex &places = SharedPlaces();
     const QString shown = QString::fromStdString(QuoteForMessage(name.toStdString()));
     if (found.place >= 0) {
@@ -45,7 +82,6 @@ bool readPlace(const CommandContext &c, PointEntry &entry, int &placeIndex)
                    outsideIndexAreaText(CommandLine::tr("the place %1").arg(entry.placeName())));
             return false;
         }
-        placeIndex = found.place;
         return true;
     }
     if (!found.namesakes.empty()) {
@@ -68,17 +104,18 @@ bool readPlace(const CommandContext &c, PointEntry &entry, int &placeIndex)
                    .arg(shown, places.label(found.namesakes.front())));
         return false;
     }
-    refuse(c.err, found.closest.isEmpty() ? CommandLine::tr("no place is named %1").arg(shown)
-                                          : CommandLine::tr("no one place is named %1; closest: %2")
-                                                .arg(shown, found.closest.join("; ")));
+    refuse(c.err, found.closest.isEmpty()
+                      ? CommandLine::tr("no place is named %1").arg(shown)
+                      : CommandLine::tr("no one place is named %1; did you mean: %2?")
+                            .arg(shown, found.closest.join("; ")));
     return false;
 }
 
 // LAT LON in --datum, --utm ZONE EASTING NORTHING or --place NAME, exactly as given and within
-// the index map; placeIndex is the place's for --place, -1 otherwise. One line on err when not.
-bool readPoint(const CommandContext &c, PointEntry &entry, int &placeIndex)
+// the index map; place is what --place found, no place otherwise. One line on err when not.
+bool readPoint(const CommandContext &c, PointEntry &entry, PlaceSearchModel::Resolution &place)
 {
-    placeIndex = -1;
+    place = {};
     const QStringList positional = c.positional();
     Datum datum = Datum::Everest;
     if (!readDatum(c, datum))
@@ -91,7 +128,7 @@ bool readPoint(const CommandContext &c, PointEntry &entry, int &placeIndex)
                                           "--utm or --datum everest beside it"));
             return false;
         }
-        return readPlace(c, entry, placeIndex);
+        return readPlace(c, entry, place);
     }
     EntryFault fault;
     if (c.isSet(&Options::utm)) {
@@ -131,12 +168,15 @@ Datum otherDatum(Datum datum)
     return datum == Datum::Everest ? Datum::Wgs84 : Datum::Everest;
 }
 
-void printSheetLines(QTextStream &out, const PointEntry &entry, const PointReading &reading)
+void printSheetLines(QTextStream &out, const PointEntry &entry, const PointReading &reading,
+                     const QStringList &placeNotes)
 {
     if (!entry.placeName().isEmpty())
         out << "Place" << '\t' << entry.placeName() << '\t'
             << QString::number(entry.latitude().degrees(), 'f', 5) << '\t'
             << QString::number(entry.longitude().degrees(), 'f', 5) << '\n';
+    for (const QString &note : placeNotes)
+        out << "Note" << '\t' << note << '\n';
     for (const SheetLine &line : reading.Lines) {
         out << ScaleLine(line.Series) << '\t'
             << (line.Number.empty() ? QString("-") : QString::fromStdString(line.Number));
@@ -165,13 +205,22 @@ QJsonValue numberJson(const std::string &number)
     return number.empty() || number == "#" ? QJsonValue() : QString::fromStdString(number);
 }
 
-QJsonObject sheetJson(const PointEntry &entry, int placeIndex, const PointReading &reading)
+QJsonObject sheetJson(const PointEntry &entry, const PlaceSearchModel::Resolution &place,
+                      const PointReading &reading)
 {
     QJsonObject root{{"datum", DatumKey(entry.datum())},
                      {"point", QJsonObject{{"lat", entry.latitude().degrees()},
                                            {"lon", entry.longitude().degrees()}}}};
-    if (placeIndex >= 0)
-        root["place"] = placeJson(SharedPlaces(), placeIndex);
+    if (place.place >= 0) {
+        QJsonObject found = placeJson(SharedPlaces(), place.place);
+        if (!place.others.empty()) {
+            QJsonArray others;
+            for (const int index : place.others)
+                others.append(placeJson(SharedPlaces(), index));
+            found["others"] = others;
+        }
+        root["place"] = found;
+    }
     QJsonArray systems;
     for (const NumberingSystem &system : NumberingSystems) {
         QJsonArray sheets;
@@ -198,7 +247,7 @@ QJsonObject sheetJson(const PointEntry &entry, int placeIndex, const PointReadin
                                                        {"lat", reading.in(other).Latitude},
                                                        {"lon", reading.in(other).Longitude}})
                               : QJsonValue();
-    root["notes"] = QJsonArray::fromStringList(datumNotes(reading));
+    root["notes"] = QJsonArray::fromStringList(placeNotes(place) + datumNotes(reading));
     return root;
 }
 
@@ -279,22 +328,23 @@ bool readDatum(const CommandContext &c, Datum &datum)
 int runSheetCommand(const CommandContext &c)
 {
     PointEntry entry;
-    int placeIndex = -1;
-    if (!readPoint(c, entry, placeIndex))
+    PlaceSearchModel::Resolution place;
+    if (!readPoint(c, entry, place))
         return 2;
-    const PointReading reading = entry.reading();
+    PointReading reading = entry.reading();
+    dropOpenSeries(place, reading);
     if (c.isSet(&Options::json))
-        writeJson(c.out, sheetJson(entry, placeIndex, reading));
+        writeJson(c.out, sheetJson(entry, place, reading));
     else
-        printSheetLines(c.out, entry, reading);
+        printSheetLines(c.out, entry, reading, placeNotes(place));
     return 0;
 }
 
 int runWalkthroughCommand(const CommandContext &c)
 {
     HeadlessOptions options;
-    int placeIndex = -1;
-    if (!readPoint(c, options.entry, placeIndex) || !readWalkthroughOptions(c, options))
+    PlaceSearchModel::Resolution place;
+    if (!readPoint(c, options.entry, place) || !readWalkthroughOptions(c, options))
         return 2;
     return runHeadlessWalkthrough(options, c.out, c.err);
 }

@@ -1,7 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "session/place_search_model.h"
 
+#include "numbering/quote_text.h"
+#include "places/place_fold.h"
+#include "session/language.h"
+
 #include <QtGlobal>
+
+#include <algorithm>
 
 namespace quadrivo {
 
@@ -25,18 +31,64 @@ const PlaceIndex &SharedPlaces()
     return index;
 }
 
+QString noOpenSeriesText(const Place &place)
+{
+    const QString country = place.country == QLatin1String("NP")
+                                ? PlaceSearchModel::tr("Nepal")
+                                : PlaceSearchModel::tr("a country outside India");
+    return PlaceSearchModel::tr(
+               "%1 lies in %2, which the Open Series does not cover: it has no Open Series sheets")
+        .arg(place.name, country);
+}
+
+QString openSeriesWordsFor(const QString &placeLabel)
+{
+    if (placeLabel.isEmpty())
+        return {};
+    const std::vector<PlaceMatch> best = SharedPlaces().bestMatches(placeLabel);
+    if (best.size() != 1 || best.front().place.hasOpenSeries())
+        return {};
+    return best.front().place.country == QLatin1String("NP")
+               ? PlaceSearchModel::tr("none in Nepal")
+               : PlaceSearchModel::tr("none outside India");
+}
+
 PlaceSearchModel::PlaceSearchModel(QObject *parent) : QAbstractListModel(parent) {}
 
 void PlaceSearchModel::search(const QString &text)
 {
+    const bool hindi = languageInUse() == Language::Hindi;
+    std::vector<Row> rows;
     std::vector<PlaceMatch> matches = places().search(text, kMatchesShown);
-    if (matches.empty())
+    if (matches.empty()) {
         matches = places().suggestions(text, kSpellingsShown);
-    beginResetModel();
-    m_rows.clear();
+        const QString key = foldPlaceText(text);
+        // Coordinates typed here are no name: they are a point, and say nothing is missing.
+        const bool named =
+            std::any_of(key.begin(), key.end(), [](QChar c) { return c.isLetter(); });
+        const QString shown = QString::fromStdString(QuoteForMessage(text.trimmed().toStdString()));
+        if (!matches.empty())
+            rows.push_back({-1, tr("No place is called %1. Did you mean:").arg(shown)});
+        else if (named)
+            rows.push_back({-1, tr("No place is called %1.").arg(shown)});
+    }
     for (const PlaceMatch &match : matches)
-        m_rows.push_back(match.index);
+        rows.push_back({match.index, displayText(match, hindi)});
+    beginResetModel();
+    m_rows = std::move(rows);
     endResetModel();
+}
+
+QString PlaceSearchModel::displayText(const PlaceMatch &match, bool hindi) const
+{
+    QString text = places().label(match.index);
+    const QString &devanagari = match.place.devanagari;
+    const bool showDevanagari = hindi && !devanagari.isEmpty();
+    if (!match.alternate.isEmpty() && !(showDevanagari && match.alternate == devanagari))
+        text.insert(match.place.name.size(), QStringLiteral(" (%1)").arg(match.alternate));
+    if (showDevanagari)
+        text = devanagari + QStringLiteral(" — ") + text;
+    return text;
 }
 
 void PlaceSearchModel::clear()
@@ -53,30 +105,41 @@ int PlaceSearchModel::rowCount(const QModelIndex &parent) const
 
 QVariant PlaceSearchModel::data(const QModelIndex &index, int role) const
 {
-    const int place = placeAt(index.row());
-    if (place < 0 || index.column() != 0)
+    if (index.row() < 0 || size_t(index.row()) >= m_rows.size() || index.column() != 0)
         return {};
+    const Row &row = m_rows[size_t(index.row())];
     switch (role) {
     case Qt::DisplayRole:
+        return row.text;
     case Qt::EditRole:
-        return places().label(place);
+        // The field takes the place's label; a row of words puts nothing in it.
+        return row.place >= 0 ? places().label(row.place) : QVariant();
     case PlaceRole:
-        return place;
+        return row.place >= 0 ? QVariant(row.place) : QVariant();
     default:
         return {};
     }
 }
 
+Qt::ItemFlags PlaceSearchModel::flags(const QModelIndex &index) const
+{
+    const int place = placeAt(index.row());
+    if (index.row() < 0 || size_t(index.row()) >= m_rows.size())
+        return Qt::NoItemFlags;
+    return place >= 0 ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::ItemIsEnabled;
+}
+
 int PlaceSearchModel::placeAt(int row) const
 {
-    return row >= 0 && size_t(row) < m_rows.size() ? m_rows[size_t(row)] : -1;
+    return row >= 0 && size_t(row) < m_rows.size() ? m_rows[size_t(row)].place : -1;
 }
 
 QStringList PlaceSearchModel::labels() const
 {
     QStringList result;
-    for (const int place : m_rows)
-        result << places().label(place);
+    for (const Row &row : m_rows)
+        if (row.place >= 0)
+            result << places().label(row.place);
     return result;
 }
 
@@ -84,9 +147,12 @@ PlaceSearchModel::Resolution PlaceSearchModel::resolve(const QString &name, bool
 {
     const PlaceIndex &index = places();
     Resolution result;
-    const std::vector<PlaceMatch> best = index.bestMatches(name);
+    const PlaceResolution found = index.resolve(name);
+    const std::vector<PlaceMatch> &best = found.best;
     if (best.size() == 1) {
         result.place = best.front().index;
+        result.others = found.others;
+        result.alternate = best.front().alternate;
         return result;
     }
     for (const PlaceMatch &match : best)

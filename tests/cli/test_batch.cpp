@@ -241,6 +241,30 @@ TEST(Batch, HeaderOrderLineEndsAndPlaces)
     EXPECT_TRUE(p.out[3].contains("no place is named")) << p.out[3].toStdString();
 }
 
+// Places by the names people type; Nepal's have old-series numbers and words for the Open Series.
+TEST(Batch, PlacesByTheirOtherNamesAndNepal)
+{
+    QTemporaryDir dir;
+    const QString places =
+        writeFile(dir, "places.csv",
+                  "place\n"
+                  "Poona\n"
+                  "Simla\n"
+                  "\xE0\xA4\xAC\xE0\xA4\xAE\xE0\xA5\x8D\xE0\xA4\xAC\xE0\xA4\x88\n" // बम्बई
+                  "Kathmandu\n"
+                  "Manali\n");
+    const Outcome r = run({"--batch", places});
+    EXPECT_EQ(r.status, 1);
+    ASSERT_EQ(r.out.size(), 6);
+    EXPECT_EQ(r.out[1], "Poona,47,47F,47F/NE,47F/14,47F/14/SW,E43,E43H,E43H14,E43H14SW,E43H14W,");
+    EXPECT_TRUE(r.out[2].startsWith("Simla,53,53E,")) << r.out[2].toStdString();
+    EXPECT_TRUE(r.out[2].endsWith(",")) << r.out[2].toStdString();
+    EXPECT_TRUE(r.out[3].contains(",47A/16,")) << r.out[3].toStdString();
+    EXPECT_EQ(r.out[4], "Kathmandu,72,72E,72E/NW,72E/6,72E/6/NW,,,,,,\"Kathmandu lies in Nepal, "
+                        "which the Open Series does not cover: it has no Open Series sheets\"");
+    EXPECT_TRUE(r.out[5].contains("several places are named")) << r.out[5].toStdString();
+}
+
 TEST(Batch, RefusesInputItCannotUse)
 {
     QTemporaryDir dir;

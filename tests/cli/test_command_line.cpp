@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -111,10 +114,9 @@ TEST(CommandLine, SheetGivesHashWhereNoOpenSeriesSheetHoldsThePoint)
     const Outcome r = run({"--sheet", "40:0:0", "80:0:0", "--datum", "wgs84"});
     ASSERT_EQ(r.status, 0);
     ASSERT_GE(r.out.size(), 10);
-    EXPECT_EQ(r.out.mid(5, 5),
-              QStringList({"Open Series 1:1,000,000\t#", "Open Series 1:250,000\t#",
-                           "Open Series 1:50,000\t#", "Open Series 1:25,000\t#",
-                           "Open Series 1:10,000\t#"}));
+    EXPECT_EQ(r.out.mid(5, 5), QStringList({"Open Series 1:1,000,000\t#",
+                                            "Open Series 1:250,000\t#", "Open Series 1:50,000\t#",
+                                            "Open Series 1:25,000\t#", "Open Series 1:10,000\t#"}));
 }
 
 // The sheets of each series come from the point in the datum that series is drawn on.
@@ -168,7 +170,9 @@ TEST(CommandLine, PlaceGivesTheSheetsOfANamedPlace)
     const Outcome manali = run({"--place", "Manali"});
     EXPECT_EQ(manali.status, 2);
     ASSERT_EQ(manali.out.size(), 2);
-    EXPECT_TRUE(manali.out[0].startsWith("Place\t"));
+    // The hill town first: the Tamil Nadu one is a quarter of Chennai.
+    EXPECT_TRUE(manali.out[0].startsWith("Place\tManāli, Himachal Pradesh\t"));
+    EXPECT_TRUE(manali.out[1].startsWith("Place\tManali, Tamil Nadu\t"));
     ASSERT_EQ(manali.err.size(), 1);
     EXPECT_TRUE(manali.err[0].contains("add the state"));
     EXPECT_EQ(run({"--walkthrough", "--place", "Manali", "--out", "x"}).status, 2);
@@ -177,10 +181,11 @@ TEST(CommandLine, PlaceGivesTheSheetsOfANamedPlace)
     EXPECT_TRUE(himachal.out[0].startsWith("Place\tManāli, Himachal Pradesh"));
 
     // No match: the closest names, status 2.
-    const Outcome misspelt = run({"--place", "darjeeling"});
+    const Outcome misspelt = run({"--place", "Darjeling"});
     EXPECT_EQ(misspelt.status, 2);
     ASSERT_EQ(misspelt.err.size(), 1);
-    EXPECT_TRUE(misspelt.err[0].contains("Dārjiling")) << misspelt.err[0].toStdString();
+    EXPECT_TRUE(misspelt.err[0].contains("did you mean: Dārjiling, West Bengal?"))
+        << misspelt.err[0].toStdString();
     for (const QString &junk : {QString(), QString(5000, 'x'), QString("\u200fشملہ\u0001")}) {
         const Outcome r = run({"--place", junk});
         EXPECT_EQ(r.status, 2);
@@ -189,6 +194,64 @@ TEST(CommandLine, PlaceGivesTheSheetsOfANamedPlace)
     EXPECT_EQ(run({"--place", "Shimla", "31", "77"}).status, 2);
     EXPECT_EQ(run({"--place", "Shimla", "--datum", "everest"}).status, 2);
     EXPECT_EQ(run({"--bounds", "45H", "--place", "Shimla"}).status, 2);
+}
+
+TEST(CommandLine, PlaceByTheNamesPeopleType)
+{
+    // Former, English and Devanagari names, and Devanagari read against the Latin names.
+    const struct {
+        const char *name;
+        const char *place;
+    } rows[] = {
+        {"darjeeling", "Place\tDārjiling, West Bengal\t27.03333\t88.26667"},
+        {"Poona", "Place\tPune, Maharashtra\t18.51957\t73.85535"},
+        {"Bombay", "Place\tMumbai, Maharashtra\t19.07283\t72.88261"},
+        {"Calcutta", "Place\tKolkata, West Bengal\t22.56263\t88.36304"},
+        {"बम्बई", "Place\tMumbai, Maharashtra\t19.07283\t72.88261"},
+        {"दार्जिलिंग", "Place\tDārjiling, West Bengal\t27.03333\t88.26667"},
+        {"Mount Abu", "Place\tĀbu, Rajasthan\t24.59365\t72.71756"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const Outcome r = run({"--place", QString::fromUtf8(row.name)});
+        ASSERT_EQ(r.status, 0) << r.err.join('\n').toStdString();
+        EXPECT_EQ(r.out[0], QString::fromUtf8(row.place));
+        EXPECT_EQ(r.out[1].section('\t', 0, 0), "1:1,000,000"); // no note
+    }
+    // Simla: Shimla's sheets, and a note naming the two villages GeoNames also calls so.
+    const Outcome simla = run({"--place", "Simla"});
+    ASSERT_EQ(simla.status, 0);
+    EXPECT_EQ(simla.out[0], "Place\tShimla, Himachal Pradesh\t31.10442\t77.16662");
+    EXPECT_EQ(simla.out[1], "Note\t\"Simla\" is also a name of Dagshai, Himachal Pradesh; "
+                            "Jutogh, Himachal Pradesh");
+    EXPECT_EQ(simla.out.mid(2), run({"--place", "Shimla"}).out.mid(1));
+    const QJsonObject json =
+        QJsonDocument::fromJson(run({"--place", "Simla", "--json"}).out.join('\n').toUtf8())
+            .object();
+    EXPECT_EQ(json["place"]["name"], "Shimla");
+    EXPECT_EQ(json["place"]["others"].toArray().size(), 2);
+    // Devanagari namesakes are listed as the Latin ones are.
+    EXPECT_EQ(run({"--place", "मनाली"}).out, run({"--place", "Manali"}).out);
+}
+
+TEST(CommandLine, NepalHasOldSeriesSheetsButNoOpenSeries)
+{
+    const Outcome r = run({"--place", "Kathmandu"});
+    ASSERT_EQ(r.status, 0) << r.err.join('\n').toStdString();
+    EXPECT_EQ(r.out[0], "Place\tKathmandu, Bagmati Province (Nepal)\t27.70169\t85.32060");
+    EXPECT_EQ(r.out[1], "Note\tKathmandu lies in Nepal, which the Open Series does not cover: it "
+                        "has no Open Series sheets");
+    EXPECT_TRUE(r.out.contains("1:50,000\t72E/6"));
+    for (const char *scale : {"1:1,000,000", "1:250,000", "1:50,000", "1:25,000", "1:10,000"})
+        EXPECT_TRUE(r.out.contains(QStringLiteral("Open Series %1\t-").arg(scale))) << scale;
+    const QJsonObject json =
+        QJsonDocument::fromJson(run({"--place", "Pokhara", "--json"}).out.join('\n').toUtf8())
+            .object();
+    EXPECT_EQ(json["place"]["country"], "NP");
+    for (const QJsonValue &system : json["systems"].toArray())
+        for (const QJsonValue &sheet : system["sheets"].toArray())
+            EXPECT_EQ(sheet["number"].isNull(), system["key"] == "open");
+    EXPECT_TRUE(json["notes"].toArray().at(0).toString().contains("Nepal"));
 }
 
 TEST(CommandLine, WalkthroughOfAPlace)
@@ -291,20 +354,27 @@ TEST(CommandLine, SaysWhichCommandAnOptionGoesWith)
         {"TwoCommands",
          {"--sheet", "24", "73", "--convert", "45"},
          "give only one of --sheet, --bounds, --convert, --walkthrough, --export and --batch"},
-        {"PlaceBesideBounds", {"--bounds", "45H", "--place", "Shimla"},
+        {"PlaceBesideBounds",
+         {"--bounds", "45H", "--place", "Shimla"},
          "--place goes with --sheet or --walkthrough"},
-        {"DatumBesideConvert", {"--convert", "45H", "--datum", "wgs84"},
+        {"DatumBesideConvert",
+         {"--convert", "45H", "--datum", "wgs84"},
          "--datum goes with --sheet, --place, --bounds or --walkthrough"},
-        {"DatumAlone", {"--datum", "wgs84"},
+        {"DatumAlone",
+         {"--datum", "wgs84"},
          "--datum goes with --sheet, --place, --bounds or --walkthrough"},
         {"NeighboursAlone", {"--neighbours"}, "--neighbours goes with --export"},
-        {"ScaleBesideSheet", {"--sheet", "24", "73", "--scale", "2"},
+        {"ScaleBesideSheet",
+         {"--sheet", "24", "73", "--scale", "2"},
          "--scale goes with --walkthrough or --export"},
-        {"OutputBesideWalkthrough", {"--walkthrough", "24", "73", "--out", "x", "--output", "y"},
+        {"OutputBesideWalkthrough",
+         {"--walkthrough", "24", "73", "--out", "x", "--output", "y"},
          "--output goes with --export or --batch"},
-        {"JsonBesideBatch", {"--batch", "-", "--json"},
+        {"JsonBesideBatch",
+         {"--batch", "-", "--json"},
          "--json goes with --sheet, --place, --bounds or --convert"},
-        {"UtmBesidePlace", {"--place", "Shimla", "--utm", "43N"},
+        {"UtmBesidePlace",
+         {"--place", "Shimla", "--utm", "43N"},
          "--utm goes with --sheet or --walkthrough"},
         // --place beside --sheet or --walkthrough is their point, not a second command.
         {"PlaceWithSheet", {"--sheet", "--place", "Shimla"}, nullptr},
@@ -605,9 +675,9 @@ TEST(CommandLine, HelpAndVersion)
     const Outcome help = run({"--help"});
     EXPECT_EQ(help.status, 0);
     const QString text = help.out.join('\n');
-    for (const char *option : {"--sheet", "--bounds", "--convert", "--walkthrough", "--out",
-                               "--pdf", "--size", "--speed", "--datum", "--utm", "--place",
-                               "--json", "--lang"})
+    for (const char *option :
+         {"--sheet", "--bounds", "--convert", "--walkthrough", "--out", "--pdf", "--size",
+          "--speed", "--datum", "--utm", "--place", "--json", "--lang"})
         EXPECT_TRUE(text.contains(option)) << option;
 
     const Outcome version = run({"--version"});

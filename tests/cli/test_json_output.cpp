@@ -222,7 +222,7 @@ TEST(Json, RefusalsStayOneLineOnStandardError)
     for (const QStringList &arguments :
          {QStringList{"--sheet", "24:61", "73"}, QStringList{"--sheet", "41", "73"},
           QStringList{"--bounds", "45Q"}, QStringList{"--convert", "G50"},
-          QStringList{"--place", "darjeeling"},
+          QStringList{"--place", "Darjeling"},
           QStringList{"--walkthrough", "24", "73", "--out", "x"}, QStringList{"--batch", "-"}}) {
         SCOPED_TRACE(arguments.join(' ').toStdString());
         const CommandLineRun run = runQuadrivo(arguments + QStringList{"--json"});

@@ -56,7 +56,10 @@ TEST(PointEntry, EveryInputFormGivesTheCommandLinesReading)
         PointSource source;
     };
     const Case cases[] = {
-        {"typed fields", [](PointEntry &e) { e.setFields({28, 36, 0}, {77, 14, 58}); },
+        {"typed fields",
+         [](PointEntry &e) {
+             e.setFields({28, 36, 0}, {77, 14, 58});
+         },
          "28:36:0", "77:14:58", Datum::Everest, PointSource::Fields},
         {"typed fields, WGS 84",
          [](PointEntry &e) {
@@ -67,16 +70,19 @@ TEST(PointEntry, EveryInputFormGivesTheCommandLinesReading)
         // A GPS fix: decimal degrees set WGS 84, exactly as given, finer than a second.
         {"pasted decimal degrees", [](PointEntry &e) { e.paste(" 28.6, 77.2495 "); }, "28.6",
          "77.2495", Datum::Wgs84, PointSource::Paste},
-        {"pasted geo: URI", [](PointEntry &e) { e.paste("geo:23.99995,77.6"); }, "23.99995",
-         "77.6", Datum::Wgs84, PointSource::Paste},
+        {"pasted geo: URI", [](PointEntry &e) { e.paste("geo:23.99995,77.6"); }, "23.99995", "77.6",
+         Datum::Wgs84, PointSource::Paste},
         // Degrees, minutes and seconds may come off either map: the datum chosen stays.
         {"pasted degrees, minutes, seconds",
          [](PointEntry &e) { e.paste("28°36'N 77°14'58.5\"E"); }, "28:36:0", "77:14:58.5",
          Datum::Everest, PointSource::Paste},
-        {"picked on the map", [](PointEntry &e) { e.pickOnMap({31, 6, 0}, {77, 10, 12}); },
+        {"picked on the map",
+         [](PointEntry &e) {
+             e.pickOnMap({31, 6, 0}, {77, 10, 12});
+         },
          "31:6:0", "77:10:12", Datum::Everest, PointSource::MapPick},
-        {"a place", [](PointEntry &e) { e.choosePlace(placeNamed("Shimla"), "Shimla"); },
-         nullptr, nullptr, Datum::Wgs84, PointSource::Place},
+        {"a place", [](PointEntry &e) { e.choosePlace(placeNamed("Shimla"), "Shimla"); }, nullptr,
+         nullptr, Datum::Wgs84, PointSource::Place},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.form);
@@ -85,7 +91,8 @@ TEST(PointEntry, EveryInputFormGivesTheCommandLinesReading)
         EXPECT_EQ(entry.source(), c.source);
         EXPECT_EQ(entry.datum(), c.datum);
         if (c.latitude) {
-            expectSameReading(entry.reading(), commandLineReading(c.latitude, c.longitude, c.datum));
+            expectSameReading(entry.reading(),
+                              commandLineReading(c.latitude, c.longitude, c.datum));
         } else {
             // The place as --place prints it: five decimals, which the entry holds exactly.
             const Place &shimla = placeNamed("Shimla");
@@ -126,10 +133,8 @@ TEST(PointEntry, PasteTakesPairsOnlyAndLeavesALoneNumberToItsField)
         const char *text;
         PointEntry::Paste result;
     } cases[] = {
-        {"28.6, 77.2495", PointEntry::Paste::Taken},
-        {"  45 ", PointEntry::Paste::LoneNumber},
-        {"Shimla", PointEntry::Paste::Unreadable},
-        {"28.6", PointEntry::Paste::Unreadable},
+        {"28.6, 77.2495", PointEntry::Paste::Taken}, {"  45 ", PointEntry::Paste::LoneNumber},
+        {"Shimla", PointEntry::Paste::Unreadable},   {"28.6", PointEntry::Paste::Unreadable},
         {"", PointEntry::Paste::Unreadable},
     };
     for (const auto &c : cases) {
@@ -259,7 +264,8 @@ TEST(PlaceSearchModel, ListsMatchesOrSpellingsAndResolvesWholeNames)
 
     // No name holds it: the nearest spellings.
     model.search("darjeeling");
-    EXPECT_TRUE(model.labels().join('|').contains("Dārjiling")) << model.labels().join('|').toStdString();
+    EXPECT_TRUE(model.labels().join('|').contains("Dārjiling"))
+        << model.labels().join('|').toStdString();
     model.clear();
     EXPECT_EQ(model.rowCount(), 0);
 
@@ -273,6 +279,60 @@ TEST(PlaceSearchModel, ListsMatchesOrSpellingsAndResolvesWholeNames)
     EXPECT_EQ(nothing.place, -1);
     EXPECT_TRUE(nothing.namesakes.empty());
     EXPECT_TRUE(nothing.closest.isEmpty());
+}
+
+TEST(PlaceSearchModel, SaysWhatItFindsInRowsThatAreNoPlaces)
+{
+    PlaceSearchModel model;
+    // A misspelling: a row that says so, then the nearest names; only these are places.
+    model.search("Darjeling");
+    ASSERT_GE(model.rowCount(), 2);
+    EXPECT_EQ(model.placeAt(0), -1);
+    EXPECT_EQ(model.data(model.index(0)).toString(),
+              "No place is called \"Darjeling\". Did you mean:");
+    EXPECT_FALSE(model.data(model.index(0), PlaceSearchModel::PlaceRole).isValid());
+    EXPECT_FALSE(model.flags(model.index(0)) & Qt::ItemIsSelectable);
+    EXPECT_TRUE(model.flags(model.index(1)) & Qt::ItemIsSelectable);
+    EXPECT_EQ(model.labels().size(), model.rowCount() - 1);
+    EXPECT_EQ(model.labels().front(), "Dārjiling, West Bengal");
+    EXPECT_EQ(model.places().label(model.placeAt(1)), "Dārjiling, West Bengal");
+
+    // Nothing at all: one row that says so, and no place for the window's Enter to take.
+    model.search("xyzzyq");
+    ASSERT_EQ(model.rowCount(), 1);
+    EXPECT_EQ(model.placeAt(0), -1);
+    EXPECT_EQ(model.data(model.index(0)).toString(), "No place is called \"xyzzyq\".");
+    EXPECT_TRUE(model.labels().isEmpty());
+    // Coordinates typed in the field are a point, not a missing name.
+    model.search("27.7 85.3");
+    EXPECT_EQ(model.rowCount(), 0);
+
+    // A row met by another name shows it; the field takes the label.
+    model.search("Bombay");
+    ASSERT_GE(model.rowCount(), 1);
+    EXPECT_EQ(model.data(model.index(0)).toString(), "Mumbai (Bombay), Maharashtra");
+    EXPECT_EQ(model.data(model.index(0), Qt::EditRole).toString(), "Mumbai, Maharashtra");
+    EXPECT_EQ(model.labels().front(), "Mumbai, Maharashtra");
+    // In Hindi the Devanagari name comes first, where the data has one.
+    const PlaceIndex &index = model.places();
+    EXPECT_EQ(model.displayText(index.search(u"Bombay", 1).at(0), true),
+              "मुंबई — Mumbai (Bombay), Maharashtra");
+    EXPECT_EQ(model.displayText(index.search(u"शिमला", 1).at(0), true),
+              "शिमला — Shimla, Himachal Pradesh");
+    EXPECT_EQ(model.displayText(index.search(u"Manali, Himachal", 1).at(0), true),
+              "Manāli, Himachal Pradesh"); // no Devanagari name in the data
+
+    // A shared other name: the one place, the name and the others.
+    const PlaceSearchModel::Resolution simla = model.resolve("Simla");
+    ASSERT_GE(simla.place, 0);
+    EXPECT_EQ(index.places()[size_t(simla.place)].name, "Shimla");
+    EXPECT_EQ(simla.alternate, "Simla");
+    EXPECT_EQ(simla.others.size(), 2u);
+
+    // The window's Open Series line for a place in Nepal.
+    EXPECT_EQ(openSeriesWordsFor("Kathmandu, Bagmati Province (Nepal)"), "none in Nepal");
+    EXPECT_TRUE(openSeriesWordsFor("Shimla, Himachal Pradesh").isEmpty());
+    EXPECT_TRUE(openSeriesWordsFor("").isEmpty());
 }
 
 TEST(Session, HasAControllerForEachSystemAndPutsTheEntrysPointInItsDatum)

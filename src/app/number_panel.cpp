@@ -17,7 +17,9 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
+#include <QToolButton>
 
 #include <algorithm>
 #include <array>
@@ -236,8 +238,9 @@ NumberPanel::NumberPanel(QWidget *panel, QWidget *picture, QWidget *window)
                              [this] { m_noteKeeper->placeSoon(); });
     }
 
-    // The sheet number stands beside its caption, and the Open Series number beside Practice,
-    // so that the datum's rows leave the memo its height.
+    // The sheet number stands beside its caption; under them, the Open Series number, the
+    // language, Practice and the outline's button, so that the datum's rows leave the memo its
+    // height.
     Label8 = makeLabel(panel, QString(), {13, 645, 132, 32}, makeFont("Tahoma", 14, true), clOlive);
     Label8->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label8->hide();
@@ -247,29 +250,39 @@ NumberPanel::NumberPanel(QWidget *panel, QWidget *picture, QWidget *window)
     Label9->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Label9->hide();
 
-    OpenSeriesLabel = makeLabel(panel, "", {15, 678, 126, 16}, makeFont("Tahoma", 9), clGray);
+    // Room for some thirty characters in two lines, under the caption's glyphs; one line stands
+    // level with the buttons beside it.
+    OpenSeriesLabel = makeLabel(panel, "", {13, 664, 125, 32}, makeFont("Tahoma", 8), clGray);
     OpenSeriesLabel->setObjectName("OpenSeriesLabel");
-    OpenSeriesLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    PracticeBtn = new QPushButton(panel);
-    PracticeBtn->setObjectName("PracticeBtn");
-    PracticeBtn->setGeometry(213, 676, 100, 20);
-    PracticeBtn->setFont(makeFont("Tahoma", 9, true));
+    OpenSeriesLabel->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    OpenSeriesLabel->setWordWrap(true);
     LanguageChoice = new QComboBox(panel);
     LanguageChoice->setObjectName("LanguageChoice");
-    LanguageChoice->setGeometry(143, 676, 67, 20);
+    LanguageChoice->setGeometry(141, 676, 64, 20);
     LanguageChoice->setFont(makeFont("Tahoma", 8));
     setTextColour(LanguageChoice, clBlack);
     // Each language by its own name, so that it can be found whatever the texts are in.
     LanguageChoice->addItems({QStringLiteral("English"), QStringLiteral("हिन्दी")});
     showLanguageInUse();
+    PracticeBtn = new QPushButton(panel);
+    PracticeBtn->setObjectName("PracticeBtn");
+    PracticeBtn->setGeometry(208, 676, 80, 20);
+    PracticeBtn->setFont(makeFont("Tahoma", 9, true));
 
-    // The located sheet's outline for a GIS: from the number's context menu or the keyboard.
+    // The located sheet's outline for a GIS: from the button beside Practice, the number's
+    // context menu or the keyboard. The button shows an icon: the row has no room for words.
     SaveOutlineAction = new QAction(window);
     SaveOutlineAction->setShortcut(QKeySequence("Ctrl+Shift+S"));
     SaveOutlineAction->setShortcutContext(Qt::WindowShortcut);
     window->addAction(SaveOutlineAction);
     Label9->addAction(SaveOutlineAction);
     Label9->setContextMenuPolicy(Qt::ActionsContextMenu);
+    SaveOutlineBtn = new QToolButton(panel);
+    SaveOutlineBtn->setObjectName("SaveOutlineBtn");
+    SaveOutlineBtn->setGeometry(291, 676, 24, 20);
+    SaveOutlineBtn->setIcon(panel->style()->standardIcon(QStyle::SP_DialogSaveButton));
+    SaveOutlineBtn->setEnabled(false);
+    QObject::connect(SaveOutlineBtn, &QToolButton::clicked, SaveOutlineAction, &QAction::trigger);
 }
 
 NumberPanel::~NumberPanel() = default;
@@ -282,6 +295,9 @@ void NumberPanel::retranslate()
     PracticeBtn->setText(TMainForm::tr("Pr&actice..."));
     PracticeBtn->setToolTip(TMainForm::tr("Practise finding sheet numbers of random points"));
     SaveOutlineAction->setText(TMainForm::tr("Save sheet outline…"));
+    SaveOutlineBtn->setAccessibleName(TMainForm::tr("Save sheet outline…"));
+    SaveOutlineBtn->setToolTip(TMainForm::tr("Save the outline of the sheet found as GeoJSON or "
+                                             "KML for a GIS (Ctrl+Shift+S)"));
     Label9->setToolTip(
         TMainForm::tr("The number of the sheet found. Right-click it, or press Ctrl+Shift+S, "
                       "to save its outline as GeoJSON or KML for a GIS"));
@@ -304,6 +320,9 @@ void NumberPanel::showView(const StepView &view)
     Label9->setVisible(view.numberShown);
     if (view.numberShown && !view.running)
         setNumber(view.number);
+    // "#" is no sheet's number.
+    SaveOutlineBtn->setEnabled(view.numberShown && !view.running &&
+                               view.number != QStringLiteral("#"));
     OpenSeriesLabel->setText(view.openSeriesNumber.isEmpty() || !view.numberShown
                                  ? QString()
                                  : TMainForm::tr("Open Series: %1").arg(view.openSeriesNumber));

@@ -15,6 +15,7 @@ class QComboBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class QToolButton;
 class QWidget;
 
 namespace quadrivo {
@@ -23,9 +24,9 @@ class PictureBox;
 struct PictureUse;
 struct StepView;
 
-// What the walkthrough says: the memo, the sheet number under "Sheet Number" with the same
-// sheet's Open Series number, and the note on the datums over the picture's corner; in the row
-// under them, the practice window's button and the language.
+// What the walkthrough says: the memo, the sheet number under "Sheet Number", and the note on
+// the datums over a corner of the picture; in the row under them, the Open Series number, the
+// language, the practice window's button and the outline's.
 class NumberPanel {
 public:
     // panel holds the memo and the number, picture the note; window takes the outline's
@@ -57,7 +58,8 @@ public:
     QLabel *OpenSeriesLabel = nullptr;
     QPushButton *PracticeBtn = nullptr;
     QComboBox *LanguageChoice = nullptr;
-    QAction *SaveOutlineAction = nullptr; // on Label9's context menu and Ctrl+Shift+S
+    QAction *SaveOutlineAction = nullptr;  // on Label9's context menu and Ctrl+Shift+S
+    QToolButton *SaveOutlineBtn = nullptr; // beside the number, while a sheet's is shown
 
 private:
     class NoteKeeper;

@@ -7,10 +7,20 @@
 #include "platform/picturebox.h"
 #include "support/main_form_fixture.h"
 
+#include "session/language.h"
+#include "support/beep_counter.h"
+#include "support/modal_closer.h"
+
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -64,7 +74,43 @@ protected:
         return count;
     }
     static QRgb rgb(const QColor &c) { return c.rgb() & 0xFFFFFF; }
+
+    void useLanguage(Language language)
+    {
+        installLanguage(*QCoreApplication::instance(), language);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    }
 };
+
+// The button for the outline, found as a learner finds it: beside Practice.
+QAbstractButton *saveButton(TMainForm &form)
+{
+    return form.Panel1->findChild<QAbstractButton *>("SaveOutlineBtn");
+}
+
+// The panel's controls in the row of the number and the row under it.
+std::vector<std::pair<const char *, QWidget *>> bottomRows(TMainForm &form)
+{
+    return {{"number", form.Label9},
+            {"save", saveButton(form)},
+            {"language", form.LanguageChoice},
+            {"practice", form.PracticeBtn}};
+}
+
+// Whether the text, wrapped as the label wraps it, fits the label's room.
+testing::AssertionResult fits(const QLabel &label, const QString &text)
+{
+    const QRect room = label.contentsRect();
+    const QRect needed =
+        QFontMetrics(label.font())
+            .boundingRect(QRect(room.topLeft(), QSize(room.width(), 1000)),
+                          int(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0), text);
+    if (needed.width() <= room.width() && needed.height() <= room.height())
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure()
+           << text.toStdString() << " needs " << needed.width() << "x" << needed.height() << " of "
+           << room.width() << "x" << room.height();
+}
 
 // Sheet 37 and J42 are the map's top left cell, where the note stood; a point there (37° N
 // 70° E, where no datum shift holds, so the note has its say) is lit in either series.
@@ -114,6 +160,88 @@ TEST_F(NumberPanelTest, TheDatumNoteFollowsTheZoomAndTheScrolling)
         noteOnCanvas();
         EXPECT_TRUE(pictureInView().contains(form->DatumNote->geometry())) << value;
     }
+}
+
+// The outline is saved from a button beside Practice; Ctrl+Shift+S in its tip. At
+// Normal pace, so that a step's frames can look at it.
+class SaveOutlineButtonTest : public MainFormOnVirtualClockTest {};
+
+TEST_F(SaveOutlineButtonTest, SavesTheSheetShownBetweenSteps)
+{
+    QAbstractButton *save = saveButton(*form);
+    ASSERT_TRUE(save);
+    EXPECT_TRUE(save->isVisible());
+    EXPECT_FALSE(save->isEnabled()) << "no sheet yet";
+    EXPECT_TRUE(save->toolTip().contains("Ctrl+Shift+S")) << save->toolTip().toStdString();
+    EXPECT_FALSE(save->accessibleName().isEmpty());
+    EXPECT_TRUE(form->Panel1->rect().contains(save->geometry()));
+    // In the row under the number, as the language and Practice are.
+    for (const auto &[name, control] : bottomRows(*form))
+        if (control != save && control != form->Label9)
+            EXPECT_FALSE(save->geometry().intersects(control->geometry())) << name;
+    EXPECT_GE(save->y(), form->Label9->geometry().bottom());
+
+    // A sheet's number shown and no step running: it saves; during a step, not.
+    int enabledInFrames = 0;
+    clock->onWait = [&](qint64) { enabledInFrames += save->isEnabled(); };
+    setPoint({"24", "25", "0", "73", "25", "0"});
+    QTest::mouseClick(form->NextBtn, Qt::LeftButton);
+    EXPECT_TRUE(save->isEnabled());
+    QTest::mouseClick(form->NextBtn, Qt::LeftButton);
+    EXPECT_TRUE(save->isEnabled());
+    EXPECT_GT(clock->totalWaits(), 0);
+    EXPECT_EQ(enabledInFrames, 0);
+    clock->onWait = nullptr;
+    QSignalSpy triggered(form->SaveOutlineAction, &QAction::triggered);
+    ModalCloser closer; // the file dialog
+    closer.arm();
+    QTest::mouseClick(save, Qt::LeftButton);
+    EXPECT_EQ(triggered.count(), 1);
+    EXPECT_EQ(closer.seen, 1);
+
+    // Outside the coverage the number is #, no sheet's.
+    chooseSpeed(*form, Speed::Fast);
+    QTest::mouseClick(form->ClearBtn, Qt::LeftButton);
+    EXPECT_FALSE(save->isEnabled());
+    setPoint({"18", "0", "0", "90", "0", "0"});
+    QTest::mouseClick(form->NextBtn, Qt::LeftButton);
+    ASSERT_EQ(form->sheetNumberShown(), "#");
+    EXPECT_FALSE(save->isEnabled());
+}
+
+// The Open Series line holds the longest numbers (1:25,000, widest letters) and some thirty
+// characters of a phrase in either language, wrapped if need be, beside the language and
+// Practice; the number row still holds the longest numbers of both series.
+TEST_F(NumberPanelTest, TheOpenSeriesLineHasRoomForItsLongestTexts)
+{
+    QLabel &line = *form->OpenSeriesLabel;
+    EXPECT_TRUE(form->Panel1->rect().contains(line.geometry()));
+    for (const auto &[name, control] : bottomRows(*form))
+        if (control)
+            EXPECT_FALSE(line.geometry().intersects(control->geometry())) << name;
+
+    setPoint({"24", "7", "11", "77", "39", "18"});
+    for (int step = 0; step < 4; ++step)
+        QTest::mouseClick(form->NextBtn, Qt::LeftButton);
+    ASSERT_TRUE(line.text().endsWith("G43X12SE")) << line.text().toStdString();
+    for (const Language language : {Language::English, Language::Hindi}) {
+        useLanguage(language);
+        SCOPED_TRACE(language == Language::Hindi ? "Hindi" : "English");
+        EXPECT_TRUE(fits(line, line.text()));
+        for (const QString &text :
+             {TMainForm::tr("Open Series: %1").arg("G47W16NW"),
+              // About thirty characters, and half as long again as the English for the Hindi.
+              QStringLiteral("Open Series: none known here."),
+              QStringLiteral("ओपन सीरीज़: यहाँ कोई संख्या ज्ञात नहीं है")})
+            EXPECT_TRUE(fits(line, text));
+        EXPECT_GE(form->PracticeBtn->width() - 10,
+                  QFontMetrics(form->PracticeBtn->font())
+                      .horizontalAdvance(form->PracticeBtn->text().remove('&')));
+    }
+    useLanguage(Language::English);
+    const QFontMetrics number(form->Label9->font());
+    for (const char *longest : {"88P/16/NW", "G47W16NW"})
+        EXPECT_LE(number.horizontalAdvance(longest), form->Label9->width()) << longest;
 }
 
 } // namespace

@@ -281,9 +281,10 @@ TEST_P(OffSheet, NothingMarkedAndBoundsKept)
 INSTANTIATE_TEST_SUITE_P(Points, OffSheet, ::testing::ValuesIn(kOffSheetCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
-// The point leaves the sheet the next step divides: that step reports it, and the step after
+// The point leaves the sheet the next diagram divides: that diagram reports it, and the one after
 // it draws nothing from bounds that do not hold the point. Repeat, which restores the bounds
-// of the diagram on show, carries on once the point is back.
+// of the diagram on show, carries on once the point is back. The walkthrough itself, as the
+// controller runs it: the controller starts again from the map for a changed point.
 struct MovedAwayCase {
     const char *name;
     int32_t locatedBy;   // 0: step 0 on the map; else the series of the diagram that located it
@@ -321,8 +322,12 @@ TEST_P(PointMovedAway, ReportedAndNoDiagramFromBoundsNotLocated)
     ASSERT_EQ(h.state.CurrentBounds, c.located);
     const auto history = h.state.BoundsHistory;
 
+    const auto diagram = [&h](SheetSeries series) {
+        h.state.CurrentSeries = series;
+        return h.walk.FindNumberAfterIndexNo(series);
+    };
     h.setPoint({30, 0, 0}, {80, 0, 0});
-    EXPECT_FALSE(h.nextDiagram(c.next));
+    EXPECT_FALSE(diagram(c.next));
     EXPECT_FALSE(h.state.PointLocated);
     EXPECT_EQ(h.state.CurrentBounds, c.located);
     EXPECT_EQ(h.state.BoundsHistory, history);
@@ -332,7 +337,7 @@ TEST_P(PointMovedAway, ReportedAndNoDiagramFromBoundsNotLocated)
     h.pacer.AnimationSpeed = 1;
     h.clock->reset();
     const QImage shown = h.image.copy();
-    EXPECT_FALSE(h.nextDiagram(c.following));
+    EXPECT_FALSE(diagram(c.following));
     EXPECT_EQ(h.image, shown) << "no diagram drawn";
     EXPECT_EQ(h.clock->totalWaits(), 0);
     EXPECT_EQ(h.state.CurrentBounds, c.located);

@@ -198,7 +198,7 @@ NumberPanel::NumberPanel(QWidget *panel, QWidget *picture, QWidget *window)
 {
     Memo1 = new QPlainTextEdit(panel);
     Memo1->setObjectName("Memo1");
-    Memo1->setGeometry(13, 289 + kDatumRowsHeight, 302, 314);
+    Memo1->setGeometry(13, 289 + kDatumRowsHeight, 302, 354 - kDatumRowsHeight);
     Memo1->setReadOnly(true);
     Memo1->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     Memo1->setFocusPolicy(Qt::StrongFocus);
@@ -298,6 +298,7 @@ void NumberPanel::retranslate()
     SaveOutlineBtn->setAccessibleName(TMainForm::tr("Save sheet outline…"));
     SaveOutlineBtn->setToolTip(TMainForm::tr("Save the outline of the sheet found as GeoJSON or "
                                              "KML for a GIS (Ctrl+Shift+S)"));
+    SaveOutlineBtn->setAccessibleDescription(SaveOutlineBtn->toolTip());
     Label9->setToolTip(
         TMainForm::tr("The number of the sheet found. Right-click it, or press Ctrl+Shift+S, "
                       "to save its outline as GeoJSON or KML for a GIS"));

@@ -1,7 +1,8 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
 # quadrivo --batch on decimal input: rows per second and peak memory at 10,000, 100,000 and
-# 1,000,000 rows, against the same points asked one process each with --sheet.
+# 1,000,000 rows, against the same points asked one process each with --sheet; then rows given
+# by place name (own, former and Devanagari names, a state, a place in Nepal).
 # Usage: bench/batch.sh [PROGRAM]   (default: the release build in build/bench)
 set -e
 cd "$(dirname "$0")/.."
@@ -38,6 +39,26 @@ for n in 10000 100000 1000000; do
     awk -v n="$n" '{ printf "%-9d %-8.2f %-10.0f %d\n", n, $1, ($1 > 0 ? n / $1 : 0), $2 }' "$tmp/figures"
     eval "batch_$n=\$(cut -d' ' -f1 \"$tmp/figures\")"
 done
+
+# Rows by place name, 200,000 of them over a mix of the names people type.
+places() {
+    awk -v n="$1" 'BEGIN {
+        k = split("Dehradun|Shimla|Simla|Poona|Bombay|Calcutta|Manali, Himachal Pradesh|Munnar|" \
+                  "Darjeeling|Kathmandu|Mount Abu|Ooty|Trivandrum|Varanasi|Port Blair|" \
+                  "\xe0\xa4\xb6\xe0\xa4\xbf\xe0\xa4\xae\xe0\xa4\xb2\xe0\xa4\xbe", names, "|")
+        print "id,place"
+        for (i = 0; i < n; i++)
+            printf "%d,\"%s\"\n", i, names[i % k + 1]
+    }'
+}
+n=200000
+places "$n" > "$tmp/places.csv"
+/usr/bin/time -f "%e %M" -o "$tmp/time" "$q" --batch "$tmp/places.csv" > "$tmp/out.csv" 2>/dev/null ||
+    [ $? -eq 1 ]
+rows=$(($(wc -l < "$tmp/out.csv") - 1))
+[ "$rows" -eq "$n" ] || { echo "error: $rows place rows out of $n" >&2; exit 1; }
+tail -n 1 "$tmp/time" | awk -v n="$n" '{
+    printf "place rows: %d in %.2f s, %.0f rows/s, max RSS %d KiB\n", n, $1, ($1 > 0 ? n / $1 : 0), $2 }'
 
 # The same kind of points through --sheet, one process each.
 sheets=${SHEETS:-100}

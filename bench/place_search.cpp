@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
-// One keystroke of the place search over the whole compiled-in index: every prefix of the
-// longest names and of the commonest beginnings, each timed as the median of its repeats;
-// prints the worst and the median keystroke, the index's load, and the command line's answers.
+// One keystroke of the place search over the whole compiled-in index, as the search list does it
+// (the matches, and the nearest spellings when there are none): every prefix of the longest
+// names, of the commonest beginnings, of former and Devanagari names and of misspellings, each
+// timed as the median of its repeats; prints the worst and the median keystroke, the index's
+// load, and the command line's answers.
 #include "places/place_index.h"
 
 #include <QCoreApplication>
@@ -68,7 +70,10 @@ int main(int argc, char **argv)
     names.resize(5);
     for (const char *common : {"Ra", "Sri", "Kal", "Man", "Cha", "Ba", "Pa", "Ko"})
         names.push_back(QString::fromLatin1(common));
-    names.push_back(QStringLiteral("Manali, Himachal Pradesh"));
+    for (const char16_t *typed : {u"Manali, Himachal Pradesh", u"Trivandrum", u"Ootacamund",
+                                  u"Simla", u"Darjeling", u"Thiruvananthapuramm", u"दार्जिलिंग",
+                                  u"शिमला", u"मनाली", u"तिरुवनन्तपुरम", u"Kathmandu, Bagmati"})
+        names.push_back(QString::fromUtf16(typed));
 
     std::vector<double> keystrokes;
     QString worstQuery;
@@ -76,7 +81,11 @@ int main(int argc, char **argv)
     for (const QString &name : names)
         for (qsizetype length = 1; length <= name.size(); ++length) {
             const QString typed = name.first(length);
-            const double us = timeCall(repeats, [&] { index.search(typed, 10); });
+            // The list's work: up to 12 matches, else up to 6 near spellings.
+            const double us = timeCall(repeats, [&] {
+                if (index.search(typed, 12).empty())
+                    index.suggestions(typed, 6);
+            });
             keystrokes.push_back(us);
             if (us > worst)
                 worst = us, worstQuery = typed;
@@ -87,8 +96,12 @@ int main(int argc, char **argv)
     std::printf("search, one keystroke (%zu keystrokes, median of %d runs each): median %.0f us, "
                 "worst %.0f us (\"%s\"); a frame is 16,667 us\n",
                 keystrokes.size(), repeats, median(keystrokes), worst, qPrintable(worstQuery));
-    std::printf("bestMatches(\"Manali\") %.0f us; suggestions(\"Darjeeling\") %.0f us\n",
+    std::printf("bestMatches(\"Manali\") %.1f us, (\"Poona\") %.1f us, (\"शिमला\") %.1f us; "
+                "suggestions(\"Darjeling\") %.0f us, (\"मुनार\") %.0f us\n",
                 timeCall(repeats, [&] { index.bestMatches(u"Manali"); }),
-                timeCall(repeats, [&] { index.suggestions(u"Darjeeling", 5); }));
+                timeCall(repeats, [&] { index.bestMatches(u"Poona"); }),
+                timeCall(repeats, [&] { index.bestMatches(u"शिमला"); }),
+                timeCall(repeats, [&] { index.suggestions(u"Darjeling", 6); }),
+                timeCall(repeats, [&] { index.suggestions(u"मुनार", 6); }));
     return 0;
 }

@@ -13,6 +13,8 @@
 #include <QFile>
 
 #include <algorithm>
+#include <string>
+#include <unordered_map>
 
 namespace quadrivo {
 
@@ -147,25 +149,51 @@ public:
 private:
     QString readPlace(std::string_view field)
     {
+        // Lists repeat their places: a name read once is not looked up again.
+        const std::string key(field);
+        auto known = m_known.find(key);
+        if (known == m_known.end()) {
+            if (m_known.size() >= kKnownNames)
+                m_known.clear();
+            known = m_known.emplace(key, lookUp(field)).first;
+        }
+        const KnownName &name = known->second;
+        if (name.place < 0)
+            return name.error;
+        m_place = &m_places.places().places()[size_t(name.place)];
+        m_entry.choosePlace(*m_place, name.label);
+        return {};
+    }
+
+    struct KnownName {
+        int place = -1;
+        QString label; // of the place
+        QString error; // when there is no one place
+    };
+    static constexpr size_t kKnownNames = 4096;
+
+    KnownName lookUp(std::string_view field) const
+    {
         const QString name = QString::fromUtf8(field.data(), qsizetype(field.size())).trimmed();
         if (name.isEmpty())
-            return CommandLine::tr("no lat and lon, nor a place");
+            return {-1, {}, CommandLine::tr("no lat and lon, nor a place")};
         // The nearest spellings of a name that matches nothing cost too much for every bad row.
         const PlaceSearchModel::Resolution found = m_places.resolve(name, false);
         const QString shown = QString::fromStdString(QuoteForMessage(name.toStdString()));
         const PlaceIndex &places = m_places.places();
         if (!found.namesakes.empty())
-            return CommandLine::tr("several places are named %1; add the state, e.g. %2")
-                .arg(shown, places.label(found.namesakes.front()));
+            return {-1,
+                    {},
+                    CommandLine::tr("several places are named %1; add the state, e.g. %2")
+                        .arg(shown, places.label(found.namesakes.front()))};
         if (found.place < 0)
-            return CommandLine::tr("no place is named %1").arg(shown);
-        m_place = &places.places()[size_t(found.place)];
-        m_entry.choosePlace(*m_place, places.label(found.place));
-        return {};
+            return {-1, {}, CommandLine::tr("no place is named %1").arg(shown)};
+        return {found.place, places.label(found.place), {}};
     }
 
     Columns m_columns;
     const Place *m_place = nullptr; // the row's place, when it was given by name
+    std::unordered_map<std::string, KnownName> m_known;
     PointEntry m_entry;
     PlaceSearchModel m_places;
 };

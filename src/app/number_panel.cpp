@@ -198,6 +198,7 @@ NumberPanel::NumberPanel(QWidget *panel, QWidget *picture, QWidget *window)
 {
     Memo1 = new QPlainTextEdit(panel);
     Memo1->setObjectName("Memo1");
+    // It ends where the number's row begins (645), whatever the input group above it takes.
     Memo1->setGeometry(13, 289 + kDatumRowsHeight, 302, 354 - kDatumRowsHeight);
     Memo1->setReadOnly(true);
     Memo1->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);

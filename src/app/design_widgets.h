@@ -9,9 +9,10 @@ class QLabel;
 
 namespace quadrivo {
 
-// What the input group grew by for the datum's choice and the point in the other datum; what
-// stands under it in the panel moved down as much [pixels].
-constexpr int kDatumRowsHeight = 40;
+// What the input group grew by for the datum's choice, the point in the other datum and the
+// place search; what stands under it in the panel moved down as much, and the memo is shorter
+// by it [pixels].
+constexpr int kDatumRowsHeight = 52;
 
 // A palette from a high-contrast or dark theme, where the design's colours on cream would be
 // unreadable or glaring: its own text and background colours stand in for them.

@@ -64,16 +64,18 @@ InputPanel::InputPanel(QWidget *panel, QWidget *window)
     }
     DatumChoice = new QComboBox(GroupBox1);
     DatumChoice->setObjectName("DatumChoice");
-    DatumChoice->setGeometry(10, 93, 282, 24);
+    DatumChoice->setGeometry(10, 92, 282, 22);
     DatumChoice->setFont(makeFont("Tahoma", 9));
     DatumChoice->addItems({QString(), QString()});
     setTextColour(DatumChoice, clBlack);
-    OtherDatumLabel = makeLabel(GroupBox1, "", {10, 119, 176, 17}, makeFont("Tahoma", 8), clGray);
+    // The point in the other datum and the place's "Name, State" each have a row of their own:
+    // side by side, both were cut.
+    OtherDatumLabel = makeLabel(GroupBox1, "", {10, 114, 282, 15}, makeFont("Tahoma", 8), clGray);
     OtherDatumLabel->setObjectName("OtherDatumLabel");
 
     PlaceSearch = new QLineEdit(GroupBox1);
     PlaceSearch->setObjectName("PlaceSearch");
-    PlaceSearch->setGeometry(188, 117, 104, 20);
+    PlaceSearch->setGeometry(10, 129, 282, 20);
     PlaceSearch->setFont(makeFont("Tahoma", 8));
     setTextColour(PlaceSearch, clBlack);
     // Its clear button shows only over text, and making its icon took some 2 ms of every start:
@@ -115,19 +117,16 @@ void InputPanel::retranslate()
                         heading->height());
     DatumChoice->setItemText(0, TMainForm::tr("Everest (old-series maps)"));
     DatumChoice->setItemText(1, TMainForm::tr("WGS 84 (GPS, Open Series maps)"));
-    DatumChoice->setAccessibleName(TMainForm::tr("Datum"));
     DatumChoice->setToolTip(TMainForm::tr(
         "The datum of the point in the fields. Old-series maps are drawn on the Everest "
         "datum; GPS receivers, phones and the Open Series maps use WGS 84. The same ground "
         "point has coordinates up to some 700 m apart in the two."));
     PlaceSearch->setPlaceholderText(TMainForm::tr("Find a place…"));
-    PlaceSearch->setAccessibleName(TMainForm::tr("Find a place"));
     PlaceSearch->setToolTip(
         TMainForm::tr("Type a town's or village's name (Ctrl+F) and choose it from the "
                       "list: its GPS coordinate fills the fields, in WGS 84"));
     for (int i = 0; i < 6; ++i) {
         const QString name = fieldName(i);
-        Edits[size_t(i)]->setAccessibleName(name);
         Edits[size_t(i)]->setToolTip(TMainForm::tr("%1, %2–%3")
                                          .arg(name)
                                          .arg(fieldRange(i).Lowest)

@@ -226,6 +226,27 @@ TEST_F(LearnerViewTest, OneMarkAtThePlaceAndTheNameGoesWithIt)
     EXPECT_EQ(markPixels(), 0);
 }
 
+TEST_F(LearnerViewTest, TheInputRowsShowTheirLongestTextsWhole)
+{
+    const auto fits = [](const QWidget *widget, const QString &text) {
+        return widget->fontMetrics().horizontalAdvance(text) <= widget->contentsRect().width() - 8;
+    };
+    // Port Blair has no transformation; the line says so whole.
+    chooseDatum(0);
+    setPoint({"11", "40", "12", "92", "43", "48"});
+    ASSERT_TRUE(form->IsInputOK());
+    EXPECT_EQ(form->OtherDatumLabel->text(), "WGS 84: no transformation holds here");
+    EXPECT_TRUE(fits(form->OtherDatumLabel, form->OtherDatumLabel->text()));
+    setPoint({"28", "35", "59", "77", "15", "2"});
+    ASSERT_TRUE(form->IsInputOK());
+    EXPECT_TRUE(fits(form->OtherDatumLabel, form->OtherDatumLabel->text()))
+        << form->OtherDatumLabel->text().toStdString();
+    searchAndEnter("Manali");
+    ASSERT_GE(placeIndex("Manāli, Himachal Pradesh"), 0);
+    EXPECT_EQ(form->PlaceSearch->text(), "Manāli, Himachal Pradesh");
+    EXPECT_TRUE(fits(form->PlaceSearch, form->PlaceSearch->text()));
+}
+
 TEST_F(LearnerViewTest, TheDatumNoteSpeaksOfTheSeriesOnShowFirst)
 {
     chooseDatum(1);

@@ -76,10 +76,14 @@ TEST_F(MainFormTest, StartsIdleWithTheDesignedControls)
     }
     EXPECT_EQ(form->Edits[0]->geometry(), QRect(86, 30, 30, 26));
     EXPECT_EQ(form->Edits[5]->geometry(), QRect(211, 64, 30, 26));
-    // The input group holds the datum's rows too, the memo keeps its height below it, and the
-    // sheet number stands beside its caption.
-    EXPECT_EQ(form->GroupBox1->geometry(), QRect(11, 5, 302, 139));
-    EXPECT_EQ(form->Memo1->geometry(), QRect(13, 329, 302, 314));
+    // The input group holds the datum's rows and the place search too, the memo gives up what
+    // they took below it, and the sheet number stands beside its caption.
+    EXPECT_EQ(form->GroupBox1->geometry(), QRect(11, 5, 302, 151));
+    EXPECT_EQ(form->Memo1->geometry(), QRect(13, 341, 302, 302));
+    // Each of the rows has the group's width: nothing in them is cut.
+    EXPECT_EQ(form->OtherDatumLabel->width(), 282);
+    EXPECT_EQ(form->PlaceSearch->width(), 282);
+    EXPECT_LE(form->PlaceSearch->geometry().bottom(), form->GroupBox1->height() - 2);
     EXPECT_EQ(form->Label9->geometry(), QRect(150, 645, 165, 32));
     EXPECT_EQ(form->DatumChoice->currentIndex(), 0); // Everest, as the fields always were
     EXPECT_FALSE(form->DatumNote->isVisible());

@@ -297,10 +297,6 @@ LAT and LON are written 24:25:0, 24°25&apos;0&quot; or 24.4167 (degrees north a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>no one place is named %1; closest: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>--place gives the point alone, in WGS 84: no LAT LON, --utm or --datum everest beside it</source>
         <translation type="unfinished"></translation>
     </message>
@@ -526,6 +522,14 @@ LAT and LON are written 24:25:0, 24°25&apos;0&quot; or 24.4167 (degrees north a
     </message>
     <message>
         <source>this build of quadrivo has no window; see quadrivo --help for its commands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is also a name of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no one place is named %1; did you mean: %2?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -866,6 +870,14 @@ Made with Quadrivo %2</source>
         <source>Now locate input point on the drawing and read the alphabet of its block: the 1:10K sheet number is the 1:50K sheet number and the alphabet, as shown below</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The point was changed, so the walkthrough starts again from the first step for the new point.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not known here (no datum shift)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -875,6 +887,37 @@ Made with Quadrivo %2</source>
     </message>
     <message>
         <source>the sheet cannot be placed in WGS 84: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quadrivo::PlaceSearchModel</name>
+    <message>
+        <source>Nepal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a country outside India</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 lies in %2, which the Open Series does not cover: it has no Open Series sheets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none in Nepal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none outside India</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No place is called %1. Did you mean:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No place is called %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1110,7 +1153,20 @@ Made with Quadrivo %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 in WGS 84, as GPS gives it</source>
+        <source>%1 N, %2 E</source>
+        <comment>latitude, longitude</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WGS 84: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Everest (old-series maps): %1 (WGS 84: %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right! It is usually written %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1211,15 +1267,7 @@ Made with Quadrivo %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The number of the same sheet in the Open Series Maps</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Pr&amp;actice...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Practise finding sheet numbers of random points</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1411,23 +1459,11 @@ Made with Quadrivo %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Read how the map sheets are numbered</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Exit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>End the program</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>About this program</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1460,6 +1496,165 @@ Made with Quadrivo %2</source>
     </message>
     <message>
         <source>Near an edge: %1 or %2 at %3 and larger scales; the datum shift is known only to about %4 m.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whole degrees of latitude north, %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minutes of the latitude, %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seconds of the latitude, %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whole degrees of longitude east, %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minutes of the longitude, %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seconds of the longitude, %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sheet number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sheet number %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Everest for points read off old-series maps, WGS 84 for GPS positions and the Open Series maps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type a place&apos;s name and choose it from the list: its coordinates fill the fields. Ctrl+F comes here from anywhere in the window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The point in the other datum, or the point exactly as given when it is finer than the fields&apos; seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A note on what the datums mean for the point&apos;s sheets, or why something could not be done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Explanation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What the walkthrough shows at this step and what to do next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sheet number found so far. Ctrl+Shift+S saves the sheet&apos;s outline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Map and sheet diagrams</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The index map, or the diagram of the sheet being divided. Clicking the idle map picks the point under the mouse; the wheel zooms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The steps of the walkthrough, each described as done, running or still to come</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How fast the walkthrough&apos;s pictures move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed of the walkthrough&apos;s pictures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The map series whose sheet numbers the walkthrough finds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens a window for practice in finding sheet numbers (Alt+A)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes a whole number from %2 to %3, not %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an empty field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not while the picture is being drawn: it works again when the drawing ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No sheet has been found yet, so there is no outline to save: run a walkthrough with START first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n places are called %1: choose one from the list.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 The field now shows 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Open Series sheets are read straight off this GPS point.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The old-series sheets are read straight off this point.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the outline of the sheet found as GeoJSON or KML for a GIS (Ctrl+Shift+S)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Still to come</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read how the map sheets are numbered (Alt+D, F1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End the program (Alt+X)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About this program (Alt+B)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The point&apos;s own sheet in the Open Series at this scale, from its WGS 84 coordinate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Practise finding sheet numbers of random points (Alt+A)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -234,10 +234,6 @@ LAT और LON को 24:25:0, 24°25&apos;0&quot; या 24.4167 की तर�
         <translation>%1 नाम का कोई स्थान नहीं है</translation>
     </message>
     <message>
-        <source>no one place is named %1; closest: %2</source>
-        <translation>ठीक %1 नाम का कोई एक स्थान नहीं है; सबसे मिलते-जुलते: %2</translation>
-    </message>
-    <message>
         <source>--place gives the point alone, in WGS 84: no LAT LON, --utm or --datum everest beside it</source>
         <translation>--place अकेला ही बिंदु देता है, WGS 84 में: उसके साथ LAT LON, --utm या --datum everest न दें</translation>
     </message>
@@ -528,6 +524,14 @@ LAT और LON को 24:25:0, 24°25&apos;0&quot; या 24.4167 की तर�
     <message>
         <source>this build of quadrivo has no window; see quadrivo --help for its commands</source>
         <translation>quadrivo के इस बिल्ड में विंडो नहीं है; इसके आदेशों के लिए quadrivo --help देखें</translation>
+    </message>
+    <message>
+        <source>%1 is also a name of %2</source>
+        <translation>%1 %2 का भी नाम है</translation>
+    </message>
+    <message>
+        <source>no one place is named %1; did you mean: %2?</source>
+        <translation>%1 नाम का कोई एक स्थान नहीं है; क्या आपका आशय था: %2?</translation>
     </message>
 </context>
 <context>
@@ -868,6 +872,14 @@ Quadrivo %2 से बनाया गया</translation>
         <source>Now locate input point on the drawing and read the alphabet of its block: the 1:10K sheet number is the 1:50K sheet number and the alphabet, as shown below</source>
         <translation>अब आरेख पर दिया गया बिंदु खोजें और उसके खंड का अक्षर पढ़ें: 1:10K शीट संख्या 1:50K शीट संख्या और वह अक्षर है, जैसा नीचे दिखाया है</translation>
     </message>
+    <message>
+        <source>The point was changed, so the walkthrough starts again from the first step for the new point.</source>
+        <translation>बिंदु बदल गया है, इसलिए नए बिंदु के लिए प्रदर्शन पहले चरण से फिर आरंभ होता है।</translation>
+    </message>
+    <message>
+        <source>not known here (no datum shift)</source>
+        <translation>यहाँ ज्ञात नहीं (डेटम अंतर नहीं)</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -878,6 +890,37 @@ Quadrivo %2 से बनाया गया</translation>
     <message>
         <source>the sheet cannot be placed in WGS 84: %1</source>
         <translation>शीट को WGS 84 में नहीं रखा जा सकता: %1</translation>
+    </message>
+</context>
+<context>
+    <name>quadrivo::PlaceSearchModel</name>
+    <message>
+        <source>Nepal</source>
+        <translation>नेपाल</translation>
+    </message>
+    <message>
+        <source>a country outside India</source>
+        <translation>भारत से बाहर का देश</translation>
+    </message>
+    <message>
+        <source>%1 lies in %2, which the Open Series does not cover: it has no Open Series sheets</source>
+        <translation>%1 %2 में है, जो ओपन सीरीज़ में नहीं आता: इसकी कोई ओपन सीरीज़ शीट नहीं है</translation>
+    </message>
+    <message>
+        <source>none in Nepal</source>
+        <translation>नेपाल में कोई नहीं</translation>
+    </message>
+    <message>
+        <source>none outside India</source>
+        <translation>भारत से बाहर कोई नहीं</translation>
+    </message>
+    <message>
+        <source>No place is called %1. Did you mean:</source>
+        <translation>%1 नाम का कोई स्थान नहीं है। क्या आपका आशय था:</translation>
+    </message>
+    <message>
+        <source>No place is called %1.</source>
+        <translation>%1 नाम का कोई स्थान नहीं है।</translation>
     </message>
 </context>
 <context>
@@ -1112,8 +1155,21 @@ Quadrivo %2 से बनाया गया</translation>
         <translation>%2 किस %1 शीट में है?</translation>
     </message>
     <message>
-        <source>%1 in WGS 84, as GPS gives it</source>
-        <translation>WGS 84 में %1, जैसा GPS बताता है</translation>
+        <source>%1 N, %2 E</source>
+        <comment>latitude, longitude</comment>
+        <translation>%1 उ., %2 पू.</translation>
+    </message>
+    <message>
+        <source>WGS 84: %1</source>
+        <translation>WGS 84: %1</translation>
+    </message>
+    <message>
+        <source>Everest (old-series maps): %1 (WGS 84: %2)</source>
+        <translation>एवरेस्ट (पुरानी शृंखला के मानचित्र): %1 (WGS 84: %2)</translation>
+    </message>
+    <message>
+        <source>Right! It is usually written %1.</source>
+        <translation>सही! इसे प्रायः %1 लिखा जाता है।</translation>
     </message>
 </context>
 <context>
@@ -1229,16 +1285,8 @@ Quadrivo %2 से बनाया गया</translation>
         <translation>शीट संख्या</translation>
     </message>
     <message>
-        <source>The number of the same sheet in the Open Series Maps</source>
-        <translation>ओपन सीरीज़ मानचित्रों में इसी शीट की संख्या</translation>
-    </message>
-    <message>
         <source>Pr&amp;actice...</source>
         <translation>अभ्यास (&amp;A)...</translation>
-    </message>
-    <message>
-        <source>Practise finding sheet numbers of random points</source>
-        <translation>यादृच्छिक बिंदुओं की शीट संख्याएँ ज्ञात करने का अभ्यास करें</translation>
     </message>
     <message>
         <source>START</source>
@@ -1413,24 +1461,12 @@ Quadrivo %2 से बनाया गया</translation>
         <translation>विवरण</translation>
     </message>
     <message>
-        <source>Read how the map sheets are numbered</source>
-        <translation>पढ़ें कि मानचित्र शीटों की संख्याएँ कैसे तय होती हैं</translation>
-    </message>
-    <message>
         <source>Exit</source>
         <translation>बाहर</translation>
     </message>
     <message>
-        <source>End the program</source>
-        <translation>प्रोग्राम बंद करें</translation>
-    </message>
-    <message>
         <source>About</source>
         <translation>परिचय</translation>
-    </message>
-    <message>
-        <source>About this program</source>
-        <translation>इस प्रोग्राम का परिचय</translation>
     </message>
     <message>
         <source>Save sheet outline…</source>
@@ -1463,6 +1499,165 @@ Quadrivo %2 से बनाया गया</translation>
     <message>
         <source>Near an edge: %1 or %2 at %3 and larger scales; the datum shift is known only to about %4 m.</source>
         <translation>सीमा के पास: %3 और उससे बड़ी मापनी पर %1 या %2; डेटम का अंतर केवल लगभग %4 मीटर की सटीकता से ज्ञात है।</translation>
+    </message>
+    <message>
+        <source>Whole degrees of latitude north, %1 to %2</source>
+        <translation>उत्तरी अक्षांश के पूरे अंश, %1 से %2</translation>
+    </message>
+    <message>
+        <source>Minutes of the latitude, %1 to %2</source>
+        <translation>अक्षांश के मिनट, %1 से %2</translation>
+    </message>
+    <message>
+        <source>Seconds of the latitude, %1 to %2</source>
+        <translation>अक्षांश के सेकंड, %1 से %2</translation>
+    </message>
+    <message>
+        <source>Whole degrees of longitude east, %1 to %2</source>
+        <translation>पूर्वी देशांतर के पूरे अंश, %1 से %2</translation>
+    </message>
+    <message>
+        <source>Minutes of the longitude, %1 to %2</source>
+        <translation>देशांतर के मिनट, %1 से %2</translation>
+    </message>
+    <message>
+        <source>Seconds of the longitude, %1 to %2</source>
+        <translation>देशांतर के सेकंड, %1 से %2</translation>
+    </message>
+    <message>
+        <source>Sheet number</source>
+        <translation>शीट संख्या</translation>
+    </message>
+    <message>
+        <source>Sheet number %1</source>
+        <translation>शीट संख्या %1</translation>
+    </message>
+    <message>
+        <source>Everest for points read off old-series maps, WGS 84 for GPS positions and the Open Series maps</source>
+        <translation>पुरानी शृंखला के मानचित्रों से पढ़े गए बिंदुओं के लिए एवरेस्ट, GPS स्थितियों और ओपन सीरीज़ मानचित्रों के लिए WGS 84</translation>
+    </message>
+    <message>
+        <source>Type a place&apos;s name and choose it from the list: its coordinates fill the fields. Ctrl+F comes here from anywhere in the window</source>
+        <translation>किसी स्थान का नाम लिखें और सूची में से उसे चुनें: उसके निर्देशांक खानों में भर जाते हैं। विंडो में कहीं से भी Ctrl+F यहाँ लाता है</translation>
+    </message>
+    <message>
+        <source>The point in the other datum, or the point exactly as given when it is finer than the fields&apos; seconds</source>
+        <translation>दूसरे डेटम में बिंदु, या बिंदु ठीक जैसा दिया गया, जब वह खानों के सेकंड से अधिक सूक्ष्म हो</translation>
+    </message>
+    <message>
+        <source>A note on what the datums mean for the point&apos;s sheets, or why something could not be done</source>
+        <translation>बिंदु की शीटों के लिए डेटम का क्या अर्थ है, या कोई काम क्यों नहीं हो सका, इस पर टिप्पणी</translation>
+    </message>
+    <message>
+        <source>Explanation</source>
+        <translation>व्याख्या</translation>
+    </message>
+    <message>
+        <source>What the walkthrough shows at this step and what to do next</source>
+        <translation>इस चरण में प्रदर्शन क्या दिखाता है और आगे क्या करें</translation>
+    </message>
+    <message>
+        <source>The sheet number found so far. Ctrl+Shift+S saves the sheet&apos;s outline</source>
+        <translation>अब तक ज्ञात शीट संख्या। Ctrl+Shift+S शीट की रूपरेखा सहेजता है</translation>
+    </message>
+    <message>
+        <source>Map and sheet diagrams</source>
+        <translation>मानचित्र और शीट आरेख</translation>
+    </message>
+    <message>
+        <source>The index map, or the diagram of the sheet being divided. Clicking the idle map picks the point under the mouse; the wheel zooms</source>
+        <translation>सूचक मानचित्र, या बाँटी जा रही शीट का आरेख। खाली मानचित्र पर क्लिक करने से माउस के नीचे का बिंदु चुना जाता है; व्हील से ज़ूम होता है</translation>
+    </message>
+    <message>
+        <source>The steps of the walkthrough, each described as done, running or still to come</source>
+        <translation>प्रदर्शन के चरण, हर एक पूरा, चल रहा या अभी बाकी के रूप में</translation>
+    </message>
+    <message>
+        <source>How fast the walkthrough&apos;s pictures move</source>
+        <translation>प्रदर्शन के चित्र कितनी तेज़ी से चलते हैं</translation>
+    </message>
+    <message>
+        <source>Speed of the walkthrough&apos;s pictures</source>
+        <translation>प्रदर्शन के चित्रों की गति</translation>
+    </message>
+    <message>
+        <source>The map series whose sheet numbers the walkthrough finds</source>
+        <translation>वह मानचित्र शृंखला जिसकी शीट संख्याएँ प्रदर्शन ज्ञात करता है</translation>
+    </message>
+    <message>
+        <source>Opens a window for practice in finding sheet numbers (Alt+A)</source>
+        <translation>शीट संख्याएँ ज्ञात करने के अभ्यास की विंडो खोलता है (Alt+A)</translation>
+    </message>
+    <message>
+        <source>%1 takes a whole number from %2 to %3, not %4.</source>
+        <translation>%1 में %2 से %3 तक की पूर्ण संख्या चाहिए, %4 नहीं।</translation>
+    </message>
+    <message>
+        <source>an empty field</source>
+        <translation>खाली खाना</translation>
+    </message>
+    <message>
+        <source>Not while the picture is being drawn: it works again when the drawing ends.</source>
+        <translation>चित्र बनते समय नहीं: चित्र पूरा होने पर यह फिर काम करेगा।</translation>
+    </message>
+    <message>
+        <source>No sheet has been found yet, so there is no outline to save: run a walkthrough with START first.</source>
+        <translation>अभी तक कोई शीट ज्ञात नहीं हुई, इसलिए सहेजने को कोई रूपरेखा नहीं है: पहले START से प्रदर्शन चलाएँ।</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n places are called %1: choose one from the list.</source>
+        <translation>
+            <numerusform>%n स्थानों का नाम %1 है: सूची में से एक चुनें।</numerusform>
+            <numerusform>%n स्थानों का नाम %1 है: सूची में से एक चुनें।</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 The field now shows 0.</source>
+        <translation>%1 खाना अब 0 दिखाता है।</translation>
+    </message>
+    <message>
+        <source>The Open Series sheets are read straight off this GPS point.</source>
+        <translation>ओपन सीरीज़ की शीटें इस GPS बिंदु से सीधे पढ़ी जाती हैं।</translation>
+    </message>
+    <message>
+        <source>The old-series sheets are read straight off this point.</source>
+        <translation>पुरानी शृंखला की शीटें इस बिंदु से सीधे पढ़ी जाती हैं।</translation>
+    </message>
+    <message>
+        <source>Save the outline of the sheet found as GeoJSON or KML for a GIS (Ctrl+Shift+S)</source>
+        <translation>ज्ञात शीट की रूपरेखा GIS के लिए GeoJSON या KML में सहेजें (Ctrl+Shift+S)</translation>
+    </message>
+    <message>
+        <source>Still to come</source>
+        <translation>अभी बाकी</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>चल रहा है</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>पूरा</translation>
+    </message>
+    <message>
+        <source>Read how the map sheets are numbered (Alt+D, F1)</source>
+        <translation>पढ़ें कि मानचित्र शीटों की संख्याएँ कैसे तय होती हैं (Alt+D, F1)</translation>
+    </message>
+    <message>
+        <source>End the program (Alt+X)</source>
+        <translation>प्रोग्राम बंद करें (Alt+X)</translation>
+    </message>
+    <message>
+        <source>About this program (Alt+B)</source>
+        <translation>इस प्रोग्राम का परिचय (Alt+B)</translation>
+    </message>
+    <message>
+        <source>The point&apos;s own sheet in the Open Series at this scale, from its WGS 84 coordinate</source>
+        <translation>इस मापनी पर ओपन सीरीज़ में बिंदु की अपनी शीट, उसके WGS 84 निर्देशांक से</translation>
+    </message>
+    <message>
+        <source>Practise finding sheet numbers of random points (Alt+A)</source>
+        <translation>यादृच्छिक बिंदुओं की शीट संख्याएँ ज्ञात करने का अभ्यास करें (Alt+A)</translation>
     </message>
 </context>
 </TS>

@@ -87,7 +87,8 @@ void describeControls(TMainForm &form)
     form.Label9->setAccessibleDescription(
         TMainForm::tr("The sheet number found so far. Ctrl+Shift+S saves the sheet's outline"));
     describe(form.OpenSeriesLabel, {},
-             TMainForm::tr("The number of the same sheet in the Open Series"));
+             TMainForm::tr("The point's own sheet in the Open Series at this scale, from its WGS 84 "
+                           "coordinate"));
     describe(form.Image1, TMainForm::tr("Map and sheet diagrams"),
              TMainForm::tr("The index map, or the diagram of the sheet being divided. Clicking "
                            "the idle map picks the point under the mouse; the wheel zooms"));

@@ -162,6 +162,7 @@ void TMainForm::createNumberPanel()
     Label9 = m_number->Label9;
     OpenSeriesLabel = m_number->OpenSeriesLabel;
     PracticeBtn = m_number->PracticeBtn;
+    SaveOutlineBtn = m_number->SaveOutlineBtn;
     LanguageChoice = m_number->LanguageChoice;
     SaveOutlineAction = m_number->SaveOutlineAction;
 }
@@ -194,10 +195,11 @@ void TMainForm::createTimers()
 // Practice and the language.
 void TMainForm::setTabOrders()
 {
-    const std::array<QWidget *, 15> order = {
+    const std::array<QWidget *, 16> order = {
         Memo1,         Edits[0],      Edits[3],     Edits[1],    Edits[4],
         Edits[2],      Edits[5],      DatumChoice,  PlaceSearch, SpeedItems[0],
-        SpeedItems[1], SpeedItems[2], SeriesChoice, PracticeBtn, LanguageChoice};
+        SpeedItems[1], SpeedItems[2], SeriesChoice, PracticeBtn, LanguageChoice,
+        SaveOutlineBtn};
     for (size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }

@@ -139,6 +139,7 @@ public:
     QLabel *Label8 = nullptr;
     QLabel *Label9 = nullptr;
     QAction *SaveOutlineAction = nullptr; // on Label9's context menu and Ctrl+Shift+S
+    QToolButton *SaveOutlineBtn = nullptr; // beside Practice: the same, for the mouse
     // Beside the designed controls: the Open Series number and the practice window's button.
     QLabel *OpenSeriesLabel = nullptr;
     QPushButton *PracticeBtn = nullptr;

@@ -292,9 +292,11 @@ void NumberPanel::retranslate()
 {
     Label8->setText(TMainForm::tr("Sheet Number"));
     OpenSeriesLabel->setToolTip(
-        TMainForm::tr("The number of the same sheet in the Open Series Maps"));
+        TMainForm::tr("The point's own sheet in the Open Series at this scale, from its WGS 84 "
+                      "coordinate"));
     PracticeBtn->setText(TMainForm::tr("Pr&actice..."));
-    PracticeBtn->setToolTip(TMainForm::tr("Practise finding sheet numbers of random points"));
+    PracticeBtn->setToolTip(
+        TMainForm::tr("Practise finding sheet numbers of random points (Alt+A)"));
     SaveOutlineAction->setText(TMainForm::tr("Save sheet outline…"));
     SaveOutlineBtn->setAccessibleName(TMainForm::tr("Save sheet outline…"));
     SaveOutlineBtn->setToolTip(TMainForm::tr("Save the outline of the sheet found as GeoJSON or "

@@ -2,6 +2,7 @@
 #include "session/session.h"
 
 #include "map/map_data.h"
+#include "session/place_search_model.h"
 #include "walkthrough/step_plan.h"
 
 namespace quadrivo {
@@ -55,6 +56,12 @@ QString Session::openSeriesNumberOf(SheetSeries series) const
 {
     // Read off the point's WGS 84 coordinate: the grid twin of its Everest cell may be a
     // neighbouring sheet, and there may be no WGS 84 coordinate at all.
+    // The Open Series grid runs on over Nepal, but its sheets are India's alone.
+    if (m_entry.source() == PointSource::Place) {
+        const QString outside = openSeriesWordsFor(m_entry.placeName());
+        if (!outside.isEmpty())
+            return outside;
+    }
     const PointReading reading = m_entry.reading();
     const SheetLine *line = reading.line(series);
     if (!line || line->Number == "#")

@@ -154,6 +154,15 @@ TEST_F(LearnerViewTest, TheOpenSeriesLineGivesThePointsOwnSheet)
     }
 }
 
+TEST_F(LearnerViewTest, APlaceInNepalHasNoOpenSeriesSheet)
+{
+    searchAndEnter("Kathmandu");
+    ASSERT_TRUE(form->PlaceSearch->text().startsWith("Kathmandu")) << form->PlaceSearch->text().toStdString();
+    next();
+    EXPECT_EQ(form->sheetNumberShown(), "72");
+    EXPECT_EQ(form->OpenSeriesLabel->text(), "Open Series: none in Nepal");
+}
+
 TEST_F(LearnerViewTest, APointChangedBetweenStepsStartsTheWalkthroughAgain)
 {
     const std::pair<const char *, std::function<void()>> changes[] = {

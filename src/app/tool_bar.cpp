@@ -9,6 +9,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QFontMetrics>
 #include <QShortcut>
 #include <QToolButton>
 
@@ -163,17 +164,24 @@ void ToolBar::fitCaptions()
     // Before the first layout the buttons have no width to fit.
     if (PrevBtn->width() <= 1)
         return;
-    for (int points = kCaptionPoints; points >= kSmallestCaptionPoints; --points) {
-        const QFont font = makeFont("Tahoma", points, true);
+    // Measured, not tried on the buttons: a font set and set back in the middle of a step
+    // made the window lay itself out again under the step's drawing.
+    int points = kCaptionPoints;
+    for (; points > kSmallestCaptionPoints; --points) {
+        const QFontMetrics metrics(makeFont("Tahoma", points, true));
         bool fits = true;
-        for (QToolButton *b : buttons) {
-            if (b->font() != font)
-                b->setFont(font);
-            fits = fits && b->sizeHint().width() <= b->width();
+        for (const QToolButton *b : buttons) {
+            // The button's own room around its caption, as its size hint has it.
+            const int room = b->sizeHint().width() - b->fontMetrics().horizontalAdvance(b->text());
+            fits = fits && metrics.horizontalAdvance(b->text()) + room <= b->width();
         }
         if (fits)
-            return;
+            break;
     }
+    const QFont font = makeFont("Tahoma", points, true);
+    for (QToolButton *b : buttons)
+        if (b->font() != font)
+            b->setFont(font);
 }
 
 } // namespace quadrivo

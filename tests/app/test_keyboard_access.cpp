@@ -443,8 +443,9 @@ private:
 TEST_F(KeyboardAccessTest, AStepAnnouncesTheMemoAndTheNumber)
 {
     ScreenReader reader;
-    if (!reader.listening())
-        GTEST_SKIP() << "accessibility cannot be turned on here";
+    // Qt's offscreen platform is turned on through the symbols Qt exports; the Qt this project
+    // builds against has them.
+    ASSERT_TRUE(reader.listening());
     struct Step {
         const char *name;
         QToolButton *button;
@@ -468,6 +469,7 @@ TEST_F(KeyboardAccessTest, AStepAnnouncesTheMemoAndTheNumber)
         }
         EXPECT_TRUE(numberHeard);
         EXPECT_TRUE(memoHeard);
+        EXPECT_EQ(form->Label9->accessibleName(), QString("Sheet number %1").arg(step.number));
     }
     // Repeat changes neither: nothing to announce.
     reader.heard.clear();

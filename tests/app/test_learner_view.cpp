@@ -36,23 +36,6 @@ protected:
         // The datum line waits for the opening zoom; it is shown before the learner acts.
         QApplication::processEvents();
     }
-    QStringList fields() const
-    {
-        QStringList texts;
-        for (const auto *edit : form->Edits)
-            texts << edit->text();
-        return texts;
-    }
-    void chooseDatum(int index)
-    {
-        form->DatumChoice->setCurrentIndex(index);
-        emit form->DatumChoice->activated(index);
-    }
-    void chooseSeries(int index)
-    {
-        form->SeriesChoice->setCurrentIndex(index);
-        emit form->SeriesChoice->activated(index);
-    }
     void next(int times = 1)
     {
         for (int i = 0; i < times; ++i)

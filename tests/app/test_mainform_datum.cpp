@@ -24,28 +24,11 @@ namespace {
 
 class MainFormDatumTest : public MainFormTest {
 protected:
-    QStringList fields() const
-    {
-        QStringList texts;
-        for (const auto *edit : form->Edits)
-            texts << edit->text();
-        return texts;
-    }
     // Types the point as a learner would, leaving each field.
     void enter(const QStringList &texts)
     {
         setPoint(texts);
         ASSERT_TRUE(form->IsInputOK());
-    }
-    void chooseDatum(int index)
-    {
-        form->DatumChoice->setCurrentIndex(index);
-        emit form->DatumChoice->activated(index);
-    }
-    void chooseSeries(int index)
-    {
-        form->SeriesChoice->setCurrentIndex(index);
-        emit form->SeriesChoice->activated(index);
     }
     QString runWalkthrough()
     {

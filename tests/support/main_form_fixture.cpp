@@ -4,6 +4,7 @@
 #include "app/digitedit.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
@@ -49,6 +50,26 @@ void MainFormTest::expectButtons(bool previous, bool next, bool repeat, bool cle
     EXPECT_EQ(form->NextBtn->isEnabled(), next);
     EXPECT_EQ(form->RepBtn->isEnabled(), repeat);
     EXPECT_EQ(form->ClearBtn->isEnabled(), clear);
+}
+
+QStringList MainFormTest::fields() const
+{
+    QStringList texts;
+    for (const auto *edit : form->Edits)
+        texts << edit->text();
+    return texts;
+}
+
+void MainFormTest::chooseDatum(int index)
+{
+    form->DatumChoice->setCurrentIndex(index);
+    emit form->DatumChoice->activated(index);
+}
+
+void MainFormTest::chooseSeries(int index)
+{
+    form->SeriesChoice->setCurrentIndex(index);
+    emit form->SeriesChoice->activated(index);
 }
 
 } // namespace quadrivo::test

@@ -38,6 +38,10 @@ protected:
     // Writes the six input fields: latitude D, M, S, longitude D, M, S.
     void setPoint(const QStringList &texts);
     void expectButtons(bool previous, bool next, bool repeat, bool clear);
+    // The six fields' texts; the datum and series chosen as a learner chooses them.
+    QStringList fields() const;
+    void chooseDatum(int index);
+    void chooseSeries(int index);
 
     std::unique_ptr<TMainForm> form;
 

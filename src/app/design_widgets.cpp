@@ -31,6 +31,13 @@ constexpr double kHighContrastRatio = 19.5;
 
 } // namespace
 
+double contrastRatio(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 bool isHighContrast(const QPalette &palette)
 {
     const double window = luminance(palette.color(QPalette::Active, QPalette::Window));
@@ -48,12 +55,6 @@ bool highContrastInUse()
 
 namespace {
 
-double contrast(const QColor &a, const QColor &b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 // WCAG's least contrast for text.
 constexpr double kReadableRatio = 4.5;
@@ -65,7 +66,7 @@ QColor readableOn(QColor colour, const QColor &background, const QColor &text)
     colour = QColor::fromRgbF(colour.redF() * a + background.redF() * (1 - a),
                               colour.greenF() * a + background.greenF() * (1 - a),
                               colour.blueF() * a + background.blueF() * (1 - a));
-    for (int tenths = 5; contrast(colour, background) < kReadableRatio && tenths <= 10; ++tenths) {
+    for (int tenths = 5; contrastRatio(colour, background) < kReadableRatio && tenths <= 10; ++tenths) {
         const double t = tenths / 10.0;
         colour = QColor::fromRgbF(background.redF() + (text.redF() - background.redF()) * t,
                                   background.greenF() + (text.greenF() - background.greenF()) * t,

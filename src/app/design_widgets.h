@@ -17,6 +17,8 @@ constexpr int kDatumRowsHeight = 52;
 // A palette from a high-contrast or dark theme, where the design's colours on cream would be
 // unreadable or glaring: its own text and background colours stand in for them.
 bool isHighContrast(const QPalette &palette);
+// WCAG's contrast ratio of two colours, 1 to 21.
+double contrastRatio(const QColor &a, const QColor &b);
 bool highContrastInUse();
 // Under a high-contrast palette, lets every control of the window take the palette's colours
 // again, whatever colour its panel gave it.

@@ -481,23 +481,6 @@ TEST_F(KeyboardAccessTest, AStepAnnouncesTheMemoAndTheNumber)
 
 namespace {
 
-// WCAG's relative luminance and contrast ratio.
-double luminance(const QColor &colour)
-{
-    const auto channel = [](double c) {
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
-           0.0722 * channel(colour.blueF());
-}
-
-double contrast(const QColor &a, const QColor &b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 QPalette paletteOf(const QColor &window, const QColor &text, const QColor &base)
 {
     QPalette p(window);
@@ -611,7 +594,7 @@ int expectReadableTexts(QWidget &window)
         text = QColor::fromRgbF(text.redF() * a + background.redF() * (1 - a),
                                 text.greenF() * a + background.greenF() * (1 - a),
                                 text.blueF() * a + background.blueF() * (1 - a));
-        EXPECT_GE(contrast(text, background), 4.5)
+        EXPECT_GE(contrastRatio(text, background), 4.5)
             << text.name().toStdString() << " on " << background.name().toStdString();
         ++checked;
     }
@@ -653,7 +636,7 @@ TEST(HighContrast, EveryTextOfTheWindowAboutAndDescriptionReadsOnItsBackground)
                 const QColor text = format.foreground().style() == Qt::NoBrush
                                         ? description.RichEdit1->palette().color(QPalette::Text)
                                         : format.foreground().color();
-                EXPECT_GE(contrast(text, background), 4.5) << it.fragment().text().toStdString();
+                EXPECT_GE(contrastRatio(text, background), 4.5) << it.fragment().text().toStdString();
             }
         EXPECT_GT(fragments, 20);
     }

@@ -158,7 +158,10 @@ CsvReader::Status CsvReader::next(std::vector<std::string> &fields)
 
 void appendCsvField(std::string &out, std::string_view field)
 {
-    if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
+    // A field that begins with a byte-order mark is quoted: bare, at the start of a file, a
+    // reader would take the mark for the file's own and drop it.
+    const bool startsWithBom = field.substr(0, 3) == "\xEF\xBB\xBF";
+    if (!startsWithBom && field.find_first_of(",\"\r\n") == std::string_view::npos) {
         out.append(field);
         return;
     }

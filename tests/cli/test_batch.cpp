@@ -155,6 +155,11 @@ TEST(CsvWriter, QuotesOnlyWhereNeededAndReadsBack)
     text.clear();
     appendCsvRecord(text, {""}, false);
     EXPECT_EQ(readAll(text, 3), (Records{{""}})) << "one empty field is not a blank line";
+    // A file that began with two marks: the reader drops one, the writer keeps the other.
+    text.clear();
+    const Records marked = {{"\xEF\xBB\xBFlat", "lon"}};
+    appendCsvRecord(text, marked.front(), false);
+    EXPECT_EQ(readAll(text, 3), marked);
 }
 
 // Good and bad rows side by side: every input column kept in order, the good rows' numbers the

@@ -38,14 +38,16 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
  animated, how the number of the map sheet that holds it is found at 1:1,000,000,
  1:250,000, 1:50,000 and 1:25,000. From the command line it prints sheet numbers
  of the old series and the Open Series, the edges of a sheet, and a PDF handout.")
-# dpkg-shlibdeps (dpkg-dev) finds the Qt and C++ libraries; the fonts the design names
+# dpkg-shlibdeps (dpkg-dev) finds the Qt, cairo, pango and C++ libraries; the fonts the design names
 # come through fontconfig's metric-compatible stand-ins, and Devanagari, which none of them has,
 # from Noto Sans Devanagari UI (the Hindi texts were fitted with it); PROJ's EPSG database
 # (proj.db) converts between the datums.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# PROJ is opened at run time rather than linked, so dpkg-shlibdeps cannot see it.
+# PROJ is opened at run time rather than linked, so dpkg-shlibdeps cannot see it. The handout's
+# cairo and pango are named as well, so the package says what draws it even where
+# dpkg-shlibdeps is not run.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-liberation2, fonts-noto-ui-core, ${QUADRIVO_PROJ_PACKAGE}, proj-data")
+    "fonts-liberation2, fonts-noto-ui-core, ${QUADRIVO_PROJ_PACKAGE}, proj-data, libcairo2, libpangocairo-1.0-0")
 include(CPack)
 
 if(QUADRIVO_BUILD_TESTS)

@@ -580,16 +580,19 @@ LAT and LON are written 24:25:0, 24°25&apos;0&quot; or 24.4167 (degrees north a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1
-Made with Quadrivo %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1 (%2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1; on %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Map outline derived from %1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Made with Quadrivo %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -609,6 +612,10 @@ Made with Quadrivo %2</source>
     </message>
     <message>
         <source>the walkthrough refuses the point %1 (&quot;Invalid Input&quot;); its fields take latitudes %2° to %3° N and longitudes %4° to %5° E</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot make the handout %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

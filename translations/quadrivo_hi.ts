@@ -581,18 +581,20 @@ LAT और LON को 24:25:0, 24°25&apos;0&quot; या 24.4167 की तर�
         <translation>बिंदु: %1</translation>
     </message>
     <message>
-        <source>%1
-Made with Quadrivo %2</source>
-        <translation>%1
-Quadrivo %2 से बनाया गया</translation>
-    </message>
-    <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1; on %2: %3</source>
         <translation>%1; %2 पर: %3</translation>
+    </message>
+    <message>
+        <source>Map outline derived from %1, %2</source>
+        <translation>रेखा मानचित्र %1 पर आधारित, %2</translation>
+    </message>
+    <message>
+        <source>Made with Quadrivo %1</source>
+        <translation>Quadrivo %1 से बनाया गया</translation>
     </message>
 </context>
 <context>
@@ -612,6 +614,10 @@ Quadrivo %2 से बनाया गया</translation>
     <message>
         <source>the walkthrough refuses the point %1 (&quot;Invalid Input&quot;); its fields take latitudes %2° to %3° N and longitudes %4° to %5° E</source>
         <translation>प्रदर्शन बिंदु %1 को नहीं लेता (&quot;अमान्य प्रविष्टि&quot;); उसके खाने %2° से %3° उ. तक के अक्षांश और %4° से %5° पू. तक के देशांतर लेते हैं</translation>
+    </message>
+    <message>
+        <source>cannot make the handout %1</source>
+        <translation>पत्रक %1 नहीं बन सका</translation>
     </message>
 </context>
 <context>

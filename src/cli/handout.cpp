@@ -1,45 +1,26 @@
 // SPDX-License-Identifier: MIT
 #include "cli/handout.h"
 
+#include "cli/handout_page.h"
+#include "cli/pdf_document.h"
 #include "numbering/numbering_system.h"
 #include "numbering/sheet_rules.h"
+#include "platform/fonts.h"
 #include "platform/named_colours.h"
 #include "session/numbering_words.h"
 #include "walkthrough/step_plan.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
 
 #include <algorithm>
-#include <array>
 
 namespace quadrivo {
 
 namespace {
 
-constexpr int kDotsPerInch = 300;
-constexpr double kMarginMm = 15.0;
-
 QString scaleName(SheetSeries series)
 {
     return QString::fromStdString(ScaleName(series));
-}
-
-double mm(double millimetres)
-{
-    return millimetres * kDotsPerInch / 25.4;
-}
-
-QFont font(double points, bool bold = false)
-{
-    QFont f("Arial");
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
 }
 
 QString pointText(const GeoPoint &point)
@@ -61,70 +42,67 @@ QString pointLine(const PointReading &reading)
         .arg(given, datumName(other), pointText(reading.in(other)));
 }
 
-// Draws text in box and returns the height it took.
-double drawText(QPainter &painter, const QRectF &box, const QString &text, const QFont &f,
-                int flags = Qt::AlignLeft | Qt::AlignTop)
+// Draws step index in cell: its caption, its picture below and the number it found at the foot.
+void drawStep(pdf::PdfPage &page, const QRectF &cell, int index, const HandoutStep &step)
 {
-    painter.setFont(f);
-    QRectF used;
-    painter.drawText(box, flags | Qt::TextWordWrap, text, &used);
-    return used.height();
-}
-
-void drawStep(QPainter &painter, const QRectF &cell, int index, const HandoutStep &step)
-{
-    const double captionHeight =
-        drawText(painter, cell,
-                 QCoreApplication::translate("Handout", "%1. %2").arg(index + 1).arg(step.caption),
-                 font(10, true));
-    const double numberHeight = QFontMetricsF(font(10), painter.device()).height();
-    const QRectF box(cell.left(), cell.top() + captionHeight + mm(1.5), cell.width(),
-                     cell.height() - captionHeight - numberHeight - mm(3));
-    if (!step.picture.isNull()) {
+    const double captionHeight = page.drawText(
+        cell.topLeft(), cell.width(),
+        QCoreApplication::translate("Handout", "%1. %2").arg(index + 1).arg(step.caption),
+        handout::textStyle(10, true));
+    const QString number = QCoreApplication::translate("Handout", "Sheet number %1 (%2)")
+                               .arg(step.sheetNumber, scaleName(step.series));
+    pdf::TextStyle numberStyle = handout::textStyle(10);
+    numberStyle.centred = true;
+    const double numberHeight = page.measureText(number, numberStyle, cell.width());
+    const double pen = pdf::mm(0.2);
+    const QRectF box(cell.left(), cell.top() + captionHeight + pdf::mm(1.5), cell.width(),
+                     cell.height() - captionHeight - numberHeight - pdf::mm(3));
+    if (!step.picture.isNull() && !box.isEmpty()) {
+        // Its frame's pen stays inside the box.
         QSizeF size = step.picture.size();
-        size.scale(box.size(), Qt::KeepAspectRatio);
-        const QRectF target(box.left() + (box.width() - size.width()) / 2, box.top(), size.width(),
-                            size.height());
-        painter.drawImage(target, step.picture);
-        painter.setPen(QPen(clGray, mm(0.2)));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(target);
+        size.scale(box.size() - QSizeF(pen, pen), Qt::KeepAspectRatio);
+        const QRectF target(box.left() + (box.width() - size.width()) / 2, box.top() + pen / 2,
+                            size.width(), size.height());
+        page.drawImage(step.picture, target);
+        page.drawFrame(target, pen, clGray);
     }
-    const QRectF numberBox(cell.left(), cell.bottom() - numberHeight, cell.width(), numberHeight);
-    painter.setPen(clBlack);
-    drawText(painter, numberBox,
-             QCoreApplication::translate("Handout", "Sheet number %1 (%2)")
-                 .arg(step.sheetNumber, scaleName(step.series)),
-             font(10), Qt::AlignHCenter | Qt::AlignTop);
+    page.drawText(QPointF(cell.left(), cell.bottom() - numberHeight), cell.width(), number,
+                  numberStyle);
 }
 
 // The point's numbers at every scale, a column for each numbering system; a row for each scale
 // of the first system, and for each scale of a later one that no earlier system shares cells
-// with.
-double drawNumberTable(QPainter &painter, const QRectF &area, const Handout &handout)
+// with. Returns the height it took.
+double drawNumberTable(pdf::PdfPage &page, const QRectF &area, const Handout &handout)
 {
     double y = area.top();
-    y += drawText(painter, QRectF(area.left(), y, area.width(), mm(10)),
-                  QCoreApplication::translate("Handout", "Sheet numbers of the point"),
-                  font(11, true));
-    y += mm(1);
-    const double rowHeight = QFontMetricsF(font(10), painter.device()).height() * 1.25;
+    y += page.drawText(QPointF(area.left(), y), area.width(),
+                       QCoreApplication::translate("Handout", "Sheet numbers of the point"),
+                       handout::textStyle(11, true));
+    y += pdf::mm(1);
+    const double firstWidth = pdf::mm(38);
+    const double width = pdf::mm(43);
     const auto columnLeft = [&](size_t column) {
-        return area.left() + (column == 0 ? 0 : mm(40) + mm(45) * double(column - 1));
+        return area.left() + (column == 0 ? 0 : pdf::mm(40) + pdf::mm(45) * double(column - 1));
     };
+    // Each row as high as its highest cell, so a Devanagari cell is never cut.
     auto row = [&](const QStringList &cells, bool bold) {
+        double height = 0;
         for (qsizetype i = 0; i < cells.size(); ++i)
-            drawText(painter, QRectF(columnLeft(size_t(i)), y, mm(45), rowHeight), cells[i],
-                     font(10, bold));
-        y += rowHeight;
+            height = std::max(height, page.drawText(QPointF(columnLeft(size_t(i)), y),
+                                                    i == 0 ? firstWidth : width, cells[i],
+                                                    handout::textStyle(10, bold)));
+        y += height;
     };
     QStringList heads{QCoreApplication::translate("Handout", "Scale")};
     for (const NumberingSystem &system : NumberingSystems)
         heads << QCoreApplication::translate("Handout", SystemWordsOf(system).tableHeading);
     row(heads, true);
-    painter.setPen(QPen(clBlack, mm(0.2)));
-    painter.drawLine(QPointF(area.left(), y - mm(0.8)),
-                     QPointF(columnLeft(NumberingSystems.size()) + mm(35), y - mm(0.8)));
+    const double pen = pdf::mm(0.2);
+    y += pdf::mm(0.6) + pen / 2;
+    page.drawRule(QPointF(area.left(), y),
+                  QPointF(columnLeft(NumberingSystems.size()) + pdf::mm(35), y), pen, clBlack);
+    y += pen / 2 + pdf::mm(0.6);
     const auto number = [&](SheetSeries series) {
         // A dash where the series has no sheets at the scale or the point's coordinate in the
         // series' datum is not known.
@@ -144,72 +122,95 @@ double drawNumberTable(QPainter &painter, const QRectF &area, const Handout &han
                                     ? facts.Twin
                                     : 0);
             row(cells, false);
+            y += pdf::mm(0.8);
         }
+    }
+    for (const QString &note : handout.notes) {
+        y += pdf::mm(1);
+        y += page.drawText(QPointF(area.left(), y), area.width(), note, handout::textStyle(9));
     }
     return y - area.top();
 }
 
 } // namespace
 
+namespace handout {
+
+pdf::TextStyle textStyle(double points, bool bold)
+{
+    pdf::TextStyle style;
+    style.families = designFamily("Arial") + ", " + kDevanagariFamily;
+    style.points = points;
+    style.bold = bold;
+    return style;
+}
+
+QRectF contentArea(const pdf::PdfPage &page)
+{
+    return QRectF(QPointF(0, 0), page.size()).adjusted(kMargin, kMargin, -kMargin, -kMargin);
+}
+
+double drawFooter(pdf::PdfPage &page)
+{
+    const QRectF area = contentArea(page);
+    pdf::TextStyle small = textStyle(8);
+    small.colour = kHandoutFootnote;
+    const QString text =
+        QCoreApplication::translate("Handout", "Map outline derived from %1, %2")
+            .arg(QString::fromLatin1(kOutlineSource), QString::fromLatin1(kOutlineLicence)) +
+        '\n' +
+        QCoreApplication::translate("Handout", "Made with Quadrivo %1").arg(QUADRIVO_VERSION);
+    const double top = area.bottom() - page.measureText(text, small, area.width());
+    page.drawText(QPointF(area.left(), top), area.width(), text, small);
+    return top;
+}
+
+} // namespace handout
+
+void drawHandoutPage(pdf::PdfPage &page, const Handout &handout)
+{
+    const QRectF area = handout::contentArea(page);
+    double y = area.top();
+    y += page.drawText(
+        QPointF(area.left(), y), area.width(),
+        QCoreApplication::translate("Handout", "Finding the map sheet numbers of a point"),
+        handout::textStyle(18, true));
+    y += pdf::mm(1);
+    y += page.drawText(
+        QPointF(area.left(), y), area.width(),
+        QCoreApplication::translate("Handout", "Point: %1").arg(pointLine(handout.reading)),
+        handout::textStyle(12));
+    y += pdf::mm(5);
+
+    // The steps fill a grid of fixed height: two rows of two, or of three from five steps on;
+    // the table and the footer take the rest of the page.
+    const double gap = pdf::mm(6);
+    const double gridHeight = 2 * pdf::mm(82) + gap;
+    const size_t count = handout.steps.size();
+    const int columns = count <= 4 ? 2 : 3;
+    const int rows = std::max(1, int((count + size_t(columns) - 1) / size_t(columns)));
+    const double cellWidth = (area.width() - (columns - 1) * gap) / columns;
+    const double cellHeight = (gridHeight - (rows - 1) * gap) / rows;
+    for (size_t i = 0; i < count; ++i) {
+        const int column = int(i) % columns;
+        const int row = int(i) / columns;
+        const QRectF cell(area.left() + column * (cellWidth + gap), y + row * (cellHeight + gap),
+                          cellWidth, cellHeight);
+        drawStep(page, cell, int(i), handout.steps[i]);
+    }
+    y += gridHeight + pdf::mm(8);
+    const double footerTop = handout::drawFooter(page);
+    drawNumberTable(page, QRectF(area.left(), y, area.width(), footerTop - y), handout);
+}
+
 QByteArray renderHandout(const Handout &handout)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setResolution(kDotsPerInch);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
-                                         QPageLayout::Millimeter));
-        const QString point = pointText(handout.reading.in(handout.reading.Typed));
-        writer.setTitle(
-            QCoreApplication::translate("Handout", "Map sheet numbers of %1").arg(point));
-        writer.setCreator(
-            QCoreApplication::translate("Handout", "Quadrivo %1").arg(QUADRIVO_VERSION));
-
-        QPainter painter(&writer);
-        const QRectF page(0, 0, writer.width(), writer.height());
-        double y = 0;
-        y += drawText(
-            painter, QRectF(0, y, page.width(), mm(15)),
-            QCoreApplication::translate("Handout", "Finding the map sheet numbers of a point"),
-            font(18, true));
-        y += mm(1);
-        y += drawText(
-            painter, QRectF(0, y, page.width(), mm(10)),
-            QCoreApplication::translate("Handout", "Point: %1").arg(pointLine(handout.reading)),
-            font(12));
-        y += mm(5);
-
-        // The steps fill a grid of fixed height: two rows of two, or of three from five steps
-        // on; the table and the footer take the rest of the page.
-        const double gap = mm(6);
-        const double gridHeight = 2 * mm(82) + gap;
-        const size_t count = handout.steps.size();
-        const int columns = count <= 4 ? 2 : 3;
-        const int rows = std::max(1, int((count + size_t(columns) - 1) / size_t(columns)));
-        const double cellWidth = (page.width() - (columns - 1) * gap) / columns;
-        const double cellHeight = (gridHeight - (rows - 1) * gap) / rows;
-        for (size_t i = 0; i < count; ++i) {
-            const int column = int(i) % columns;
-            const int row = int(i) / columns;
-            const QRectF cell(column * (cellWidth + gap), y + row * (cellHeight + gap), cellWidth,
-                              cellHeight);
-            drawStep(painter, cell, int(i), handout.steps[i]);
-        }
-        y += gridHeight + mm(8);
-        drawNumberTable(painter, QRectF(0, y, page.width(), page.bottom() - y), handout);
-
-        const QFont small = font(8);
-        const double lineHeight = QFontMetricsF(small, &writer).height();
-        painter.setPen(kHandoutFootnote);
-        drawText(painter, QRectF(0, page.bottom() - 2 * lineHeight, page.width(), 2 * lineHeight),
-                 QCoreApplication::translate("Handout", "%1\nMade with Quadrivo %2")
-                     .arg(QString::fromLatin1(kOutlineAttribution), QUADRIVO_VERSION),
-                 small);
-    }
-    return bytes;
+    const QString point = pointText(handout.reading.in(handout.reading.Typed));
+    pdf::PdfDocument document(
+        QCoreApplication::translate("Handout", "Map sheet numbers of %1").arg(point),
+        QCoreApplication::translate("Handout", "Quadrivo %1").arg(QUADRIVO_VERSION));
+    drawHandoutPage(document.newPage(), handout);
+    return document.finish();
 }
 
 } // namespace quadrivo

@@ -5,6 +5,7 @@
 #include "numbering/field_parse.h"
 #include "platform/canvas.h"
 #include "session/numbering_words.h"
+#include "session/place_search_model.h"
 #include "session/session.h"
 
 #include <QBuffer>
@@ -149,11 +150,12 @@ bool writeOutputs(const HeadlessOptions &options, const std::vector<StepRecord> 
         }
     }
     if (!options.pdfPath.isEmpty()) {
-        Handout handout;
-        handout.reading = options.entry.reading();
-        for (const StepRecord &step : steps)
-            handout.steps.push_back({step.caption, step.sheetNumber, step.picture, step.series});
-        if (!batch.stage(options.pdfPath, renderHandout(handout), error))
+        const QByteArray pdf = renderHandout(handoutOf(options.entry, steps));
+        if (pdf.isEmpty()) {
+            error = Headless::tr("cannot make the handout %1").arg(quoted(options.pdfPath));
+            return false;
+        }
+        if (!batch.stage(options.pdfPath, pdf, error))
             return false;
     }
     return batch.commit(error);
@@ -185,6 +187,26 @@ std::optional<std::pair<DmsAngle, DmsAngle>> walkedPoint(const HeadlessOptions &
 }
 
 } // namespace
+
+Handout handoutOf(const PointEntry &entry, const std::vector<StepRecord> &steps)
+{
+    Handout handout;
+    handout.reading = entry.reading();
+    for (const StepRecord &step : steps)
+        handout.steps.push_back({step.caption, step.sheetNumber, step.picture, step.series});
+    // A place outside India has no Open Series sheets, though the grid runs on over it: its
+    // handout lists none, as --place does, and says why.
+    if (entry.source() != PointSource::Place)
+        return handout;
+    const std::vector<PlaceMatch> best = SharedPlaces().bestMatches(entry.placeName());
+    if (best.size() != 1 || best.front().place.hasOpenSeries())
+        return handout;
+    for (SheetLine &line : handout.reading.Lines)
+        if (SystemOf(line.Series).Key == std::string_view("open"))
+            line.Number.clear();
+    handout.notes << noOpenSeriesText(best.front().place);
+    return handout;
+}
 
 WalkthroughRecording recordWalkthrough(const HeadlessOptions &options)
 {

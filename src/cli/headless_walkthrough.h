@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "cli/handout.h"
 #include "numbering/sheet_rules.h"
 #include "session/point_entry.h"
 #include "session/window_layout.h"
@@ -47,6 +48,9 @@ struct WalkthroughRecording {
 // Runs every step of the system's plan on a session drawn on a bare picture and keeps what each
 // step left. Needs a QGuiApplication (fonts, no widgets).
 WalkthroughRecording recordWalkthrough(const HeadlessOptions &options);
+
+// The handout of the recorded steps of entry's point.
+Handout handoutOf(const PointEntry &entry, const std::vector<StepRecord> &steps);
 
 // Records the walkthrough, then writes the pictures and the handout all or nothing, and
 // prints one line per step: step, number, West, East, South, North (D:M:S, tab-separated).

@@ -60,7 +60,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 depends=$(field Depends)
 echo "Depends: $depends"
 for dependency in libqt6core6 libqt6gui6 libqt6widgets6 libproj25 proj-data fonts-liberation2 \
-    fonts-noto-ui-core; do
+    fonts-noto-ui-core libcairo2 libpangocairo-1.0-0; do
     grep -qE "(^|, )$dependency( |,|$)" <<<"$depends" || fail "Depends lacks $dependency"
 done
 

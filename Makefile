@@ -8,7 +8,7 @@ BUILD    := build/$(PRESET)
 PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev \
             qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools \
             libgtest-dev libgmock-dev fonts-liberation2 fonts-noto-ui-core appstream dpkg-dev \
-            desktop-file-utils libproj-dev gdal-bin time \
+            desktop-file-utils libproj-dev libgdal-dev gdal-bin time \
             locales poppler-utils libpango1.0-dev libcairo2-dev
 STAMP    := build/.packages-ok
 

@@ -27,6 +27,8 @@ echo "== place search"
 build/bench/bench/place_search
 echo "== batch"
 bench/batch.sh build/bench/src/program/quadrivo
+echo "== cover"
+bench/cover.sh build/bench/src/program/quadrivo
 echo "== separate processes"
 # The offscreen platform's remarks go to a log, not between the figures.
 build/bench/bench/startup_probe measure build/bench/src/program/quadrivo "${REPEATS:-10}" \

@@ -43,11 +43,11 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
 # from Noto Sans Devanagari UI (the Hindi texts were fitted with it); PROJ's EPSG database
 # (proj.db) converts between the datums.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# PROJ is opened at run time rather than linked, so dpkg-shlibdeps cannot see it. The handout's
-# cairo and pango are named as well, so the package says what draws it even where
+# PROJ and GDAL are opened at run time rather than linked, so dpkg-shlibdeps cannot see them. The
+# handout's cairo and pango are named as well, so the package says what draws it even where
 # dpkg-shlibdeps is not run.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-liberation2, fonts-noto-ui-core, ${QUADRIVO_PROJ_PACKAGE}, proj-data, libcairo2, libpangocairo-1.0-0")
+    "fonts-liberation2, fonts-noto-ui-core, ${QUADRIVO_PROJ_PACKAGE}, proj-data, ${QUADRIVO_GDAL_PACKAGE}, libcairo2, libpangocairo-1.0-0")
 include(CPack)
 
 if(QUADRIVO_BUILD_TESTS)

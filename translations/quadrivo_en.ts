@@ -532,6 +532,74 @@ LAT and LON are written 24:25:0, 24°25&apos;0&quot; or 24.4167 (degrees north a
         <source>no one place is named %1; did you mean: %2?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Print every sheet at --scale (with --series old or open) that the features of a GIS FILE touch (GPX, KML, GeoJSON, Shapefile, GeoPackage; any coordinate system), a line each: NUMBER, the km of line on it (else the percentage of the areas, else the points), and how many features touch it, separated by tabs. With --export FORMAT, write those sheets&apos; outlines instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --cover: read only this layer of the file (again for more); by default every layer, but a GPX file&apos;s track_points and route_points.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--cover takes one FILE and nothing after it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--cover needs --scale, one of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>note: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read GIS files: the GDAL library could not be loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read &quot;%1&quot;: it is not a GPX, KML, GeoJSON, Shapefile, GeoPackage, FlatGeobuf or MapInfo file, or it is damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no layer &quot;%2&quot;; its layers are %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds no features</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the features of &quot;%1&quot; have no points, lines or areas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the coordinates of &quot;%1&quot; (%2) cannot be converted to WGS 84</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the point %1 of &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the point %1 of &quot;%2&quot; lies where the Open Series has no %3 sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the point %1 of &quot;%2&quot; lies where the old series has no %3 sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an area of &quot;%1&quot; meets more than %2 sheets at %3: choose a smaller scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the row &quot;-&quot; holds what lies beyond mainland India and Nepal, whose old-series sheets cannot be told: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Handout</name>

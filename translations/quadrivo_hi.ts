@@ -533,6 +533,74 @@ LAT और LON को 24:25:0, 24°25&apos;0&quot; या 24.4167 की तर�
         <source>no one place is named %1; did you mean: %2?</source>
         <translation>%1 नाम का कोई एक स्थान नहीं है; क्या आपका आशय था: %2?</translation>
     </message>
+    <message>
+        <source>Print every sheet at --scale (with --series old or open) that the features of a GIS FILE touch (GPX, KML, GeoJSON, Shapefile, GeoPackage; any coordinate system), a line each: NUMBER, the km of line on it (else the percentage of the areas, else the points), and how many features touch it, separated by tabs. With --export FORMAT, write those sheets&apos; outlines instead.</source>
+        <translation>GIS FILE (GPX, KML, GeoJSON, Shapefile, GeoPackage; कोई भी निर्देशांक पद्धति) के फ़ीचर --scale की मापनी (--series old या open के साथ) की जिन शीटों को छूते हैं, वे सब छापें, हर शीट एक पंक्ति में, टैब से अलग: NUMBER, उस पर रेखा के किमी (नहीं तो क्षेत्रों का प्रतिशत, नहीं तो बिंदु), और कितने फ़ीचर उसे छूते हैं। --export FORMAT के साथ उन शीटों की रूपरेखाएँ लिखें।</translation>
+    </message>
+    <message>
+        <source>With --cover: read only this layer of the file (again for more); by default every layer, but a GPX file&apos;s track_points and route_points.</source>
+        <translation>--cover के साथ: फ़ाइल की केवल यह परत पढ़ें (और परतों के लिए फिर से दें); बिना इसके हर परत, पर GPX फ़ाइल की track_points और route_points नहीं।</translation>
+    </message>
+    <message>
+        <source>--cover takes one FILE and nothing after it</source>
+        <translation>--cover एक FILE लेता है और उसके बाद कुछ नहीं</translation>
+    </message>
+    <message>
+        <source>--cover needs --scale, one of %1</source>
+        <translation>--cover को --scale चाहिए, इनमें से एक मापनी: %1</translation>
+    </message>
+    <message>
+        <source>note: %1</source>
+        <translation>टिप्पणी: %1</translation>
+    </message>
+    <message>
+        <source>cannot read GIS files: the GDAL library could not be loaded</source>
+        <translation>GIS फ़ाइलें नहीं पढ़ी जा सकतीं: GDAL लाइब्रेरी लोड नहीं हो सकी</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file</source>
+        <translation>"%1" कोई फ़ाइल नहीं है</translation>
+    </message>
+    <message>
+        <source>cannot read &quot;%1&quot;: it is not a GPX, KML, GeoJSON, Shapefile, GeoPackage, FlatGeobuf or MapInfo file, or it is damaged</source>
+        <translation>"%1" नहीं पढ़ी जा सकती: यह GPX, KML, GeoJSON, Shapefile, GeoPackage, FlatGeobuf या MapInfo फ़ाइल नहीं है, या बिगड़ी हुई है</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no layer &quot;%2&quot;; its layers are %3</source>
+        <translation>"%1" में "%2" नाम की कोई परत नहीं है; इसकी परतें हैं %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds no features</source>
+        <translation>"%1" में कोई फ़ीचर नहीं है</translation>
+    </message>
+    <message>
+        <source>the features of &quot;%1&quot; have no points, lines or areas</source>
+        <translation>"%1" के फ़ीचरों में कोई बिंदु, रेखा या क्षेत्र नहीं है</translation>
+    </message>
+    <message>
+        <source>the coordinates of &quot;%1&quot; (%2) cannot be converted to WGS 84</source>
+        <translation>"%1" के निर्देशांक (%2) WGS 84 में नहीं बदले जा सकते</translation>
+    </message>
+    <message>
+        <source>the point %1 of &quot;%2&quot;</source>
+        <translation>"%2" का बिंदु %1</translation>
+    </message>
+    <message>
+        <source>the point %1 of &quot;%2&quot; lies where the Open Series has no %3 sheet</source>
+        <translation>"%2" का बिंदु %1 वहाँ है जहाँ ओपन सीरीज़ की कोई %3 शीट नहीं है</translation>
+    </message>
+    <message>
+        <source>the point %1 of &quot;%2&quot; lies where the old series has no %3 sheet</source>
+        <translation>"%2" का बिंदु %1 वहाँ है जहाँ पुरानी शृंखला की कोई %3 शीट नहीं है</translation>
+    </message>
+    <message>
+        <source>an area of &quot;%1&quot; meets more than %2 sheets at %3: choose a smaller scale</source>
+        <translation>"%1" का एक क्षेत्र %3 पर %2 से अधिक शीटों को छूता है: छोटी मापनी चुनें</translation>
+    </message>
+    <message>
+        <source>the row &quot;-&quot; holds what lies beyond mainland India and Nepal, whose old-series sheets cannot be told: %1</source>
+        <translation>पंक्ति "-" में वह है जो मुख्य भूमि भारत और नेपाल से बाहर है, जिसकी पुरानी शृंखला की शीटें नहीं बताई जा सकतीं: %1</translation>
+    </message>
 </context>
 <context>
     <name>Handout</name>

@@ -79,6 +79,9 @@ const std::vector<Command> &commands()
          {&O::neighbours, &O::box, &O::scale, &O::series, &O::output},
          runExportCommand},
         {&O::batch, {&O::output}, runBatchCommand},
+        {&O::cover,
+         {&O::scale, &O::series, &O::layer, &O::exportSheets, &O::output},
+         runCoverCommand},
     };
     return table;
 }
@@ -112,8 +115,16 @@ bool chooseCommand(const CommandContext &c, const Command *&chosen)
     for (const Command &command : commands())
         if (c.isSet(command.option))
             named.push_back(&command);
+    // --export FORMAT beside --cover is the form of its answer, not a command of its own.
     if (named.size() > 1)
-        std::erase_if(named, [](const Command *command) { return command->alsoAPoint; });
+        std::erase_if(named, [&](const Command *command) {
+            return command->alsoAPoint ||
+                   std::any_of(named.begin(), named.end(), [&](const Command *other) {
+                       return other != command && !other->alsoAPoint &&
+                              std::find(other->accepts.begin(), other->accepts.end(),
+                                        command->option) != other->accepts.end();
+                   });
+        });
     if (named.size() > 1) {
         QStringList names;
         for (const Command &command : commands())
@@ -204,6 +215,19 @@ Options::Options()
                             "for standard input) whose header names lat,lon (or place), and "
                             "optionally name and datum (everest or wgs84 a row)."),
             "FILE"),
+      cover("cover",
+            CommandLine::tr("Print every sheet at --scale (with --series old or open) that the "
+                            "features of a GIS FILE touch (GPX, KML, GeoJSON, Shapefile, "
+                            "GeoPackage; any coordinate system), a line each: NUMBER, the km of "
+                            "line on it (else the percentage of the areas, else the points), "
+                            "and how many features touch it, separated by tabs. With --export "
+                            "FORMAT, write those sheets' outlines instead."),
+            "FILE"),
+      layer("layer",
+            CommandLine::tr("With --cover: read only this layer of the file (again for more); "
+                            "by default every layer, but a GPX file's track_points and "
+                            "route_points."),
+            "NAME"),
       datum("datum",
             CommandLine::tr("Datum of LAT LON: everest (the old-series maps', the default) or "
                             "wgs84 (GPS receivers', phones' and the Open Series maps'). Each "
@@ -308,7 +332,7 @@ int runCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &
     parser.addOptions({o.sheet,  o.bounds, o.convert,      o.walkthrough, o.datum, o.utm,
                        o.place,  o.json,   o.out,          o.pdf,         o.size,  o.scale,
                        o.series, o.speed,  o.exportSheets, o.neighbours,  o.box,   o.batch,
-                       o.output, o.lang,   o.help,         o.version});
+                       o.output, o.cover,  o.layer,        o.lang,        o.help,  o.version});
     parser.addPositionalArgument("LAT LON",
                                  CommandLine::tr("The point, for --sheet and --walkthrough (or "
                                                  "--utm ZONE EASTING NORTHING)."));

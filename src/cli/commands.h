@@ -25,6 +25,8 @@ struct Options {
     QCommandLineOption walkthrough;
     QCommandLineOption exportSheets;
     QCommandLineOption batch;
+    QCommandLineOption cover;
+    QCommandLineOption layer;
     QCommandLineOption datum;
     QCommandLineOption utm;
     QCommandLineOption json;
@@ -62,6 +64,7 @@ int runSheetCommand(const CommandContext &context);       // --sheet, and --plac
 int runWalkthroughCommand(const CommandContext &context); // --walkthrough
 int runBoundsCommand(const CommandContext &context);      // --bounds
 int runConvertCommand(const CommandContext &context);     // --convert
+int runCoverCommand(const CommandContext &context);       // --cover (cover_command.cpp)
 
 // --datum (default everest); one line on err when it names no datum.
 bool readDatum(const CommandContext &context, Datum &datum);

@@ -74,24 +74,10 @@ bool readBox(const ExportArguments &a, Request &request, QTextStream &err)
                                     "north of the north edge, nor the west east of the east"));
         return false;
     }
-    const int system = readSeriesOption(a.series, err);
-    if (system < 0)
+    const SheetSeries series = readSeriesAtScale(
+        a.series, a.scale, a.scaleSet, CommandLine::tr("--box needs --scale, one of %1"), err);
+    if (!series)
         return false;
-    QStringList names;
-    const int64_t wanted = a.scaleSet ? scaleDenominator(a.scale) : 0;
-    SheetSeries series = 0;
-    for (const SeriesFacts &facts : NumberingSystems[size_t(system)].Series) {
-        names << QString::fromLatin1(facts.ScaleName);
-        if (ScaleDenominator(facts.Series) == wanted)
-            series = facts.Series;
-    }
-    if (!series) {
-        refuse(err, a.scaleSet
-                        ? CommandLine::tr("--scale %1 is no scale of that series; it has %2")
-                              .arg(a.scale, names.join(", "))
-                        : CommandLine::tr("--box needs --scale, one of %1").arg(names.join(", ")));
-        return false;
-    }
     // Counted before any is made, so a box of the whole country at 1:10,000 is refused at once
     // rather than after minutes of work and gigabytes of output.
     const int64_t cells = CountCellsInBox(box, series);
@@ -143,6 +129,27 @@ bool readRequest(const ExportArguments &a, Request &request, QTextStream &err)
 }
 
 } // namespace
+
+SheetSeries readSeriesAtScale(const QString &seriesKey, const QString &scale, bool scaleSet,
+                              const QString &needsScale, QTextStream &err)
+{
+    const int system = readSeriesOption(seriesKey, err);
+    if (system < 0)
+        return 0;
+    QStringList names;
+    const int64_t wanted = scaleSet ? scaleDenominator(scale) : 0;
+    SheetSeries series = 0;
+    for (const SeriesFacts &facts : NumberingSystems[size_t(system)].Series) {
+        names << QString::fromLatin1(facts.ScaleName);
+        if (ScaleDenominator(facts.Series) == wanted)
+            series = facts.Series;
+    }
+    if (!series)
+        refuse(err, scaleSet ? CommandLine::tr("--scale %1 is no scale of that series; it has %2")
+                                   .arg(scale, names.join(", "))
+                             : QString(needsScale).arg(names.join(", ")));
+    return series;
+}
 
 int runExport(const ExportArguments &a, QTextStream &out, QTextStream &err)
 {

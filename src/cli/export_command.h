@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "numbering/sheet_rules.h"
+
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
@@ -19,6 +21,11 @@ struct ExportArguments {
     QString series; // for --box: old or open
     QString output; // empty or "-" for standard output
 };
+
+// The series of the system --series names at the scale --scale gives ("1:50000", "50k"); 0
+// after one line on err (needsScale, with %1 for the scales, when no scale was given).
+SheetSeries readSeriesAtScale(const QString &seriesKey, const QString &scale, bool scaleSet,
+                              const QString &needsScale, QTextStream &err);
 
 // quadrivo --export: 0 written, 1 the file could not be written, 2 refused (one line on err).
 int runExport(const ExportArguments &arguments, QTextStream &out, QTextStream &err);

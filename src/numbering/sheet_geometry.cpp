@@ -124,6 +124,15 @@ std::vector<SheetLookup> SheetAndNeighbours(const SheetLookup &sheet)
     return found;
 }
 
+std::optional<SheetLookup> SheetOfCell(int64_t col, int64_t row, SheetSeries series)
+{
+    const SeriesFacts *facts = FactsOf(series);
+    if (!facts)
+        return std::nullopt;
+    return sheetAt(col * facts->SpanAcrossSeconds + facts->SpanAcrossSeconds / 2,
+                   row * facts->SpanDownSeconds + facts->SpanDownSeconds / 2, series);
+}
+
 int64_t CountCellsInBox(const DegreeBox &box, SheetSeries series)
 {
     return cellsOf(box, series).count();

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace quadrivo {
@@ -28,6 +29,10 @@ std::vector<DegreePoint> SheetOutlineRing(const SheetLookup &sheet);
 // The sheet and its eight neighbours of the same series, the sheet first, then from the
 // north-west across each row; neighbours no sheet covers are left out.
 std::vector<SheetLookup> SheetAndNeighbours(const SheetLookup &sheet);
+
+// The sheet of the series' lattice cell in column col, row row (counted in the series' spans
+// from 0° E and the equator), if the series covers it.
+std::optional<SheetLookup> SheetOfCell(int64_t col, int64_t row, SheetSeries series);
 
 // A box in decimal degrees, in the datum of the series it is laid over.
 struct DegreeBox {

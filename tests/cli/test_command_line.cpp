@@ -353,7 +353,8 @@ TEST(CommandLine, SaysWhichCommandAnOptionGoesWith)
     const Row rows[] = {
         {"TwoCommands",
          {"--sheet", "24", "73", "--convert", "45"},
-         "give only one of --sheet, --bounds, --convert, --walkthrough, --export and --batch"},
+         "give only one of --sheet, --bounds, --convert, --walkthrough, --export, --batch and "
+         "--cover"},
         {"PlaceBesideBounds",
          {"--bounds", "45H", "--place", "Shimla"},
          "--place goes with --sheet or --walkthrough"},
@@ -366,10 +367,10 @@ TEST(CommandLine, SaysWhichCommandAnOptionGoesWith)
         {"NeighboursAlone", {"--neighbours"}, "--neighbours goes with --export"},
         {"ScaleBesideSheet",
          {"--sheet", "24", "73", "--scale", "2"},
-         "--scale goes with --walkthrough or --export"},
+         "--scale goes with --walkthrough, --export or --cover"},
         {"OutputBesideWalkthrough",
          {"--walkthrough", "24", "73", "--out", "x", "--output", "y"},
-         "--output goes with --export or --batch"},
+         "--output goes with --export, --batch or --cover"},
         {"JsonBesideBatch",
          {"--batch", "-", "--json"},
          "--json goes with --sheet, --place, --bounds or --convert"},

@@ -59,8 +59,8 @@ field() { dpkg-deb -f "$deb" "$1"; }
     fail "Architecture is '$(field Architecture)'"
 depends=$(field Depends)
 echo "Depends: $depends"
-for dependency in libqt6core6 libqt6gui6 libqt6widgets6 libproj25 proj-data fonts-liberation2 \
-    fonts-noto-ui-core libcairo2 libpangocairo-1.0-0; do
+for dependency in libqt6core6 libqt6gui6 libqt6widgets6 libproj25 proj-data libgdal32 \
+    fonts-liberation2 fonts-noto-ui-core libcairo2 libpangocairo-1.0-0; do
     grep -qE "(^|, )$dependency( |,|$)" <<<"$depends" || fail "Depends lacks $dependency"
 done
 

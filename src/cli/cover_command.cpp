@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: MIT
+// quadrivo --cover FILE: the sheets a route, an area or a set of points needs.
+
+#include "cli/command_output.h"
+#include "cli/commands.h"
+#include "cli/export_command.h"
+#include "export/sheet_outline.h"
+#include "export/writer_registry.h"
+#include "session/numbering_words.h"
+#include "session/route_cover.h"
+
+#include <QCoreApplication>
+
+namespace quadrivo {
+
+namespace {
+
+// The command line's words, in its own translation context.
+struct CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+
+// The outlines of the sheets in WGS 84, as --export writes them; the row "-" has none.
+bool writeOutlines(const OutlineFormat &format, const CoverResult &result, CommandOutput &output,
+                   QTextStream &err)
+{
+    const auto writer =
+        format.MakeWriter([&output](std::string_view bytes) { return output.write(bytes); });
+    bool written = true;
+    for (const SheetCover &sheet : result.Sheets) {
+        DatumFault fault;
+        const auto outline = MakeSheetOutline(sheet.Sheet, DatumConverter::shared(), fault);
+        if (!outline) {
+            refuse(err,
+                   CommandLine::tr("%1 left out: %2")
+                       .arg(QString::fromStdString(sheet.Sheet.Normalised), datumFaultText(fault)));
+            continue;
+        }
+        written = writer->add(*outline) && written;
+    }
+    return writer->finish() && written;
+}
+
+} // namespace
+
+int runCoverCommand(const CommandContext &c)
+{
+    if (!c.positional().isEmpty()) {
+        refuse(c.err, CommandLine::tr("--cover takes one FILE and nothing after it"));
+        return 2;
+    }
+    const OutlineFormat *format = nullptr;
+    if (c.isSet(&Options::exportSheets)) {
+        format = OutlineFormatNamed(c.value(&Options::exportSheets).toStdString());
+        if (!format) {
+            refuse(c.err, CommandLine::tr("--export must be geojson or kml, not \"%1\"")
+                              .arg(c.value(&Options::exportSheets)));
+            return 2;
+        }
+    }
+    const SheetSeries series = readSeriesAtScale(
+        c.value(&Options::series), c.value(&Options::scale), c.isSet(&Options::scale),
+        CommandLine::tr("--cover needs --scale, one of %1"), c.err);
+    if (!series)
+        return 2;
+
+    RouteCover route = ReadRoute(c.value(&Options::cover), c.parser.values(c.options.layer));
+    if (route.fault.isEmpty())
+        CoverRoute(route, series);
+    if (!route.fault.isEmpty()) {
+        refuse(c.err, route.fault);
+        return 2;
+    }
+
+    const QString path = c.value(&Options::output);
+    CommandOutput output(path, c.out);
+    QString reason;
+    if (!output.open(reason)) {
+        refuse(c.err, CommandLine::tr("cannot write \"%1\": %2").arg(path, reason));
+        return 1;
+    }
+    const bool written = format ? writeOutlines(*format, route.result, output, c.err)
+                                : output.write(coverTsv(route.result).toStdString());
+    if (!written || !output.commit(reason)) {
+        output.cancel();
+        refuse(c.err, CommandLine::tr("cannot write \"%1\": %2")
+                          .arg(path.isEmpty() ? CommandLine::tr("standard output") : path, reason));
+        return 1;
+    }
+    const QString note = coverBeyondNote(route.result);
+    if (!note.isEmpty())
+        refuse(c.err, CommandLine::tr("note: %1").arg(note));
+    return 0;
+}
+
+} // namespace quadrivo

@@ -1,0 +1,179 @@
+// SPDX-License-Identifier: MIT
+#include "session/route_cover.h"
+
+#include "numbering/numbering_system.h"
+#include "session/numbering_words.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace quadrivo {
+
+namespace {
+
+// The command line's words: the window shows the same lines.
+struct CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+
+QString pointText(const GeoPoint &p)
+{
+    return QString::number(p.Latitude, 'f', 6) + " " + QString::number(p.Longitude, 'f', 6);
+}
+
+QString readFaultText(const RouteCover &route)
+{
+    const QString name = QFileInfo(route.path).fileName();
+    const GisFile &f = route.file;
+    switch (f.Fault) {
+    case GisFileFault::None:
+        return {};
+    case GisFileFault::Unavailable:
+        return CommandLine::tr("cannot read GIS files: the GDAL library could not be loaded");
+    case GisFileFault::NotAFile:
+        return CommandLine::tr("\"%1\" is not a file").arg(route.path);
+    case GisFileFault::Unreadable:
+        return CommandLine::tr("cannot read \"%1\": it is not a GPX, KML, GeoJSON, Shapefile, "
+                               "GeoPackage, FlatGeobuf or MapInfo file, or it is damaged")
+            .arg(name);
+    case GisFileFault::UnknownLayer: {
+        QStringList layers;
+        for (const std::string &layer : f.Layers)
+            layers << QString::fromStdString(layer);
+        return CommandLine::tr("\"%1\" has no layer \"%2\"; its layers are %3")
+            .arg(name, QString::fromStdString(f.Detail), layers.join(", "));
+    }
+    case GisFileFault::Empty:
+        return CommandLine::tr("\"%1\" holds no features").arg(name);
+    case GisFileFault::NoGeometry:
+        return CommandLine::tr("the features of \"%1\" have no points, lines or areas").arg(name);
+    case GisFileFault::BadCrs:
+        return CommandLine::tr("the coordinates of \"%1\" (%2) cannot be converted to WGS 84")
+            .arg(name, QString::fromStdString(f.Detail));
+    }
+    return {};
+}
+
+QString coverFaultText(const RouteCover &route)
+{
+    const QString name = QFileInfo(route.path).fileName();
+    const CoverResult &r = route.result;
+    const SeriesFacts *facts = FactsOf(route.series);
+    switch (r.Fault) {
+    case CoverFault::None:
+        return {};
+    case CoverFault::NoGeometry:
+        return CommandLine::tr("the features of \"%1\" have no points, lines or areas").arg(name);
+    case CoverFault::OutsideIndexMap:
+        return outsideIndexAreaText(
+            CommandLine::tr("the point %1 of \"%2\"").arg(pointText(r.At), name));
+    case CoverFault::NoSheet:
+        return (SystemOf(route.series).OnWgs84
+                    ? CommandLine::tr("the point %1 of \"%2\" lies where the Open Series has no "
+                                      "%3 sheet")
+                    : CommandLine::tr("the point %1 of \"%2\" lies where the old series has no "
+                                      "%3 sheet"))
+            .arg(pointText(r.At), name, QString::fromLatin1(facts ? facts->ScaleName : ""));
+    case CoverFault::TooManySheets:
+        return CommandLine::tr("an area of \"%1\" meets more than %2 sheets at %3: choose a "
+                               "smaller scale")
+            .arg(name)
+            .arg(kMostCoverSheets)
+            .arg(QString::fromLatin1(facts ? facts->ScaleName : ""));
+    case CoverFault::Unavailable:
+        return datumFaultText(DatumFault::Unavailable);
+    }
+    return {};
+}
+
+} // namespace
+
+RouteCover ReadRoute(const QString &path, const QStringList &layers)
+{
+    RouteCover route;
+    route.path = path;
+    std::vector<std::string> names;
+    for (const QString &layer : layers)
+        names.push_back(layer.toStdString());
+    route.file = ReadGisFile(QFile::encodeName(path).toStdString(), names);
+    route.fault = readFaultText(route);
+    return route;
+}
+
+void CoverRoute(RouteCover &route, SheetSeries series)
+{
+    route.series = series;
+    route.result = {};
+    if (route.file.Fault != GisFileFault::None) {
+        route.fault = readFaultText(route);
+        return;
+    }
+    route.result = CoverSheets(route.file.Features, series, DatumConverter::shared());
+    route.fault = coverFaultText(route);
+}
+
+QString coverMeasureText(const CoverResult &result, const SheetCover &sheet)
+{
+    switch (result.Measure) {
+    case CoverMeasure::Length:
+        return QString::number(sheet.Metres / 1000, 'f', 2);
+    case CoverMeasure::AreaShare:
+        return QString::number(sheet.AreaShare * 100, 'f', 2);
+    case CoverMeasure::Count:
+        return QString::number(sheet.Points);
+    }
+    return {};
+}
+
+QString coverMeasureKey(CoverMeasure measure)
+{
+    switch (measure) {
+    case CoverMeasure::Length:
+        return "km";
+    case CoverMeasure::AreaShare:
+        return "area_percent";
+    case CoverMeasure::Count:
+        return "points";
+    }
+    return {};
+}
+
+namespace {
+
+QString rows(const CoverResult &result, QChar separator)
+{
+    QString text;
+    const auto row = [&](const SheetCover &sheet) {
+        text += QString::fromStdString(sheet.Sheet.Normalised) + separator +
+                coverMeasureText(result, sheet) + separator + QString::number(sheet.Features) +
+                '\n';
+    };
+    for (const SheetCover &sheet : result.Sheets)
+        row(sheet);
+    if (result.hasBeyond())
+        row(result.Beyond);
+    return text;
+}
+
+} // namespace
+
+QString coverTsv(const CoverResult &result)
+{
+    return rows(result, '\t');
+}
+
+QString coverCsv(const CoverResult &result)
+{
+    return "sheet," + coverMeasureKey(result.Measure) + ",features\n" + rows(result, ',');
+}
+
+QString coverBeyondNote(const CoverResult &result)
+{
+    if (!result.hasBeyond())
+        return {};
+    return CommandLine::tr("the row \"-\" holds what lies beyond mainland India and Nepal, "
+                           "whose old-series sheets cannot be told: %1")
+        .arg(datumFaultText(DatumFault::OutsideArea));
+}
+
+} // namespace quadrivo

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "cover/cover.h"
+#include "cover/gis_file.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace quadrivo {
+
+// A GIS file read once, and what it comes to at one series: what the command line prints and
+// the window lists, in the same words and figures.
+struct RouteCover {
+    QString path;
+    GisFile file;
+    SheetSeries series = 0;
+    CoverResult result;
+    // One line on what went wrong, reading or covering; empty when all is well.
+    QString fault;
+};
+
+// Reads the file's layers (all but a GPX file's point-by-point copies, or those named).
+RouteCover ReadRoute(const QString &path, const QStringList &layers = {});
+// Covers what was read with the sheets of the series; the route's fault set where it fails.
+void CoverRoute(RouteCover &route, SheetSeries series);
+
+// The measure of a row as it is written for machines, '.' in every locale: km to 0.01 for
+// lines, the percentage of the area to 0.01 for areas, the count for points.
+QString coverMeasureText(const CoverResult &result, const SheetCover &sheet);
+// "NUMBER<TAB>MEASURE<TAB>FEATURES" a sheet, in the order the features reach them, then the row
+// "-" of what lies beyond the datum area; no header, as the other commands' lines have none.
+QString coverTsv(const CoverResult &result);
+// The same as CSV with the header sheet,km,features (area_percent or points for km).
+QString coverCsv(const CoverResult &result);
+// The measure's column name: "km", "area_percent", "points".
+QString coverMeasureKey(CoverMeasure measure);
+// The note on the "-" row, or empty when there is none.
+QString coverBeyondNote(const CoverResult &result);
+} // namespace quadrivo

@@ -70,6 +70,9 @@ PdfPage::PdfPage(cairo_t *cr, QSizeF size)
     cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
     pango_cairo_context_set_font_options(m_pango, options);
     cairo_font_options_destroy(options);
+    // Pango rounds glyph positions to whole units by default, here whole points: letters would
+    // stand up to half a point apart, and text readers take such a gap in "रेखा" for a space.
+    pango_context_set_round_glyph_positions(m_pango, FALSE);
 }
 
 PdfPage::~PdfPage()

@@ -133,7 +133,7 @@ TEST(Handout, ItsTextCanBeSearchedInEitherLanguage)
     const Row rows[] = {
         {Language::Hindi,
          {kHindiTitle, "संख्या", "शीट संख्या 45H/7/NE (1:25,000)", "बिंदु की शीट संख्याएँ", "ओपन सीरीज़",
-          "@svg-maps/india 2.0.0 पर आधारित, CC BY 4.0", "Quadrivo 1.0.0 से बनाया गया"},
+          "रेखा मानचित्र @svg-maps/india 2.0.0 पर आधारित, CC BY 4.0", "Quadrivo 1.0.0 से बनाया गया"},
          "24°25'00\" उ., 73°25'00\" पू. की मानचित्र शीट संख्याएँ"},
         {Language::English,
          {"Finding the map sheet numbers of a point", "Sheet number 45H/7/NE (1:25,000)",

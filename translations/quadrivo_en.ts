@@ -37,10 +37,6 @@ LAT and LON are written 24:25:0, 24°25&apos;0&quot; or 24.4167 (degrees north a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>expected two values, LAT and LON, but got %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>latitude: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -349,10 +345,6 @@ LAT and LON are written 24:25:0, 24°25&apos;0&quot; or 24.4167 (degrees north a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the row has %1 fields, the header %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>the input could not be read to its end</source>
         <translation type="unfinished"></translation>
     </message>
@@ -366,10 +358,6 @@ LAT and LON are written 24:25:0, 24°25&apos;0&quot; or 24.4167 (degrees north a
     </message>
     <message>
         <source>standard output</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 of %2 rows have no sheet numbers or not all of them; their error column says why</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -430,10 +418,6 @@ LAT and LON are written 24:25:0, 24°25&apos;0&quot; or 24.4167 (degrees north a
     </message>
     <message>
         <source>--box needs --scale, one of %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the box meets %1 sheets at %2; at most %3 are written at once: make the box smaller or the scale smaller</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -599,6 +583,34 @@ LAT and LON are written 24:25:0, 24°25&apos;0&quot; or 24.4167 (degrees north a
     <message>
         <source>the row &quot;-&quot; holds what lies beyond mainland India and Nepal, whose old-series sheets cannot be told: %1</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>the row has %n fields, the header %1</source>
+        <translation>
+            <numerusform>the row has %n field, the header %1</numerusform>
+            <numerusform>the row has %n fields, the header %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 rows have no sheet numbers or not all of them; their error column says why</source>
+        <translation>
+            <numerusform>%n of %1 rows has no sheet numbers or not all of them; its error column says why</numerusform>
+            <numerusform>%n of %1 rows have no sheet numbers or not all of them; their error column says why</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the box meets %n sheets at %1; at most %2 are written at once: make the box smaller or the scale smaller</source>
+        <translation>
+            <numerusform>the box meets %n sheet at %1; at most %2 are written at once: make the box smaller or the scale smaller</numerusform>
+            <numerusform>the box meets %n sheets at %1; at most %2 are written at once: make the box smaller or the scale smaller</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>expected two values, LAT and LON, but got %n</source>
+        <translation>
+            <numerusform>expected two values, LAT and LON, but got %n</numerusform>
+            <numerusform>expected two values, LAT and LON, but got %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1105,10 +1117,6 @@ LAT and LON are written 24:25:0, 24°25&apos;0&quot; or 24.4167 (degrees north a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the answer should have %1 parts, like %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;Check</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1243,6 +1251,13 @@ LAT and LON are written 24:25:0, 24°25&apos;0&quot; or 24.4167 (degrees north a
     <message>
         <source>Right! It is usually written %1.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>the answer should have %n parts, like %1</source>
+        <translation>
+            <numerusform>the answer should have %n part, like %1</numerusform>
+            <numerusform>the answer should have %n parts, like %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1679,9 +1694,9 @@ LAT and LON are written 24:25:0, 24°25&apos;0&quot; or 24.4167 (degrees north a
     </message>
     <message numerus="yes">
         <source>%n places are called %1: choose one from the list.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n place is called %1: choose it from the list.</numerusform>
+            <numerusform>%n places are called %1: choose one from the list.</numerusform>
         </translation>
     </message>
     <message>

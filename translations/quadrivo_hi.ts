@@ -62,10 +62,6 @@ LAT and LON are written 24:25:0, 24°25&apos;0&quot; or 24.4167 (degrees north a
 LAT और LON को 24:25:0, 24°25&apos;0&quot; या 24.4167 की तरह लिखें (उत्तर और पूर्व के अंश)।</translation>
     </message>
     <message>
-        <source>expected two values, LAT and LON, but got %1</source>
-        <translation>दो मान, LAT और LON, चाहिए थे, पर %1 मिले</translation>
-    </message>
-    <message>
         <source>latitude: %1</source>
         <translation>अक्षांश: %1</translation>
     </message>
@@ -350,10 +346,6 @@ LAT और LON को 24:25:0, 24°25&apos;0&quot; या 24.4167 की तर�
         <translation>शीर्ष पंक्ति में न lat और lon स्तंभ हैं, न place (स्थान) स्तंभ: %1</translation>
     </message>
     <message>
-        <source>the row has %1 fields, the header %2</source>
-        <translation>पंक्ति में %1 खाने हैं, शीर्ष पंक्ति में %2</translation>
-    </message>
-    <message>
         <source>the input could not be read to its end</source>
         <translation>प्रविष्टि अंत तक पढ़ी नहीं जा सकी</translation>
     </message>
@@ -368,10 +360,6 @@ LAT और LON को 24:25:0, 24°25&apos;0&quot; या 24.4167 की तर�
     <message>
         <source>standard output</source>
         <translation>मानक आउटपुट</translation>
-    </message>
-    <message>
-        <source>%1 of %2 rows have no sheet numbers or not all of them; their error column says why</source>
-        <translation>%2 में से %1 पंक्तियों में शीट संख्याएँ नहीं हैं या सब नहीं हैं; उनका error स्तंभ कारण बताता है</translation>
     </message>
     <message>
         <source>Write sheet outlines in WGS 84 for a GIS, FORMAT geojson or kml: the sheet NUMBER, with --neighbours its eight neighbours too, or with --box SOUTH WEST NORTH EAST --scale 1:50000 --series old|open every sheet of that scale in the box (decimal degrees, in the series&apos; own datum).</source>
@@ -432,10 +420,6 @@ LAT और LON को 24:25:0, 24°25&apos;0&quot; या 24.4167 की तर�
     <message>
         <source>--box needs --scale, one of %1</source>
         <translation>--box के साथ --scale चाहिए, %1 में से एक</translation>
-    </message>
-    <message>
-        <source>the box meets %1 sheets at %2; at most %3 are written at once: make the box smaller or the scale smaller</source>
-        <translation>बॉक्स %2 पर %1 शीटों को छूता है; एक बार में अधिकतम %3 लिखी जाती हैं: बॉक्स छोटा करें या छोटी मापनी चुनें</translation>
     </message>
     <message>
         <source>%1 left out: %2</source>
@@ -600,6 +584,34 @@ LAT और LON को 24:25:0, 24°25&apos;0&quot; या 24.4167 की तर�
     <message>
         <source>the row &quot;-&quot; holds what lies beyond mainland India and Nepal, whose old-series sheets cannot be told: %1</source>
         <translation>पंक्ति "-" में वह है जो मुख्य भूमि भारत और नेपाल से बाहर है, जिसकी पुरानी शृंखला की शीटें नहीं बताई जा सकतीं: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>the row has %n fields, the header %1</source>
+        <translation>
+            <numerusform>पंक्ति में %n खाना है, शीर्ष पंक्ति में %1</numerusform>
+            <numerusform>पंक्ति में %n खाने हैं, शीर्ष पंक्ति में %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 rows have no sheet numbers or not all of them; their error column says why</source>
+        <translation>
+            <numerusform>%1 में से %n पंक्ति में शीट संख्याएँ नहीं हैं या सब नहीं हैं; उसका error स्तंभ कारण बताता है</numerusform>
+            <numerusform>%1 में से %n पंक्तियों में शीट संख्याएँ नहीं हैं या सब नहीं हैं; उनका error स्तंभ कारण बताता है</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the box meets %n sheets at %1; at most %2 are written at once: make the box smaller or the scale smaller</source>
+        <translation>
+            <numerusform>बॉक्स %1 पर %n शीट को छूता है; एक बार में अधिकतम %2 लिखी जाती हैं: बॉक्स छोटा करें या छोटी मापनी चुनें</numerusform>
+            <numerusform>बॉक्स %1 पर %n शीटों को छूता है; एक बार में अधिकतम %2 लिखी जाती हैं: बॉक्स छोटा करें या छोटी मापनी चुनें</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>expected two values, LAT and LON, but got %n</source>
+        <translation>
+            <numerusform>दो मान, LAT और LON, चाहिए थे, पर %n मिला</numerusform>
+            <numerusform>दो मान, LAT और LON, चाहिए थे, पर %n मिले</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1129,10 +1141,6 @@ LAT और LON को 24:25:0, 24°25&apos;0&quot; या 24.4167 की तर�
         <translation>उत्तर के चार भाग होने चाहिए, जैसे %1</translation>
     </message>
     <message>
-        <source>the answer should have %1 parts, like %2</source>
-        <translation>उत्तर के %1 भाग होने चाहिए, जैसे %2</translation>
-    </message>
-    <message>
         <source>&amp;Check</source>
         <translation>जाँचें (&amp;C)</translation>
     </message>
@@ -1244,6 +1252,13 @@ LAT और LON को 24:25:0, 24°25&apos;0&quot; या 24.4167 की तर�
     <message>
         <source>Right! It is usually written %1.</source>
         <translation>सही! इसे प्रायः %1 लिखा जाता है।</translation>
+    </message>
+    <message numerus="yes">
+        <source>the answer should have %n parts, like %1</source>
+        <translation>
+            <numerusform>उत्तर का %n भाग होना चाहिए, जैसे %1</numerusform>
+            <numerusform>उत्तर के %n भाग होने चाहिए, जैसे %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1681,7 +1696,7 @@ LAT और LON को 24:25:0, 24°25&apos;0&quot; या 24.4167 की तर�
     <message numerus="yes">
         <source>%n places are called %1: choose one from the list.</source>
         <translation>
-            <numerusform>%n स्थानों का नाम %1 है: सूची में से एक चुनें।</numerusform>
+            <numerusform>%n स्थान का नाम %1 है: सूची में से एक चुनें।</numerusform>
             <numerusform>%n स्थानों का नाम %1 है: सूची में से एक चुनें।</numerusform>
         </translation>
     </message>

@@ -176,8 +176,8 @@ QString shapeText(const AnswerCheck &check)
     case 4:
         return PracticeWindow::tr("the answer should have four parts, like %1").arg(example);
     default:
-        return PracticeWindow::tr("the answer should have %1 parts, like %2")
-            .arg(check.PartCount)
+        return PracticeWindow::tr("the answer should have %n parts, like %1", nullptr,
+                                  int(check.PartCount))
             .arg(example);
     }
 }

@@ -13,6 +13,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <unordered_map>
 
@@ -257,9 +258,9 @@ int ProcessBatch(const CsvReader::ReadFn &read, const std::function<bool(std::st
         ++summary.rows;
         QString error = csvFaultText(reader.fault());
         if (error.isEmpty() && fields.size() != columns.width)
-            error = CommandLine::tr("the row has %1 fields, the header %2")
-                        .arg(fields.size())
-                        .arg(columns.width);
+            error =
+                CommandLine::tr("the row has %n fields, the header %1", nullptr, int(fields.size()))
+                    .arg(columns.width);
         if (error.isEmpty())
             error = rows.read(fields, numbers);
         else
@@ -322,9 +323,9 @@ int runBatch(const QString &input, const QString &output, QTextStream &out, QTex
     }
     if (summary.failed > 0)
         err << "quadrivo: "
-            << CommandLine::tr("%1 of %2 rows have no sheet numbers or not all of them; their "
-                               "error column says why")
-                   .arg(summary.failed)
+            << CommandLine::tr("%n of %1 rows have no sheet numbers or not all of them; their "
+                               "error column says why",
+                               nullptr, int(std::min<int64_t>(summary.failed, INT_MAX)))
                    .arg(summary.rows)
             << Qt::endl;
     return summary.failed > 0 ? 1 : 0;

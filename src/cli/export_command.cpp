@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -82,9 +83,9 @@ bool readBox(const ExportArguments &a, Request &request, QTextStream &err)
     // rather than after minutes of work and gigabytes of output.
     const int64_t cells = CountCellsInBox(box, series);
     if (cells > kMostSheets) {
-        refuse(err, CommandLine::tr("the box meets %1 sheets at %2; at most %3 are written at "
-                                    "once: make the box smaller or the scale smaller")
-                        .arg(cells)
+        refuse(err, CommandLine::tr("the box meets %n sheets at %1; at most %2 are written at "
+                                    "once: make the box smaller or the scale smaller",
+                                    nullptr, int(std::min<int64_t>(cells, INT_MAX)))
                         .arg(QString::fromLatin1(FactsOf(series)->ScaleName))
                         .arg(kMostSheets));
         return false;

@@ -142,8 +142,8 @@ bool readPoint(const CommandContext &c, PointEntry &entry, PlaceSearchModel::Res
             fault.kind = EntryFault::Kind::UtmArguments;
     } else {
         if (positional.size() != 2) {
-            refuse(c.err, CommandLine::tr("expected two values, LAT and LON, but got %1")
-                              .arg(positional.size()));
+            refuse(c.err, CommandLine::tr("expected two values, LAT and LON, but got %n", nullptr,
+                                          int(positional.size())));
             return false;
         }
         fault = entry.readCoordinates(positional[0], positional[1], datum);

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "cli/command_line.h"
 #include "session/language.h"
 
 #include <QCoreApplication>
@@ -8,6 +9,7 @@
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTextStream>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
@@ -160,4 +162,81 @@ TEST(Language, TheHeadlessWalkthroughRunsInHindi)
         EXPECT_FALSE(picture.isNull());
     }
     EXPECT_GT(QFileInfo(out.filePath("handout.pdf")).size(), 1000);
+}
+
+// A count picks its form through the translator the program installs, in both languages: the
+// one form for 1, the other for the rest (0 too, by Qt's rule for Hindi).
+TEST(Language, CountsTakeTheirFormInBothLanguages)
+{
+    struct Row {
+        Language language;
+        const char *context;
+        const char *source;
+        int n;
+        const char *expected;
+    };
+    const Row rows[] = {
+        {Language::Hindi, "CommandLine", "expected two values, LAT and LON, but got %n", 1,
+         "दो मान, LAT और LON, चाहिए थे, पर 1 मिला"},
+        {Language::Hindi, "CommandLine", "expected two values, LAT and LON, but got %n", 3,
+         "दो मान, LAT और LON, चाहिए थे, पर 3 मिले"},
+        {Language::Hindi, "CommandLine", "the row has %n fields, the header %1", 1,
+         "पंक्ति में 1 खाना है, शीर्ष पंक्ति में %1"},
+        {Language::Hindi, "CommandLine", "the row has %n fields, the header %1", 4,
+         "पंक्ति में 4 खाने हैं, शीर्ष पंक्ति में %1"},
+        {Language::English, "CommandLine", "the row has %n fields, the header %1", 1,
+         "the row has 1 field, the header %1"},
+        {Language::English, "CommandLine", "the row has %n fields, the header %1", 0,
+         "the row has 0 fields, the header %1"},
+        {Language::English, "quadrivo::PracticeWindow", "the answer should have %n parts, like %1",
+         5, "the answer should have 5 parts, like %1"},
+        {Language::Hindi, "quadrivo::PracticeWindow", "the answer should have %n parts, like %1", 5,
+         "उत्तर के 5 भाग होने चाहिए, जैसे %1"},
+    };
+    QCoreApplication &app = *QCoreApplication::instance();
+    for (const Row &row : rows) {
+        SCOPED_TRACE(std::string(name(row.language)) + " " + row.source + " " +
+                     std::to_string(row.n));
+        ASSERT_TRUE(installLanguage(app, row.language));
+        EXPECT_EQ(QCoreApplication::translate(row.context, row.source, nullptr, row.n),
+                  QString::fromUtf8(row.expected));
+    }
+
+    // As the command line says them: one value given, and a batch of two rows of which one
+    // or both fail.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto batchOf = [&](const char *name, const QByteArray &rows) {
+        QFile file(dir.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("lat,lon\n" + rows);
+        return file.fileName();
+    };
+    const QString oneBad = batchOf("one.csv", "24.5,73.5\n99,99\n");
+    const QString twoBad = batchOf("two.csv", "98,98\n99,99\n");
+    struct Said {
+        Language language;
+        QStringList arguments;
+        const char *expected;
+    };
+    const Said said[] = {
+        {Language::Hindi, {"--sheet", "24"}, "पर 1 मिला"},
+        {Language::English, {"--sheet", "24"}, "but got 1"},
+        {Language::Hindi, {"--batch", oneBad}, "2 में से 1 पंक्ति में शीट संख्याएँ नहीं हैं"},
+        {Language::Hindi, {"--batch", twoBad}, "2 में से 2 पंक्तियों में शीट संख्याएँ नहीं हैं"},
+        {Language::English, {"--batch", oneBad}, "1 of 2 rows has no sheet numbers"},
+        {Language::English, {"--batch", twoBad}, "2 of 2 rows have no sheet numbers"},
+    };
+    for (const Said &row : said) {
+        SCOPED_TRACE(std::string(name(row.language)) + " " + row.arguments.join(' ').toStdString());
+        ASSERT_TRUE(installLanguage(app, row.language));
+        QString out;
+        QString err;
+        QTextStream outStream(&out);
+        QTextStream errStream(&err);
+        runCommandLine(QStringList{"quadrivo"} + row.arguments, outStream, errStream);
+        errStream.flush();
+        EXPECT_TRUE(err.contains(QString::fromUtf8(row.expected))) << err.toStdString();
+    }
+    installLanguage(app, Language::English);
 }

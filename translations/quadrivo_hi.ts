@@ -543,47 +543,47 @@ LAT और LON को 24:25:0, 24°25&apos;0&quot; या 24.4167 की तर�
     </message>
     <message>
         <source>&quot;%1&quot; is not a file</source>
-        <translation>"%1" कोई फ़ाइल नहीं है</translation>
+        <translation>&quot;%1&quot; कोई फ़ाइल नहीं है</translation>
     </message>
     <message>
         <source>cannot read &quot;%1&quot;: it is not a GPX, KML, GeoJSON, Shapefile, GeoPackage, FlatGeobuf or MapInfo file, or it is damaged</source>
-        <translation>"%1" नहीं पढ़ी जा सकती: यह GPX, KML, GeoJSON, Shapefile, GeoPackage, FlatGeobuf या MapInfo फ़ाइल नहीं है, या बिगड़ी हुई है</translation>
+        <translation>&quot;%1&quot; नहीं पढ़ी जा सकती: यह GPX, KML, GeoJSON, Shapefile, GeoPackage, FlatGeobuf या MapInfo फ़ाइल नहीं है, या बिगड़ी हुई है</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has no layer &quot;%2&quot;; its layers are %3</source>
-        <translation>"%1" में "%2" नाम की कोई परत नहीं है; इसकी परतें हैं %3</translation>
+        <translation>&quot;%1&quot; में &quot;%2&quot; नाम की कोई परत नहीं है; इसकी परतें हैं %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds no features</source>
-        <translation>"%1" में कोई फ़ीचर नहीं है</translation>
+        <translation>&quot;%1&quot; में कोई फ़ीचर नहीं है</translation>
     </message>
     <message>
         <source>the features of &quot;%1&quot; have no points, lines or areas</source>
-        <translation>"%1" के फ़ीचरों में कोई बिंदु, रेखा या क्षेत्र नहीं है</translation>
+        <translation>&quot;%1&quot; के फ़ीचरों में कोई बिंदु, रेखा या क्षेत्र नहीं है</translation>
     </message>
     <message>
         <source>the coordinates of &quot;%1&quot; (%2) cannot be converted to WGS 84</source>
-        <translation>"%1" के निर्देशांक (%2) WGS 84 में नहीं बदले जा सकते</translation>
+        <translation>&quot;%1&quot; के निर्देशांक (%2) WGS 84 में नहीं बदले जा सकते</translation>
     </message>
     <message>
         <source>the point %1 of &quot;%2&quot;</source>
-        <translation>"%2" का बिंदु %1</translation>
+        <translation>&quot;%2&quot; का बिंदु %1</translation>
     </message>
     <message>
         <source>the point %1 of &quot;%2&quot; lies where the Open Series has no %3 sheet</source>
-        <translation>"%2" का बिंदु %1 वहाँ है जहाँ ओपन सीरीज़ की कोई %3 शीट नहीं है</translation>
+        <translation>&quot;%2&quot; का बिंदु %1 वहाँ है जहाँ ओपन सीरीज़ की कोई %3 शीट नहीं है</translation>
     </message>
     <message>
         <source>the point %1 of &quot;%2&quot; lies where the old series has no %3 sheet</source>
-        <translation>"%2" का बिंदु %1 वहाँ है जहाँ पुरानी शृंखला की कोई %3 शीट नहीं है</translation>
+        <translation>&quot;%2&quot; का बिंदु %1 वहाँ है जहाँ पुरानी शृंखला की कोई %3 शीट नहीं है</translation>
     </message>
     <message>
         <source>an area of &quot;%1&quot; meets more than %2 sheets at %3: choose a smaller scale</source>
-        <translation>"%1" का एक क्षेत्र %3 पर %2 से अधिक शीटों को छूता है: छोटी मापनी चुनें</translation>
+        <translation>&quot;%1&quot; का एक क्षेत्र %3 पर %2 से अधिक शीटों को छूता है: छोटी मापनी चुनें</translation>
     </message>
     <message>
         <source>the row &quot;-&quot; holds what lies beyond mainland India and Nepal, whose old-series sheets cannot be told: %1</source>
-        <translation>पंक्ति "-" में वह है जो मुख्य भूमि भारत और नेपाल से बाहर है, जिसकी पुरानी शृंखला की शीटें नहीं बताई जा सकतीं: %1</translation>
+        <translation>पंक्ति &quot;-&quot; में वह है जो मुख्य भूमि भारत और नेपाल से बाहर है, जिसकी पुरानी शृंखला की शीटें नहीं बताई जा सकतीं: %1</translation>
     </message>
     <message numerus="yes">
         <source>the row has %n fields, the header %1</source>

@@ -612,6 +612,26 @@ LAT and LON are written 24:25:0, 24°25&apos;0&quot; or 24.4167 (degrees north a
             <numerusform>expected two values, LAT and LON, but got %n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 S</source>
+        <comment>a latitude south</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 N</source>
+        <comment>a latitude north</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 W</source>
+        <comment>a longitude west</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 E</source>
+        <comment>a longitude east</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Handout</name>
@@ -696,6 +716,10 @@ LAT and LON are written 24:25:0, 24°25&apos;0&quot; or 24.4167 (degrees north a
     </message>
     <message>
         <source>cannot make the handout %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 N, %2 E</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -613,6 +613,26 @@ LAT और LON को 24:25:0, 24°25&apos;0&quot; या 24.4167 की तर�
             <numerusform>दो मान, LAT और LON, चाहिए थे, पर %n मिले</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 S</source>
+        <comment>a latitude south</comment>
+        <translation>%1 द.</translation>
+    </message>
+    <message>
+        <source>%1 N</source>
+        <comment>a latitude north</comment>
+        <translation>%1 उ.</translation>
+    </message>
+    <message>
+        <source>%1 W</source>
+        <comment>a longitude west</comment>
+        <translation>%1 प.</translation>
+    </message>
+    <message>
+        <source>%1 E</source>
+        <comment>a longitude east</comment>
+        <translation>%1 पू.</translation>
+    </message>
 </context>
 <context>
     <name>Handout</name>
@@ -698,6 +718,10 @@ LAT और LON को 24:25:0, 24°25&apos;0&quot; या 24.4167 की तर�
     <message>
         <source>cannot make the handout %1</source>
         <translation>पत्रक %1 नहीं बन सका</translation>
+    </message>
+    <message>
+        <source>%1 N, %2 E</source>
+        <translation>%1 उ., %2 पू.</translation>
     </message>
 </context>
 <context>

@@ -109,9 +109,8 @@ void TMainForm::EditExit(int field)
         m_datumLineWanted = true;
         syncPoint();
         // Said after the point's notes, which it replaces until the point changes again.
-        m_number->showDatumNote(tr("%1 The field now shows 0.")
-                                    .arg(InputPanel::rangeFault(field, typed)),
-                                {}, true);
+        m_number->showDatumNote(
+            tr("%1 The field now shows 0.").arg(InputPanel::rangeFault(field, typed)), {}, true);
         return;
     }
     m_session->entry().setFields(latitude, longitude);
@@ -191,8 +190,7 @@ void TMainForm::syncPoint()
     // A point typed, pasted or picked over a place's, or the same numbers said to be in
     // Everest, is no longer that place.
     const PointEntry &entry = m_session->entry();
-    if (m_placeShown &&
-        (entry.source() != PointSource::Place || entry.datum() != Datum::Wgs84)) {
+    if (m_placeShown && (entry.source() != PointSource::Place || entry.datum() != Datum::Wgs84)) {
         m_placeShown = false;
         PlaceSearch->clear();
     }
@@ -242,8 +240,7 @@ namespace {
 QString otherPointText(const PointReading &reading, Datum other)
 {
     return reading.Converted
-               ? TMainForm::tr("%1: %2").arg(datumName(other),
-                                             QString::fromStdString(FormatPoint(reading.in(other))))
+               ? TMainForm::tr("%1: %2").arg(datumName(other), pointWords(reading.in(other)))
                : TMainForm::tr("%1: no transformation holds here").arg(datumName(other));
 }
 

@@ -123,7 +123,7 @@ void quietQtMessages(QtMsgType type, const QMessageLogContext &context, const QS
 
 QString pointText(const DmsAngle &lat, const DmsAngle &lon)
 {
-    return QString("%1 N, %2 E")
+    return Headless::tr("%1 N, %2 E")
         .arg(QString::fromStdString(FormatDms(lat, true)),
              QString::fromStdString(FormatDms(lon, true)));
 }

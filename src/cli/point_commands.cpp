@@ -154,9 +154,8 @@ bool readPoint(const CommandContext &c, PointEntry &entry, PlaceSearchModel::Res
     }
     if (!entry.inIndexArea()) {
         // As given: LAT LON as typed, a UTM position as the point it names.
-        const QString shown = c.isSet(&Options::utm)
-                                  ? QString::fromStdString(FormatPoint(entry.point()))
-                                  : positional.join(' ');
+        const QString shown =
+            c.isSet(&Options::utm) ? pointWords(entry.point()) : positional.join(' ');
         refuse(c.err, outsideIndexAreaText(CommandLine::tr("the point %1").arg(shown)));
         return false;
     }

@@ -62,6 +62,53 @@ bool readMark(std::string_view &rest, std::vector<Token> &tokens)
     return false;
 }
 
+// The hemispheres as the program writes them in Hindi (उ. पू. द. प.), with or without the
+// dot, and as words (उत्तर …), so a point it shows in Hindi reads back. A letter stands alone:
+// no Devanagari letter or sign follows it.
+bool readHindiHemisphere(std::string_view &rest, std::vector<Token> &tokens)
+{
+    struct Word {
+        std::string_view text;
+        Kind kind;
+    };
+    // Longer first: पू before प, the words before their letters.
+    static constexpr Word words[] = {
+        {"उत्तर", Kind::North},  // उत्तर
+        {"पूर्व", Kind::East},    // पूर्व
+        {"दक्षिण", Kind::South}, // दक्षिण
+        {"पश्चिम", Kind::West},  // पश्चिम
+        {"पू", Kind::East},      // पू
+        {"उ", Kind::North},     // उ
+        {"द", Kind::South},     // द
+        {"प", Kind::West},      // प
+    };
+    // U+0900 to U+097F are E0 A4 80 to E0 A5 BF in UTF-8.
+    const auto devanagariAt = [](std::string_view text) {
+        return text.size() >= 3 && static_cast<unsigned char>(text[0]) == 0xe0 &&
+               (static_cast<unsigned char>(text[1]) == 0xa4 ||
+                static_cast<unsigned char>(text[1]) == 0xa5);
+    };
+    for (const Word &word : words) {
+        if (!startsWith(rest, word.text))
+            continue;
+        std::string_view after = rest.substr(word.text.size());
+        if (devanagariAt(after))
+            return false;
+        // The abbreviation's dot, right after the letter or after blanks, but not a number's.
+        size_t blanks = 0;
+        while (blanks < after.size() && after[blanks] == ' ')
+            ++blanks;
+        if (blanks < after.size() && after[blanks] == '.' &&
+            !(blanks + 1 < after.size() &&
+              std::isdigit(static_cast<unsigned char>(after[blanks + 1]))))
+            after.remove_prefix(blanks + 1);
+        tokens.push_back({word.kind});
+        rest = after;
+        return true;
+    }
+    return false;
+}
+
 std::optional<std::vector<Token>> tokenize(std::string_view text)
 {
     std::vector<Token> tokens;
@@ -97,7 +144,7 @@ std::optional<std::vector<Token>> tokenize(std::string_view text)
             rest.remove_prefix(i);
             continue;
         }
-        if (readMark(rest, tokens))
+        if (readMark(rest, tokens) || readHindiHemisphere(rest, tokens))
             continue;
         const char upper = static_cast<char>(std::toupper(c));
         const bool letterAlone =

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "session/numbering_words.h"
 
+#include "numbering/exact_angle.h"
 #include "numbering/sheet_rules.h"
 
 #include <QCoreApplication>
+
+#include <cmath>
 
 namespace quadrivo {
 
@@ -114,6 +117,22 @@ QString entryFaultText(const EntryFault &fault)
         return datumFaultText(fault.datum);
     }
     return {};
+}
+
+QString pointWords(const GeoPoint &point)
+{
+    const auto part = [](double degrees) {
+        const DmsAngle a = HoldingSecond(std::abs(degrees));
+        return QString("%1\u00b0%2'%3\"")
+            .arg(a.Degrees)
+            .arg(a.Minutes, 2, 10, QLatin1Char('0'))
+            .arg(a.Seconds, 2, 10, QLatin1Char('0'));
+    };
+    const QString latitude = point.Latitude < 0 ? CommandLine::tr("%1 S", "a latitude south")
+                                                : CommandLine::tr("%1 N", "a latitude north");
+    const QString longitude = point.Longitude < 0 ? CommandLine::tr("%1 W", "a longitude west")
+                                                  : CommandLine::tr("%1 E", "a longitude east");
+    return latitude.arg(part(point.Latitude)) + ' ' + longitude.arg(part(point.Longitude));
 }
 
 QString indexAreaText()

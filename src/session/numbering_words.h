@@ -2,9 +2,9 @@
 #pragma once
 
 #include "datum/point_reading.h"
-#include "session/point_entry.h"
 #include "numbering/coordinate_parse.h"
 #include "numbering/reverse_lookup.h"
+#include "session/point_entry.h"
 
 #include <QString>
 #include <QStringList>
@@ -23,6 +23,10 @@ QString indexAreaText();
 // "WHAT lies outside the index map (4° to 40° N, 64° to 100° E)", WHAT already worded: "the point
 // 40.0001 77.5", "the place …", "the box".
 QString outsideIndexAreaText(const QString &what);
+
+// The point to the second that holds it, as FormatPoint writes it but with the hemispheres in
+// the user's language: "28°35'59" N 77°15'02" E", in Hindi "28°35'59" उ. 77°15'02" पू.".
+QString pointWords(const GeoPoint &point);
 
 // "Everest" or "WGS 84".
 QString datumName(Datum datum);

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: MIT
+#include "numbering/coordinate_pair.h"
+#include "numbering/exact_angle.h"
+#include "session/language.h"
 #include "session/numbering_words.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
@@ -146,4 +150,33 @@ TEST(NumberingWords, EveryFaultIsWordedThroughTheTranslation)
     for (const SheetRow &row : kSheetRows)
         EXPECT_TRUE(wholeMarked(sheetNumberFaultText(row.error))) << row.name;
     QCoreApplication::removeTranslator(&translator);
+}
+
+// A point the program writes in Hindi (उ. पू., द. प.) reads back through the paste reader to
+// the second it was written at; in English too.
+TEST(NumberingWords, APointWrittenInEitherLanguageReadsBack)
+{
+    const GeoPoint points[] = {{24.4167, 73.4167}, {8.0776, 77.5499}, {-33.9, -18.4}};
+    for (const Language language : {Language::Hindi, Language::English}) {
+        installLanguage(*QCoreApplication::instance(), language);
+        for (const GeoPoint &point : points) {
+            const QString words = pointWords(point);
+            SCOPED_TRACE(words.toStdString());
+            EXPECT_EQ(language == Language::Hindi, words.contains(QString::fromUtf8("उ.")) ||
+                                                       words.contains(QString::fromUtf8("द.")));
+            EXPECT_FALSE(language == Language::Hindi &&
+                         words.contains(QRegularExpression("[NESW]")));
+            const auto pair = ParseCoordinatePair(words.toStdString());
+            ASSERT_TRUE(pair);
+            const DmsAngle lat = HoldingSecond(std::abs(point.Latitude));
+            const DmsAngle lon = HoldingSecond(std::abs(point.Longitude));
+            EXPECT_NEAR(std::abs(pair->Latitude.degrees()),
+                        lat.Degrees + lat.Minutes / 60.0 + lat.Seconds / 3600.0, 1e-9);
+            EXPECT_NEAR(std::abs(pair->Longitude.degrees()),
+                        lon.Degrees + lon.Minutes / 60.0 + lon.Seconds / 3600.0, 1e-9);
+            EXPECT_EQ(pair->Latitude.degrees() < 0, point.Latitude < 0);
+            EXPECT_EQ(pair->Longitude.degrees() < 0, point.Longitude < 0);
+        }
+    }
+    installLanguage(*QCoreApplication::instance(), Language::English);
 }

@@ -41,6 +41,38 @@ TEST(CoordinatePair, ReadsWhatPeoplePaste)
     }
 }
 
+// The program writes its points in Hindi with उ. पू. (द. प.): pasted back, they read as the
+// letters N E (S W) do, with or without the dot, with blanks or none, and as whole words.
+TEST(CoordinatePair, ReadsTheHindiHemispheres)
+{
+    const double lat = 28 + 35 / 60.0 + 59 / 3600.0;
+    const double lon = 77 + 15 / 60.0 + 2 / 3600.0;
+    struct Case {
+        const char *text;
+        double lat, lon;
+    } cases[] = {
+        {"28°35'59\" उ. 77°15'02\" पू.", lat, lon}, {"28°35'59\" उ., 77°15'02\" पू.", lat, lon},
+        {"28°35'59\"उ 77°15'02\"पू", lat, lon},     {"28°35'59\" उ . 77°15'02\" पू .", lat, lon},
+        {"उ. 28°35'59\" पू. 77°15'02\"", lat, lon}, {"77°15'02\" पू. 28°35'59\" उ.", lat, lon},
+        {"28.6 उ., 77.2495 पू.", 28.6, 77.2495},    {"28.6उ. 77.2495पू.", 28.6, 77.2495},
+        {"28.6 उत्तर 77.2495 पूर्व", 28.6, 77.2495},  {"33.9 द., 18.4 प.", -33.9, -18.4},
+        {"33.9 दक्षिण, 18.4 पश्चिम", -33.9, -18.4},  {"28.6 N, 77.2495 पू.", 28.6, 77.2495},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto pair = ParseCoordinatePair(c.text);
+        ASSERT_TRUE(pair);
+        EXPECT_NEAR(pair->Latitude.degrees(), c.lat, 1e-9);
+        EXPECT_NEAR(pair->Longitude.degrees(), c.lon, 1e-9);
+    }
+    // A letter that begins a longer word is no hemisphere; nor are two of one axis.
+    for (const char *text : {"28.6 उप 77.2 पू", "28.6 उ. 77.2 उ.", "28.6 पू. 77.2 प.",
+                             "28.6 पूरब 77.2", "उदयपुर 24.5 73.7"}) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(ParseCoordinatePair(text));
+    }
+}
+
 TEST(CoordinatePair, KeepsThePrecisionGiven)
 {
     // A nano-degree is 18 units, a micro-second 5: both whole, so nothing is rounded.
@@ -95,10 +127,9 @@ TEST(CoordinatePair, ReadsReceiverLabelledUriAndLinkFormsExactly)
         {"28°36.834'N 77°12.540'E", ddmLat, ddmLon, PairForm::DegreesDecimalMinutes},
         {"N 28 36.834 E 077 12.540", ddmLat, ddmLon, PairForm::DegreesDecimalMinutes},
         {"N28°36.834 E077°12.540", ddmLat, ddmLon, PairForm::DegreesDecimalMinutes},
-        {"N 28° 36.834′, E 77° 12.540′", ddmLat, ddmLon,
+        {"N 28° 36.834′, E 77° 12.540′", ddmLat, ddmLon, PairForm::DegreesDecimalMinutes},
+        {"S33°54.500' W018°24.000'", -degreesMinutes(33, 54'500), -degreesMinutes(18, 24'000),
          PairForm::DegreesDecimalMinutes},
-        {"S33°54.500' W018°24.000'", -degreesMinutes(33, 54'500),
-         -degreesMinutes(18, 24'000), PairForm::DegreesDecimalMinutes},
         // Labelled decimal degrees.
         {"Lat: 28.6139, Long: 77.2090", lat, lon, PairForm::Decimal},
         {"latitude=28.6139; longitude=77.2090", lat, lon, PairForm::Decimal},
@@ -117,8 +148,8 @@ TEST(CoordinatePair, ReadsReceiverLabelledUriAndLinkFormsExactly)
         {"geo:0,0?z=12&q=28.6%2C77.2%28India+Gate%29", geoLat, geoLon, PairForm::GeoUri},
         // Links of web maps: the view's centre after @, or a marked point in the query.
         {"https://www.example.org/maps/@28.6139,77.2090,15z", lat, lon, PairForm::MapLink},
-        {"https://maps.example.com/maps/place/Some+Place/@28.6139,77.2090,17z/data=!3m1", lat,
-         lon, PairForm::MapLink},
+        {"https://maps.example.com/maps/place/Some+Place/@28.6139,77.2090,17z/data=!3m1", lat, lon,
+         PairForm::MapLink},
         // Links run long: a place's carries its data and the tracking of the page it came from.
         {"https://maps.example.com/maps/place/India+Gate,+Kartavya+Path,+New+Delhi,+Delhi+110001/"
          "@28.6139,77.2090,17z/data=!3m1!4b1!4m6!3m5!1s0x0000000000000000:0x1111111111111111!8m2!"
@@ -149,26 +180,55 @@ TEST(CoordinatePair, ReadsReceiverLabelledUriAndLinkFormsExactly)
         EXPECT_TRUE(LooksLikeCoordinatePair(c.text));
     }
     // Whole minutes without seconds may be read off an old-series sheet as well as a receiver.
-    EXPECT_EQ(ParseCoordinatePair("N28°36' E077°12'")->Form,
-              PairForm::DegreesMinutesSeconds);
+    EXPECT_EQ(ParseCoordinatePair("N28°36' E077°12'")->Form, PairForm::DegreesMinutesSeconds);
 }
 
 TEST(CoordinatePair, RefusesEverythingElse)
 {
-    for (const char *text :
-         {"", "hello", "28.6", "28 36 0 77 14 58", "28.6, 77.2; 3", "28.6, 77.2, 5, 6",
-          "28.6 77.2 216 ft", "28 77 216", "28.6, 77.2 m", "N 28.6 E 77.2 216",
-          "N28°36.834' E077°61.000'", "N28°36.8.34' E077°12.540'",
-          "Lat: 28.6139", "Lat: 28.6, Lat: 77.2", "Lat: 28.6, Long: 77.2, 5", "Lat: 28.6 E, Lon: 77.2",
-          "Lat: -28.6 S, Lon: 77.2", "Height: 28.6, Long: 77.2", "Latitude 28.6 Longitude",
-          "geo:0,0?q=Shimla", "geo:28.6,77.2?q=28.6", "geo:0,0?q=28.6,77.2(Label",
-          "geo:0,0?q=28.6%2", "https://www.example.org/maps/place/Shimla",
-          "https://www.example.org/?q=Shimla", "https://www.example.org/?q=Shimla&ll=28.6,77.2",
-          "https://www.example.org/?mlat=28.6", "https://www.example.org/maps/@28.6z",
-          "https://www.example.org/maps/@28.6,77.2x", "ftp://www.example.org/@28.6,77.2,15z",
-          "28°36'N 77°14'58\"E 5", "1e5, 3", "--28, 77", "28'36° 77°",
-          "N 28.6 N 77.2", "E 77.2 E 28.6", "28°61' 77°0'", "28.5°30' 77°", "95, 77",
-          "28.6, 190", "geo:28.6", "geo:28.6,77.2;crs=epsg:4146", "geo:a,b", "28.6, 77.2 Delhi"}) {
+    for (const char *text : {"",
+                             "hello",
+                             "28.6",
+                             "28 36 0 77 14 58",
+                             "28.6, 77.2; 3",
+                             "28.6, 77.2, 5, 6",
+                             "28.6 77.2 216 ft",
+                             "28 77 216",
+                             "28.6, 77.2 m",
+                             "N 28.6 E 77.2 216",
+                             "N28°36.834' E077°61.000'",
+                             "N28°36.8.34' E077°12.540'",
+                             "Lat: 28.6139",
+                             "Lat: 28.6, Lat: 77.2",
+                             "Lat: 28.6, Long: 77.2, 5",
+                             "Lat: 28.6 E, Lon: 77.2",
+                             "Lat: -28.6 S, Lon: 77.2",
+                             "Height: 28.6, Long: 77.2",
+                             "Latitude 28.6 Longitude",
+                             "geo:0,0?q=Shimla",
+                             "geo:28.6,77.2?q=28.6",
+                             "geo:0,0?q=28.6,77.2(Label",
+                             "geo:0,0?q=28.6%2",
+                             "https://www.example.org/maps/place/Shimla",
+                             "https://www.example.org/?q=Shimla",
+                             "https://www.example.org/?q=Shimla&ll=28.6,77.2",
+                             "https://www.example.org/?mlat=28.6",
+                             "https://www.example.org/maps/@28.6z",
+                             "https://www.example.org/maps/@28.6,77.2x",
+                             "ftp://www.example.org/@28.6,77.2,15z",
+                             "28°36'N 77°14'58\"E 5",
+                             "1e5, 3",
+                             "--28, 77",
+                             "28'36° 77°",
+                             "N 28.6 N 77.2",
+                             "E 77.2 E 28.6",
+                             "28°61' 77°0'",
+                             "28.5°30' 77°",
+                             "95, 77",
+                             "28.6, 190",
+                             "geo:28.6",
+                             "geo:28.6,77.2;crs=epsg:4146",
+                             "geo:a,b",
+                             "28.6, 77.2 Delhi"}) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(ParseCoordinatePair(text));
         EXPECT_FALSE(LooksLikeCoordinatePair(text));

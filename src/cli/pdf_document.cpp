@@ -58,10 +58,13 @@ struct PdfPage::Layout {
     ~Layout() { g_object_unref(layout); }
 };
 
-PdfPage::PdfPage(cairo_t *cr, QSizeF size)
-    : m_cr(cr), m_pango(pango_font_map_create_context(pango_cairo_font_map_get_default())),
-      m_size(size)
+PdfPage::PdfPage(cairo_t *cr, QSizeF size) : m_cr(cr), m_pango(nullptr), m_size(size)
 {
+    // A font map of its own, gone with the page: the shared one keeps its fonts for the life of
+    // the thread, which a leak checker reports.
+    PangoFontMap *fonts = pango_cairo_font_map_new();
+    m_pango = pango_font_map_create_context(fonts);
+    g_object_unref(fonts);
     // Points as units, and no hinting: text measures the same on a PDF page and on an image of
     // any resolution, so what a test measures on the image is what the PDF has.
     pango_cairo_context_set_resolution(m_pango, kPointsPerInch);

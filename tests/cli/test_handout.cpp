@@ -87,6 +87,7 @@ TEST(Handout, ListsTheNumbersSheetGivesAndNamesTheDatum)
         const char *series;
         const char *pointLine;         // how the point line begins
         QStringList listed, notListed; // numbers on the page, and the twins it must not list
+        const char *note = nullptr;    // said under the table
     };
     const Row rows[] = {
         // A GPS fix: the old series from its Everest coordinate (53H/6/SW, not 53H/2/SE).
@@ -103,6 +104,16 @@ TEST(Handout, ListsTheNumbersSheetGivesAndNamesTheDatum)
          "Point: 24°30'00\" N, 73°30'00\" E (Everest); on WGS 84:",
          {"45H/10/SW", "G43T6SE"},
          {"G43T10"}},
+        // A place in Nepal: the old series, and dashes with the reason where the Open Series
+        // grid, which runs on over Nepal, has no sheets, as --place says.
+        {"PlaceInNepal",
+         {"--place", "Kathmandu"},
+         "old",
+         "Point: 27°42'06\" N, 85°19'14\" E (WGS 84); on Everest:",
+         {"72E/6/NW", "72E/NW"},
+         {"G45", "G45B6NW"},
+         "Kathmandu lies in Nepal, which the Open Series does not cover: it has no Open Series "
+         "sheets"},
     };
     QTemporaryDir dir;
     for (const Row &row : rows) {
@@ -118,6 +129,7 @@ TEST(Handout, ListsTheNumbersSheetGivesAndNamesTheDatum)
             EXPECT_TRUE(text.contains(" " + number + " ")) << number.toStdString();
         for (const QString &number : row.notListed)
             EXPECT_FALSE(text.contains(" " + number + " ")) << number.toStdString();
+        EXPECT_TRUE(!row.note || text.contains(row.note)) << text.toStdString();
     }
 }
 

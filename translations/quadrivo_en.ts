@@ -1000,6 +1000,10 @@ LAT and LON are written 24:25:0, 24°25&apos;0&quot; or 24.4167 (degrees north a
         <source>the sheet cannot be placed in WGS 84: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>no sheet can be placed in WGS 84: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>quadrivo::PlaceSearchModel</name>
@@ -1282,6 +1286,143 @@ LAT and LON are written 24:25:0, 24°25&apos;0&quot; or 24.4167 (degrees north a
             <numerusform>the answer should have %n part, like %1</numerusform>
             <numerusform>the answer should have %n parts, like %1</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>quadrivo::RouteWindow</name>
+    <message>
+        <source>Save the list of sheets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot save the list in &quot;%1&quot;: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the sheets&apos; outlines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot save the outlines in &quot;%1&quot;: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One sheet beyond mainland India and Nepal cannot be placed in WGS 84 and was left out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sheets beyond mainland India and Nepal cannot be placed in WGS 84 and were left out.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sheets of a route</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sheets of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;eries:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;cale:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>km</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Area %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Features</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sheets the file&apos;s features touch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter or a double click runs the walkthrough for a point of the route on the sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No sheets can be listed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One sheet at %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sheets at %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 km of route in all.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Walkthrough</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run the walkthrough for a point of the route on the sheet chosen (Alt+W, Enter)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save &amp;list…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the list as a CSV file (Alt+L)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save &amp;outlines…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the outlines of the sheets as GeoJSON or KML for a GIS (Alt+O)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close this window (Esc)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1769,6 +1910,26 @@ LAT and LON are written 24:25:0, 24°25&apos;0&quot; or 24.4167 (degrees north a
     </message>
     <message>
         <source>Practise finding sheet numbers of random points (Alt+A)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open route or area…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open a GPX, KML, GeoJSON, Shapefile or GeoPackage file and list the sheets its route, area or points need (Ctrl+O)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open route or area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GIS files (*.gpx *.kml *.geojson *.json *.shp *.gpkg *.fgb *.tab);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1001,6 +1001,10 @@ LAT और LON को 24:25:0, 24°25&apos;0&quot; या 24.4167 की तर�
         <source>the sheet cannot be placed in WGS 84: %1</source>
         <translation>शीट को WGS 84 में नहीं रखा जा सकता: %1</translation>
     </message>
+    <message>
+        <source>no sheet can be placed in WGS 84: %1</source>
+        <translation>कोई भी शीट WGS 84 में नहीं रखी जा सकती: %1</translation>
+    </message>
 </context>
 <context>
     <name>quadrivo::PlaceSearchModel</name>
@@ -1283,6 +1287,143 @@ LAT और LON को 24:25:0, 24°25&apos;0&quot; या 24.4167 की तर�
             <numerusform>उत्तर का %n भाग होना चाहिए, जैसे %1</numerusform>
             <numerusform>उत्तर के %n भाग होने चाहिए, जैसे %1</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>quadrivo::RouteWindow</name>
+    <message>
+        <source>Save the list of sheets</source>
+        <translation>शीटों की सूची सहेजें</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Cannot save the list in &quot;%1&quot;: %2.</source>
+        <translation>सूची &quot;%1&quot; में नहीं सहेजी जा सकी: %2।</translation>
+    </message>
+    <message>
+        <source>Save the sheets&apos; outlines</source>
+        <translation>शीटों की रूपरेखाएँ सहेजें</translation>
+    </message>
+    <message>
+        <source>Cannot save the outlines in &quot;%1&quot;: %2.</source>
+        <translation>रूपरेखाएँ &quot;%1&quot; में नहीं सहेजी जा सकीं: %2।</translation>
+    </message>
+    <message>
+        <source>One sheet beyond mainland India and Nepal cannot be placed in WGS 84 and was left out.</source>
+        <translation>मुख्य भूमि भारत और नेपाल से बाहर की एक शीट WGS 84 में नहीं रखी जा सकती, इसलिए छोड़ दी गई।</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sheets beyond mainland India and Nepal cannot be placed in WGS 84 and were left out.</source>
+        <translation>
+            <numerusform>मुख्य भूमि भारत और नेपाल से बाहर की %n शीटें WGS 84 में नहीं रखी जा सकतीं, इसलिए छोड़ दी गईं।</numerusform>
+            <numerusform>मुख्य भूमि भारत और नेपाल से बाहर की %n शीटें WGS 84 में नहीं रखी जा सकतीं, इसलिए छोड़ दी गईं।</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sheets of a route</source>
+        <translation>मार्ग की शीटें</translation>
+    </message>
+    <message>
+        <source>Sheets of %1</source>
+        <translation>%1 की शीटें</translation>
+    </message>
+    <message>
+        <source>S&amp;eries:</source>
+        <translation>शृंखला (&amp;E):</translation>
+    </message>
+    <message>
+        <source>S&amp;cale:</source>
+        <translation>मापनी (&amp;C):</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>शृंखला</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>मापनी</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>शीट</translation>
+    </message>
+    <message>
+        <source>km</source>
+        <translation>किमी</translation>
+    </message>
+    <message>
+        <source>Area %</source>
+        <translation>क्षेत्र %</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>बिंदु</translation>
+    </message>
+    <message>
+        <source>Features</source>
+        <translation>फ़ीचर</translation>
+    </message>
+    <message>
+        <source>Sheets the file&apos;s features touch</source>
+        <translation>वे शीटें जिन्हें फ़ाइल के फ़ीचर छूते हैं</translation>
+    </message>
+    <message>
+        <source>Enter or a double click runs the walkthrough for a point of the route on the sheet</source>
+        <translation>Enter या डबल-क्लिक से शीट पर मार्ग के एक बिंदु का प्रदर्शन चलता है</translation>
+    </message>
+    <message>
+        <source>No sheets can be listed.</source>
+        <translation>कोई शीट सूची में नहीं आ सकती।</translation>
+    </message>
+    <message>
+        <source>One sheet at %1.</source>
+        <translation>%1 पर एक शीट।</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sheets at %1.</source>
+        <translation>
+            <numerusform>%1 पर %n शीटें।</numerusform>
+            <numerusform>%1 पर %n शीटें।</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 km of route in all.</source>
+        <translation>कुल %1 किमी मार्ग।</translation>
+    </message>
+    <message>
+        <source>&amp;Walkthrough</source>
+        <translation>प्रदर्शन (&amp;W)</translation>
+    </message>
+    <message>
+        <source>Run the walkthrough for a point of the route on the sheet chosen (Alt+W, Enter)</source>
+        <translation>चुनी गई शीट पर मार्ग के एक बिंदु का प्रदर्शन चलाएँ (Alt+W, Enter)</translation>
+    </message>
+    <message>
+        <source>Save &amp;list…</source>
+        <translation>सूची सहेजें (&amp;L)…</translation>
+    </message>
+    <message>
+        <source>Save the list as a CSV file (Alt+L)</source>
+        <translation>सूची को CSV फ़ाइल के रूप में सहेजें (Alt+L)</translation>
+    </message>
+    <message>
+        <source>Save &amp;outlines…</source>
+        <translation>रूपरेखाएँ सहेजें (&amp;O)…</translation>
+    </message>
+    <message>
+        <source>Save the outlines of the sheets as GeoJSON or KML for a GIS (Alt+O)</source>
+        <translation>GIS के लिए शीटों की रूपरेखाएँ GeoJSON या KML में सहेजें (Alt+O)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>बंद करें</translation>
+    </message>
+    <message>
+        <source>Close this window (Esc)</source>
+        <translation>यह विंडो बंद करें (Esc)</translation>
     </message>
 </context>
 <context>
@@ -1771,6 +1912,26 @@ LAT और LON को 24:25:0, 24°25&apos;0&quot; या 24.4167 की तर�
     <message>
         <source>Practise finding sheet numbers of random points (Alt+A)</source>
         <translation>यादृच्छिक बिंदुओं की शीट संख्याएँ ज्ञात करने का अभ्यास करें (Alt+A)</translation>
+    </message>
+    <message>
+        <source>Open route or area…</source>
+        <translation>मार्ग या क्षेत्र खोलें…</translation>
+    </message>
+    <message>
+        <source>Open a GPX, KML, GeoJSON, Shapefile or GeoPackage file and list the sheets its route, area or points need (Ctrl+O)</source>
+        <translation>GPX, KML, GeoJSON, Shapefile या GeoPackage फ़ाइल खोलें और उसके मार्ग, क्षेत्र या बिंदुओं के लिए ज़रूरी शीटों की सूची देखें (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>Open route or area</source>
+        <translation>मार्ग या क्षेत्र खोलें</translation>
+    </message>
+    <message>
+        <source>GIS files (*.gpx *.kml *.geojson *.json *.shp *.gpkg *.fgb *.tab);;All files (*)</source>
+        <translation>GIS फ़ाइलें (*.gpx *.kml *.geojson *.json *.shp *.gpkg *.fgb *.tab);;सभी फ़ाइलें (*)</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2.</source>
+        <translation>&quot;%1&quot; नहीं खोली जा सकी: %2।</translation>
     </message>
 </context>
 </TS>

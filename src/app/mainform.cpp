@@ -9,6 +9,7 @@
 #include "app/input_panel.h"
 #include "app/number_panel.h"
 #include "app/practicewindow.h"
+#include "app/routewindow.h"
 #include "app/steps_panel.h"
 #include "app/tool_bar.h"
 #include "export/sheet_outline.h"
@@ -65,6 +66,7 @@ TMainForm::TMainForm(std::shared_ptr<PaceClock> clock, QWidget *parent) : QWidge
     createToolBar();
     createTimers();
     setTabOrders();
+    createRouteAction();
     bindPanels();
     retranslateUi();
     FormCreate();
@@ -76,6 +78,7 @@ TMainForm::~TMainForm()
     qApp->removeEventFilter(this);
     delete Form1;
     delete practiceWindow;
+    delete routeWindow;
 }
 
 // The window, the scroll box with the panel and the picture, and the session drawn on it.
@@ -196,10 +199,9 @@ void TMainForm::createTimers()
 void TMainForm::setTabOrders()
 {
     const std::array<QWidget *, 16> order = {
-        Memo1,         Edits[0],      Edits[3],     Edits[1],    Edits[4],
-        Edits[2],      Edits[5],      DatumChoice,  PlaceSearch, SpeedItems[0],
-        SpeedItems[1], SpeedItems[2], SeriesChoice, PracticeBtn, LanguageChoice,
-        SaveOutlineBtn};
+        Memo1,        Edits[0],    Edits[3],       Edits[1],      Edits[4],      Edits[2],
+        Edits[5],     DatumChoice, PlaceSearch,    SpeedItems[0], SpeedItems[1], SpeedItems[2],
+        SeriesChoice, PracticeBtn, LanguageChoice, SaveOutlineBtn};
     for (size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -447,6 +449,9 @@ void TMainForm::retranslateUi()
     m_steps->retranslate();
     m_number->retranslate();
     m_toolBar->retranslate();
+    OpenRouteAction->setText(tr("Open route or area…"));
+    OpenRouteAction->setToolTip(tr("Open a GPX, KML, GeoJSON, Shapefile or GeoPackage file and "
+                                   "list the sheets its route, area or points need (Ctrl+O)"));
     describeControls(*this);
     for (QWidget *control : refusing)
         if (!control->isEnabled())
@@ -702,6 +707,8 @@ void TMainForm::closeEvent(QCloseEvent *event)
         Form1->close();
     if (practiceWindow)
         practiceWindow->close();
+    if (routeWindow)
+        routeWindow->close();
     // A running step finishes first, in view (at once after Exit); the program ends when it
     // returns. Hiding the window meanwhile would leave the program running unseen.
     if (stepRunning() || m_appearRunning)

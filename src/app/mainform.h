@@ -99,6 +99,13 @@ public:
     // suffix), asking for the name when none is given; false after telling the user why not.
     bool saveSheetOutline(QString fileName = {});
 
+    // Reads a GIS file (asking for it without a name), draws its features over the index map
+    // with the 1:1M cells they touch shaded, and lists the sheets they need in the route
+    // window; false after telling the user why not.
+    bool openRoute(QString fileName = {});
+    // Runs the walkthrough for a point (in the system's datum) of the route window's sheet.
+    bool walkRouteSheet(const DmsAngle &latitude, const DmsAngle &longitude, int system);
+
     // The session the window shows, and its parts, for tests.
     Session &session() { return *m_session; }
     WalkthroughState &state() { return m_session->state(); }
@@ -138,7 +145,7 @@ public:
     QPlainTextEdit *Memo1 = nullptr;
     QLabel *Label8 = nullptr;
     QLabel *Label9 = nullptr;
-    QAction *SaveOutlineAction = nullptr; // on Label9's context menu and Ctrl+Shift+S
+    QAction *SaveOutlineAction = nullptr;  // on Label9's context menu and Ctrl+Shift+S
     QToolButton *SaveOutlineBtn = nullptr; // beside Practice: the same, for the mouse
     // Beside the designed controls: the Open Series number and the practice window's button.
     QLabel *OpenSeriesLabel = nullptr;
@@ -157,6 +164,9 @@ public:
     QTimer *Timer2 = nullptr;
     TForm1 *Form1 = nullptr;
     class PracticeWindow *practiceWindow = nullptr;
+    // "Open route or area…": Ctrl+O, and the icon at the end of the place search.
+    QAction *OpenRouteAction = nullptr;
+    class RouteWindow *routeWindow = nullptr;
 
     // Text of the sheet number under "Sheet Number".
     QString sheetNumberShown() const;
@@ -180,6 +190,9 @@ private:
     void setTabOrders();
     void bindPanels();
     void bindPlaceSearch();
+    void createRouteAction();
+    // The idle map drawn again, with the route over it.
+    void redrawIdleMap();
     void FormCreate();
     // Shows what the step controller says the window must show.
     void applyView(const StepView &view);
@@ -217,7 +230,7 @@ private:
     bool m_appearRunning = false;
     std::optional<DatumFault> m_pointFault; // the chosen system's datum cannot be had
     bool m_datumLineWanted = false;
-    bool m_placeShown = false; // the search field names the place the point is
+    bool m_placeShown = false;  // the search field names the place the point is
     bool m_pointMarked = false; // the idle map shows the point's mark
     QPointer<QWidget> m_focusBeforeRefusal;
     QPointer<QWidget> m_focusDuringRefusal;

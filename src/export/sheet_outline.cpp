@@ -41,6 +41,20 @@ std::optional<SheetOutline> MakeSheetOutline(const SheetLookup &sheet, DatumConv
 bool SaveSheetOutline(const QString &number, const QString &fileName,
                       const OutlineFaultWords &words, QString &reason)
 {
+    SheetNumberError error;
+    const auto sheet = SheetBoundsFromNumber(number.toStdString(), error);
+    if (!sheet) {
+        reason = words.SheetNumberText(error);
+        return false;
+    }
+    int leftOut = 0;
+    return SaveSheetOutlines({*sheet}, fileName, words, reason, leftOut);
+}
+
+bool SaveSheetOutlines(const std::vector<SheetLookup> &sheets, const QString &fileName,
+                       const OutlineFaultWords &words, QString &reason, int &leftOut)
+{
+    leftOut = 0;
     const OutlineFormat *format = OutlineFormatOfFile(fileName);
     if (!format) {
         reason = QCoreApplication::translate("TMainForm",
@@ -48,17 +62,20 @@ bool SaveSheetOutline(const QString &number, const QString &fileName,
                                              "(KML)");
         return false;
     }
-    SheetNumberError error;
-    const auto sheet = SheetBoundsFromNumber(number.toStdString(), error);
-    if (!sheet) {
-        reason = words.SheetNumberText(error);
-        return false;
+    std::vector<SheetOutline> outlines;
+    DatumFault fault = DatumFault::None;
+    for (const SheetLookup &sheet : sheets) {
+        if (auto outline = MakeSheetOutline(sheet, DatumConverter::shared(), fault))
+            outlines.push_back(std::move(*outline));
+        else
+            ++leftOut;
     }
-    DatumFault fault;
-    const auto outline = MakeSheetOutline(*sheet, DatumConverter::shared(), fault);
-    if (!outline) {
+    if (outlines.empty()) {
         reason =
-            QCoreApplication::translate("TMainForm", "the sheet cannot be placed in WGS 84: %1")
+            (sheets.size() == 1
+                 ? QCoreApplication::translate("TMainForm",
+                                               "the sheet cannot be placed in WGS 84: %1")
+                 : QCoreApplication::translate("TMainForm", "no sheet can be placed in WGS 84: %1"))
                 .arg(words.DatumText(fault));
         return false;
     }
@@ -70,7 +87,10 @@ bool SaveSheetOutline(const QString &number, const QString &fileName,
     const auto writer = format->MakeWriter([&file](std::string_view bytes) {
         return file.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size());
     });
-    if (!writer->add(*outline) || !writer->finish() || !file.commit()) {
+    bool written = true;
+    for (const SheetOutline &outline : outlines)
+        written = writer->add(outline) && written;
+    if (!written || !writer->finish() || !file.commit()) {
         reason = file.errorString();
         file.cancelWriting();
         return false;

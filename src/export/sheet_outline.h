@@ -35,5 +35,10 @@ struct OutlineFaultWords {
 // name asks for; false and why in reason (in the window's words) otherwise.
 bool SaveSheetOutline(const QString &number, const QString &fileName,
                       const OutlineFaultWords &words, QString &reason);
+// The outlines of the sheets, as one layer; those that cannot be placed in WGS 84 are left out
+// and counted in leftOut. False, and why in reason, when none can be or the file cannot be
+// written (nothing is, then).
+bool SaveSheetOutlines(const std::vector<SheetLookup> &sheets, const QString &fileName,
+                       const OutlineFaultWords &words, QString &reason, int &leftOut);
 
 } // namespace quadrivo

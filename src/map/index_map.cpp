@@ -130,8 +130,8 @@ void IndexMap::ClearWindow()
 
 IndexMap::FrameKey IndexMap::frameKey() const
 {
-    return FrameKey{m_view.ZoomFactor, m_view.MapScale, m_view.MapOffsetX,
-                    m_view.MapOffsetY, m_view.ViewRect, m_lattice};
+    return FrameKey{m_view.ZoomFactor, m_view.MapScale, m_view.MapOffsetX, m_view.MapOffsetY,
+                    m_view.ViewRect,   m_lattice,       m_routeGeneration};
 }
 
 void IndexMap::keepFrame()
@@ -147,9 +147,114 @@ void IndexMap::DrawMap()
 {
     ++m_framesDrawn;
     // restore() refuses a picture of another size or pixel ratio.
-    if (m_keptFrame.isNull() || frameKey() != m_keptFrameKey || !m_canvas.restore(m_keptFrame))
+    // A kept frame has the route drawn on it already.
+    if (m_keptFrame.isNull() || frameKey() != m_keptFrameKey || !m_canvas.restore(m_keptFrame)) {
         drawFrame();
+        drawRoute();
+    }
     m_mapShown = true;
+}
+
+void IndexMap::setRoute(const RouteOverlay &route)
+{
+    const auto project = [](const std::vector<LatLon> &points) {
+        std::vector<MapPoint> projected;
+        projected.reserve(points.size());
+        for (const LatLon &p : points)
+            projected.push_back(ProjectToMap(p.Latitude, p.Longitude));
+        return projected;
+    };
+    m_route = {};
+    for (const auto &line : route.Lines)
+        m_route.lines.push_back(project(line));
+    for (const auto &ring : route.Rings)
+        m_route.rings.push_back(project(ring));
+    m_route.points = project(route.Points);
+    // The parallels are curves on the map: each side of a cell in eight pieces.
+    for (size_t lattice = 0; lattice < 2; ++lattice) {
+        for (const RouteOverlay::Box &b : route.Cells[lattice]) {
+            std::vector<LatLon> outline;
+            for (int i = 0; i < 8; ++i)
+                outline.push_back({b.South, b.West + (b.East - b.West) * i / 8});
+            for (int i = 0; i < 8; ++i)
+                outline.push_back({b.South + (b.North - b.South) * i / 8, b.East});
+            for (int i = 0; i < 8; ++i)
+                outline.push_back({b.North, b.East - (b.East - b.West) * i / 8});
+            for (int i = 0; i < 8; ++i)
+                outline.push_back({b.North - (b.North - b.South) * i / 8, b.West});
+            m_route.cells[lattice].push_back(project(outline));
+        }
+    }
+    ++m_routeGeneration;
+}
+
+void IndexMap::drawRoute()
+{
+    if (m_route.empty())
+        return;
+    // The map's drawing left the canvas's settings as the steps expect them: the route leaves
+    // them so.
+    const QColor pen = m_canvas.penColor(), brush = m_canvas.brushColor();
+    const int width = m_canvas.penWidth();
+    const Canvas::PenStyle style = m_canvas.penStyle();
+    const Canvas::PenMode mode = m_canvas.penMode();
+    const Canvas::BrushStyle brushStyle = m_canvas.brushStyle();
+    const QPoint position = m_canvas.penPos();
+
+    std::vector<QPoint> screen;
+    const auto toScreen = [&](const std::vector<MapPoint> &points) {
+        screen.clear();
+        for (const MapPoint &m : points) {
+            const PixelPoint p = MapToScreen(m);
+            // A long track has many points to a pixel at this scale.
+            if (screen.empty() || screen.back() != QPoint(p.x, p.y))
+                screen.emplace_back(p.x, p.y);
+        }
+        return std::span<const QPoint>(screen);
+    };
+    m_canvas.setPenMode(Canvas::PenMode::Copy);
+    m_canvas.setPenStyle(Canvas::PenStyle::Solid);
+    // The cells, shaded over the map so that its lines and names show through.
+    m_canvas.setPenColor(QColor(0, 0, 0, 0));
+    m_canvas.setBrushStyle(Canvas::BrushStyle::Solid);
+    m_canvas.setBrushColor(QColor(0xFF, 0xB0, 0x00, 0x50));
+    for (const auto &cell : m_route.cells[m_lattice == IndexLattice::OpenSeries ? 1 : 0])
+        m_canvas.polygon(toScreen(cell));
+    const QColor routeColour(0xC0, 0x00, 0x60);
+    m_canvas.setBrushStyle(Canvas::BrushStyle::Clear);
+    m_canvas.setPenColor(routeColour);
+    m_canvas.setPenWidth(2);
+    for (const auto &ring : m_route.rings)
+        m_canvas.polygon(toScreen(ring));
+    for (const auto &line : m_route.lines) {
+        const auto points = toScreen(line);
+        if (points.size() == 1) {
+            m_canvas.rectangle(points[0].x() - 1, points[0].y() - 1, points[0].x() + 2,
+                               points[0].y() + 2);
+            continue;
+        }
+        for (size_t i = 0; i < points.size(); ++i) {
+            if (i == 0)
+                m_canvas.moveTo(points[i].x(), points[i].y());
+            else
+                m_canvas.lineTo(points[i].x(), points[i].y());
+        }
+    }
+    m_canvas.setPenWidth(1);
+    m_canvas.setBrushStyle(Canvas::BrushStyle::Solid);
+    m_canvas.setBrushColor(routeColour);
+    for (const MapPoint &m : m_route.points) {
+        const PixelPoint p = MapToScreen(m);
+        m_canvas.ellipse(p.x - 3, p.y - 3, p.x + 4, p.y + 4);
+    }
+
+    m_canvas.setPenColor(pen);
+    m_canvas.setBrushColor(brush);
+    m_canvas.setPenWidth(width);
+    m_canvas.setPenStyle(style);
+    m_canvas.setPenMode(mode);
+    m_canvas.setBrushStyle(brushStyle);
+    m_canvas.moveTo(position.x(), position.y());
 }
 
 QSize IndexMap::textSize(const QString &text, int fontSize, bool bold) const

@@ -12,6 +12,8 @@
 #include <QRect>
 #include <QSize>
 
+#include <array>
+
 #include <functional>
 #include <optional>
 #include <vector>
@@ -31,6 +33,20 @@ struct PictureUse {
     std::vector<QRect> names;  // the sheets' numbers on the map
     std::vector<QRect> drawn;  // the map's rows of cells, a diagram
     bool operator==(const PictureUse &) const = default;
+};
+
+// A route, an area or points laid over the map, and the 1:1M cells they touch in each lattice
+// (in the order of IndexLattice) [decimal degrees, WGS 84: the map is too small a scale for the
+// datums to differ on it].
+struct RouteOverlay {
+    struct Box {
+        double South, West, North, East;
+    };
+    std::vector<std::vector<LatLon>> Lines;
+    std::vector<std::vector<LatLon>> Rings;
+    std::vector<LatLon> Points;
+    std::array<std::vector<Box>, 2> Cells;
+    bool empty() const { return Lines.empty() && Rings.empty() && Points.empty(); }
 };
 
 // Draws the index map on the picture's canvas and runs its zoom animations.
@@ -89,6 +105,11 @@ public:
     void WriteLatLongOnMap(const PolyLineData &line, int fontSize, const QColor &fontColor,
                            char placement);
 
+    // The route every frame of the map shows from now on, over the shaded cells it touches;
+    // an empty one for none.
+    void setRoute(const RouteOverlay &route);
+    bool hasRoute() const { return !m_route.empty(); }
+
     // Frames drawn by DrawMap since construction; the zoom animations are counted by it.
     int framesDrawn() const { return m_framesDrawn; }
     // Whether the picture shows the map: drawn, and not cleared since.
@@ -124,10 +145,19 @@ private:
         int32_t offsetY = 0;
         PixelRect viewRect;
         IndexLattice lattice = IndexLattice::OldSeries;
+        int routeGeneration = 0;
         bool operator==(const FrameKey &) const = default;
     };
     FrameKey frameKey() const;
     void drawFrame();
+    void drawRoute();
+    struct ProjectedRoute {
+        std::vector<std::vector<MapPoint>> lines, rings, cells[2];
+        std::vector<MapPoint> points;
+        bool empty() const { return lines.empty() && rings.empty() && points.empty(); }
+    };
+    ProjectedRoute m_route;
+    int m_routeGeneration = 0;
     void keepFrame();
     Canvas::Snapshot m_keptFrame;
     FrameKey m_keptFrameKey;

@@ -112,6 +112,39 @@ void CoverRoute(RouteCover &route, SheetSeries series)
     route.fault = coverFaultText(route);
 }
 
+RouteOverlay routeOverlay(const RouteCover &route)
+{
+    RouteOverlay overlay;
+    const auto latLon = [](const std::vector<GeoPoint> &points) {
+        std::vector<LatLon> converted;
+        converted.reserve(points.size());
+        for (const GeoPoint &p : points)
+            converted.push_back({p.Latitude, p.Longitude});
+        return converted;
+    };
+    for (const CoverFeature &f : route.file.Features) {
+        for (const GeoPoint &p : f.Points)
+            overlay.Points.push_back({p.Latitude, p.Longitude});
+        for (const auto &line : f.Lines)
+            overlay.Lines.push_back(latLon(line));
+        for (const auto &polygon : f.Polygons)
+            for (const auto &ring : polygon)
+                overlay.Rings.push_back(latLon(ring));
+    }
+    const SheetSeries millions[2] = {Series1M, OpenSeries1M};
+    for (size_t i = 0; i < 2; ++i) {
+        const CoverResult cells =
+            CoverSheets(route.file.Features, millions[i], DatumConverter::shared());
+        for (const SheetCover &cell : cells.Sheets) {
+            const SheetBounds &b = cell.Sheet.Bounds;
+            overlay.Cells[i].push_back(
+                {DmsToSeconds(b.South) / 3600.0, DmsToSeconds(b.West) / 3600.0,
+                 DmsToSeconds(b.North) / 3600.0, DmsToSeconds(b.East) / 3600.0});
+        }
+    }
+    return overlay;
+}
+
 QString coverMeasureText(const CoverResult &result, const SheetCover &sheet)
 {
     switch (result.Measure) {

@@ -3,6 +3,7 @@
 
 #include "cover/cover.h"
 #include "cover/gis_file.h"
+#include "map/index_map.h"
 
 #include <QString>
 #include <QStringList>
@@ -24,6 +25,11 @@ struct RouteCover {
 RouteCover ReadRoute(const QString &path, const QStringList &layers = {});
 // Covers what was read with the sheets of the series; the route's fault set where it fails.
 void CoverRoute(RouteCover &route, SheetSeries series);
+
+// What the index map draws of the route: its features and the 1:1M cells they touch in each
+// lattice (the old series' from the features in Everest, so some may be missing beyond the
+// datum area).
+RouteOverlay routeOverlay(const RouteCover &route);
 
 // The measure of a row as it is written for machines, '.' in every locale: km to 0.01 for
 // lines, the percentage of the area to 0.01 for areas, the count for points.

@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: MIT
+// The main window's share of a route from a GIS file: opening it, drawing it over the index map
+// and the walkthrough of a sheet it needs.
+#include "app/mainform.h"
+
+#include "app/routewindow.h"
+#include "numbering/numbering_system.h"
+#include "platform/beep.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStyle>
+
+namespace quadrivo {
+
+void TMainForm::createRouteAction()
+{
+    OpenRouteAction = new QAction(this);
+    OpenRouteAction->setObjectName("OpenRouteAction");
+    OpenRouteAction->setShortcut(QKeySequence(QKeySequence::Open));
+    OpenRouteAction->setShortcutContext(Qt::WindowShortcut);
+    OpenRouteAction->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    addAction(OpenRouteAction);
+    // A route is another way to give the point, so its icon ends the place search's row.
+    PlaceSearch->addAction(OpenRouteAction, QLineEdit::TrailingPosition);
+    connect(OpenRouteAction, &QAction::triggered, this, [this] { openRoute(); });
+}
+
+bool TMainForm::openRoute(QString fileName)
+{
+    if (stepRunning() || m_appearRunning) {
+        Beep();
+        return false;
+    }
+    if (fileName.isEmpty()) {
+        fileName = QFileDialog::getOpenFileName(
+            this, tr("Open route or area"), QString(),
+            tr("GIS files (*.gpx *.kml *.geojson *.json *.shp *.gpkg *.fgb *.tab);;All files "
+               "(*)"));
+        if (fileName.isEmpty())
+            return false;
+    }
+    RouteCover route = ReadRoute(fileName);
+    const int system = m_session->currentSystem();
+    // The trekker's scale: 1:50,000 of the series on show.
+    SheetSeries series = NumberingSystems[size_t(system)].Series.front().Series;
+    for (const SeriesFacts &facts : NumberingSystems[size_t(system)].Series)
+        if (facts.SpanSeconds == 900)
+            series = facts.Series;
+    if (route.fault.isEmpty())
+        CoverRoute(route, series);
+    if (!route.fault.isEmpty()) {
+        QMessageBox::critical(
+            this, QApplication::applicationName(),
+            tr("Cannot open \"%1\": %2.").arg(QFileInfo(fileName).fileName(), route.fault));
+        return false;
+    }
+    indexMap().setRoute(routeOverlay(route));
+    redrawIdleMap();
+    if (!routeWindow) {
+        routeWindow = new RouteWindow(nullptr);
+        connect(routeWindow, &RouteWindow::walkthroughRequested, this, &TMainForm::walkRouteSheet);
+        // Over the east of the map, mostly sea, rather than over the panel or the land.
+        if (const QScreen *screen = this->screen()) {
+            const QRect area = screen->availableGeometry();
+            routeWindow->resize(380, 360);
+            routeWindow->move(area.right() - 380 - 16, area.bottom() - 360 - 90);
+        }
+    }
+    routeWindow->choose(system, series);
+    routeWindow->setRoute(std::move(route));
+    routeWindow->show();
+    routeWindow->raise();
+    return true;
+}
+
+bool TMainForm::walkRouteSheet(const DmsAngle &latitude, const DmsAngle &longitude, int system)
+{
+    if (!showMe(latitude, longitude, system)) {
+        Beep();
+        return false;
+    }
+    return true;
+}
+
+void TMainForm::redrawIdleMap()
+{
+    // A walkthrough on show keeps its picture; the route is on the map from the next frame.
+    if (state().StepIndex != -1 || stepRunning() || m_appearRunning || view().ZoomFactor < 1)
+        return;
+    m_appearRunning = true;
+    indexMap().Appear();
+    m_appearRunning = false;
+    m_pointMarked = false;
+    showPointMark();
+}
+
+} // namespace quadrivo

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "app/mainform.h"
+#include "export/file_failure.h"
 
 #include "app/aboutbox.h"
 #include "app/accessibility.h"
@@ -497,7 +498,7 @@ bool TMainForm::savePicture(const QString &fileName)
     if (!Image1->designPicture().save(fileName, "BMP")) {
         QFile probe(fileName);
         reason = probe.open(QIODevice::WriteOnly) ? tr("the picture could not be encoded")
-                                                  : probe.errorString();
+                                                  : FileFailureText(probe, FileAccess::Write);
         QMessageBox::critical(this, QApplication::applicationName(),
                               tr("Cannot create file \"%1\": %2.").arg(fileName, reason));
         return false;

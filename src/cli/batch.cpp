@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "cli/batch.h"
+#include "export/file_failure.h"
 
 #include "cli/command_output.h"
 #include "cli/series_keys.h"
@@ -294,7 +295,9 @@ int runBatch(const QString &input, const QString &output, QTextStream &out, QTex
         input == "-" ? file.open(stdin, QIODevice::ReadOnly) : file.open(QIODevice::ReadOnly);
     if (!opened) {
         err << "quadrivo: "
-            << CommandLine::tr("cannot read \"%1\": %2").arg(input, file.errorString()) << Qt::endl;
+            << CommandLine::tr("cannot read \"%1\": %2")
+                   .arg(input, FileFailureText(file, FileAccess::Read))
+            << Qt::endl;
         return 2;
     }
     CommandOutput target(output, out);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "cli/command_output.h"
+#include "export/file_failure.h"
 
 #include <QFileDevice>
 
@@ -23,7 +24,7 @@ bool CommandOutput::open(QString &reason)
     }
     m_file = std::make_unique<QSaveFile>(m_path);
     if (!m_file->open(QIODevice::WriteOnly)) {
-        reason = m_file->errorString();
+        reason = FileFailureText(*m_file, FileAccess::Write);
         m_file.reset();
         m_failed = true;
         return false;
@@ -61,13 +62,13 @@ bool CommandOutput::commit(QString &reason)
     const bool flushed = flushBuffer();
     if (m_file) {
         if (!flushed) {
-            reason = m_file->errorString();
+            reason = FileFailureText(*m_file, FileAccess::Write);
             m_file->cancelWriting();
             m_file->commit();
             return false;
         }
         if (!m_file->commit()) {
-            reason = m_file->errorString();
+            reason = FileFailureText(*m_file, FileAccess::Write);
             return false;
         }
         return true;
@@ -82,7 +83,8 @@ bool CommandOutput::commit(QString &reason)
     if (auto *file = qobject_cast<QFileDevice *>(m_device); file && !file->flush())
         m_failed = true;
     if (m_failed) {
-        reason = m_device ? m_device->errorString() : QString();
+        const auto *file = qobject_cast<const QFileDevice *>(m_device);
+        reason = file ? FileFailureText(*file, FileAccess::Write) : QString();
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "cli/headless_walkthrough.h"
+#include "export/file_failure.h"
 
 #include "cli/handout.h"
 #include "numbering/field_parse.h"
@@ -85,7 +86,8 @@ public:
     {
         auto file = std::make_unique<QSaveFile>(path);
         if (!file->open(QIODevice::WriteOnly) || file->write(data) != data.size()) {
-            error = Headless::tr("cannot write %1: %2").arg(quoted(path), file->errorString());
+            error = Headless::tr("cannot write %1: %2")
+                        .arg(quoted(path), FileFailureText(*file, FileAccess::Write));
             return false;
         }
         m_files.push_back(std::move(file));
@@ -98,7 +100,8 @@ public:
         for (size_t i = 0; i < m_files.size(); ++i) {
             if (!m_files[i]->commit()) {
                 error = Headless::tr("cannot write %1: %2")
-                            .arg(quoted(m_files[i]->fileName()), m_files[i]->errorString());
+                            .arg(quoted(m_files[i]->fileName()),
+                                 FileFailureText(*m_files[i], FileAccess::Write));
                 for (size_t j = 0; j < i; ++j)
                     QFile::remove(m_files[j]->fileName());
                 m_files.clear();

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "export/sheet_outline.h"
+#include "export/file_failure.h"
 
 #include "datum/point_reading.h"
 #include "export/writer_registry.h"
@@ -81,7 +82,7 @@ bool SaveSheetOutlines(const std::vector<SheetLookup> &sheets, const QString &fi
     }
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) {
-        reason = file.errorString();
+        reason = FileFailureText(file, FileAccess::Write);
         return false;
     }
     const auto writer = format->MakeWriter([&file](std::string_view bytes) {
@@ -91,7 +92,7 @@ bool SaveSheetOutlines(const std::vector<SheetLookup> &sheets, const QString &fi
     for (const SheetOutline &outline : outlines)
         written = writer->add(outline) && written;
     if (!written || !writer->finish() || !file.commit()) {
-        reason = file.errorString();
+        reason = FileFailureText(file, FileAccess::Write);
         file.cancelWriting();
         return false;
     }

@@ -9,8 +9,10 @@
 #endif
 #include <QGuiApplication>
 #include <QSettings>
+#include <QTranslator>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -19,6 +21,39 @@ quadrivo::Language startLanguage(const QStringList &arguments)
     const QSettings settings;
     return quadrivo::chooseLanguage(arguments, settings, QLocale::system());
 }
+
+#ifdef QUADRIVO_WINDOW
+const char *const kNoDisplay = QT_TRANSLATE_NOOP(
+    "CommandLine",
+    "there is no display to open the window on (DISPLAY is not set, or cannot be "
+    "reached). Without a window, quadrivo --sheet LAT LON prints the sheet numbers of a point, "
+    "quadrivo --walkthrough LAT LON --out DIR or --pdf FILE draws the steps, and quadrivo --batch "
+    "FILE numbers a CSV file; see quadrivo --help.");
+
+QString s_noDisplay;
+
+// The text before the application exists: the translator is loaded on its own.
+QString noDisplayText(quadrivo::Language language)
+{
+    QTranslator translator;
+    if (translator.load("quadrivo_" + quadrivo::languageCode(language), ":/i18n")) {
+        const QString text = translator.translate("CommandLine", kNoDisplay);
+        if (!text.isEmpty())
+            return "quadrivo: " + text;
+    }
+    return "quadrivo: " + QString::fromUtf8(kNoDisplay);
+}
+
+// Whether the window has somewhere to go: an X or Wayland display, or a platform that needs
+// none (offscreen, vnc …).
+bool displayGiven()
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!platform.isEmpty() && !platform.startsWith("xcb") && !platform.startsWith("wayland"))
+        return true;
+    return !qgetenv("DISPLAY").isEmpty() || !qgetenv("WAYLAND_DISPLAY").isEmpty();
+}
+#endif
 
 } // namespace
 
@@ -57,8 +92,28 @@ int main(int argc, char **argv)
     }
 
 #ifdef QUADRIVO_WINDOW
+    // Without a display the toolkit aborts with its own English words; say it in the learner's
+    // language, and what works without a window, before it can.
+    QCoreApplication::setApplicationName("Quadrivo");
+    s_noDisplay = noDisplayText(startLanguage(arguments));
+    if (!displayGiven()) {
+        err << s_noDisplay << Qt::endl;
+        return 2;
+    }
+    // A display named but not reached ends in the toolkit's fatal message.
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+            if (type == QtFatalMsg) {
+                std::fprintf(stderr, "%s\n", s_noDisplay.toLocal8Bit().constData());
+                std::_Exit(2);
+            }
+            // The platform plugins' "could not connect to display" and "could not load the
+            // plugin" come before the fatal end.
+            if (!QByteArray(context.category).startsWith("qt.qpa."))
+                std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+        });
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Quadrivo");
+    qInstallMessageHandler(previous);
     installLanguage(app, startLanguage(arguments));
 
     // The close box lets a running step finish first; the window says when to end.

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "cli/command_line.h"
+#include "export/file_failure.h"
 #include "session/language.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
@@ -237,6 +239,100 @@ TEST(Language, CountsTakeTheirFormInBothLanguages)
         runCommandLine(QStringList{"quadrivo"} + row.arguments, outStream, errStream);
         errStream.flush();
         EXPECT_TRUE(err.contains(QString::fromUtf8(row.expected))) << err.toStdString();
+    }
+    installLanguage(app, Language::English);
+}
+
+// Without a display the window cannot open: the program says so in the chosen language, names
+// the commands that need none, and ends with 2 before the toolkit can abort in English.
+TEST(Language, WithoutADisplayTheProgramSaysSoAndWhatWorks)
+{
+    struct Row {
+        const char *name;
+        QStringList options;
+        const char *display;  // DISPLAY, or nullptr for none
+        const char *platform; // QT_QPA_PLATFORM, or nullptr for none
+        const char *expected;
+    };
+    const Row rows[] = {
+        {"HindiNoDisplay", {"--lang", "hi"}, nullptr, nullptr, "विंडो खोलने के लिए कोई डिस्प्ले नहीं है"},
+        {"EnglishNoDisplay", {"--lang", "en"}, nullptr, nullptr, "there is no display"},
+        {"HindiX11AskedFor", {"--lang", "hi"}, nullptr, "xcb", "कोई डिस्प्ले नहीं है"},
+        {"EnglishDisplayNotReached", {"--lang", "en"}, ":59999", nullptr, "there is no display"},
+        {"HindiDisplayNotReached", {"--lang", "hi"}, ":59999", "xcb", "कोई डिस्प्ले नहीं है"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        QTemporaryDir home;
+        ASSERT_TRUE(home.isValid());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(variable);
+        if (row.display)
+            environment.insert("DISPLAY", row.display);
+        if (row.platform)
+            environment.insert("QT_QPA_PLATFORM", row.platform);
+        environment.insert("HOME", home.path());
+        environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(QUADRIVO_PROGRAM, row.options);
+        ASSERT_TRUE(program.waitForFinished(30000));
+        const QString said = QString::fromUtf8(program.readAllStandardError());
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 2) << said.toStdString();
+        EXPECT_TRUE(said.startsWith("quadrivo: " + QString::fromUtf8(row.expected)) ||
+                    said.contains(QString::fromUtf8(row.expected)))
+            << said.toStdString();
+        for (const char *command : {"--sheet LAT LON", "--walkthrough", "--batch", "--help"})
+            EXPECT_TRUE(said.contains(command)) << command;
+        EXPECT_FALSE(said.contains("could not connect")) << said.toStdString();
+        EXPECT_FALSE(said.contains("platform plugin")) << said.toStdString();
+    }
+}
+
+// A file that cannot be read or written is worded by the program, in its language, not by the
+// system's English ("No such file or directory").
+TEST(Language, FileFailuresAreWordedInTheLanguage)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    struct Row {
+        const char *name;
+        QString path;
+        FileAccess access;
+        const char *english;
+        const char *hindi;
+    };
+    const Row rows[] = {
+        {"ReadMissing", dir.filePath("none.csv"), FileAccess::Read, "there is no such file",
+         "ऐसी कोई फ़ाइल नहीं है"},
+        {"ReadFolder", dir.path(), FileAccess::Read, "that is a folder, not a file",
+         "यह फ़ोल्डर है, फ़ाइल नहीं"},
+        {"WriteFolder", dir.path(), FileAccess::Write, "that is a folder, not a file",
+         "यह फ़ोल्डर है, फ़ाइल नहीं"},
+        {"WriteInMissingFolder", dir.filePath("gone/out.geojson"), FileAccess::Write,
+         "there is no folder ", "फ़ोल्डर "},
+        {"DiskFull", "/dev/full", FileAccess::Write, "the disk is full", "डिस्क भर गई है"},
+    };
+    QCoreApplication &app = *QCoreApplication::instance();
+    for (const Language language : {Language::English, Language::Hindi}) {
+        ASSERT_TRUE(installLanguage(app, language));
+        for (const Row &row : rows) {
+            SCOPED_TRACE(std::string(name(language)) + " " + row.name);
+            QFile file(row.path);
+            if (row.access == FileAccess::Read) {
+                EXPECT_FALSE(file.open(QIODevice::ReadOnly) && file.read(1).size() == 1);
+            } else {
+                const bool written =
+                    file.open(QIODevice::WriteOnly) && file.write("x") == 1 && file.flush();
+                EXPECT_FALSE(written);
+            }
+            const QString said = FileFailureText(file, row.access);
+            EXPECT_TRUE(said.startsWith(
+                QString::fromUtf8(language == Language::Hindi ? row.hindi : row.english)))
+                << said.toStdString();
+        }
     }
     installLanguage(app, Language::English);
 }

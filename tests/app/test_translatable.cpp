@@ -3,16 +3,19 @@
 // text it is asked for, no unmarked words are left in the window, the steps or the command line;
 // and in Hindi no English words are left.
 #include "app/aboutbox.h"
-#include "cli/command_line.h"
 #include "app/descriptionform.h"
-#include "session/language.h"
 #include "app/mainform.h"
 #include "app/practicewindow.h"
+#include "cli/command_line.h"
+#include "session/language.h"
 #include "support/main_form_fixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +27,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTranslator>
+#include <QTreeView>
 
 #include <memory>
 
@@ -248,6 +252,40 @@ TEST(Translatable, InHindiTheToolkitsMenusAndButtonsHaveNoEnglishLeft)
     }
     const QMessageBox box(QMessageBox::Information, "Quadrivo", "", QMessageBox::Ok);
     expectText(box.button(QMessageBox::Ok)->text(), "message box", isInHindi);
+}
+
+// The dialog "Save sheet outline…" opens, as Qt draws it where the desktop has none of its own:
+// its labels, buttons, tool tips and the list's columns. The formats' names (GeoJSON, KML) stay.
+TEST(Translatable, InHindiTheSaveDialogHasNoEnglishLeft)
+{
+    InHindi hindi;
+    QFileDialog dialog(nullptr, QString::fromUtf8("शीट की रूपरेखा सहेजें"), QDir::tempPath());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setViewMode(QFileDialog::Detail);
+    int checked = 0;
+    for (QWidget *w : dialog.findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(&dialog))
+            continue;
+        const std::string name = w->objectName().toStdString();
+        if (auto *label = qobject_cast<QLabel *>(w))
+            expectText(label->text().remove('&'), name, isInHindi);
+        if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+            expectText(button->text().remove('&'), name, isInHindi);
+            ++checked;
+        }
+        expectText(w->toolTip(), name + " tooltip", isInHindi);
+    }
+    EXPECT_GE(checked, 4); // the tool buttons, Save and Cancel
+    auto *view = dialog.findChild<QTreeView *>("treeView");
+    ASSERT_TRUE(view);
+    for (int column = 0; column < view->model()->columnCount(); ++column)
+        expectText(view->model()->headerData(column, Qt::Horizontal).toString(), "column",
+                   isInHindi);
+    auto *buttons = dialog.findChild<QDialogButtonBox *>();
+    ASSERT_TRUE(buttons);
+    EXPECT_EQ(buttons->button(QDialogButtonBox::Save)->text(), QString::fromUtf8("सहेजें (&S)"));
+    EXPECT_EQ(buttons->button(QDialogButtonBox::Cancel)->text(), QString::fromUtf8("रद्द करें"));
 }
 
 TEST(Translatable, InHindiTheCommandLineHasNoEnglishLeft)

@@ -198,7 +198,7 @@ TEST_F(HindiTranslation, UsesTheGlossarysTerms)
     static const QRegularExpression notWords("--[\\w-]+|\\b[A-Z]{3,}\\b");
     for (const auto &[key, translated] : hindi) {
         if (!translated.context.startsWith(QLatin1String("quadrivo::")) &&
-            !QStringList{"CommandLine", "Handout", "Headless", "StepPlan"}.contains(
+            !QStringList{"CommandLine", "FileFailure", "Handout", "Headless", "StepPlan"}.contains(
                 translated.context))
             continue; // the toolkit's own texts
         QString source = translated.source;

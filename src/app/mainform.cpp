@@ -608,6 +608,12 @@ void TMainForm::NextBtnClick()
     } else {
         readFieldBeingEdited();
     }
+    // Also between steps: a place chosen there starts the walkthrough again for itself.
+    if (const QString refusal = walkthroughRefusalOf(m_session->entry(), m_session->system());
+        !refusal.isEmpty()) {
+        QMessageBox::information(this, QApplication::applicationName(), refusal);
+        return;
+    }
     m_number->setMemoFont(12, clBlue);
     PerformAction(controller().prepareNext());
 }

@@ -169,8 +169,12 @@ bool writeOutputs(const HeadlessOptions &options, const std::vector<StepRecord> 
 std::optional<std::pair<DmsAngle, DmsAngle>> walkedPoint(const HeadlessOptions &options,
                                                          QString &error)
 {
+    const NumberingSystem &system = NumberingSystems[size_t(options.system)];
+    error = walkthroughRefusalOf(options.entry, system);
+    if (!error.isEmpty())
+        return std::nullopt;
     DatumFault fault;
-    const auto point = options.entry.pointFor(NumberingSystems[size_t(options.system)], fault);
+    const auto point = options.entry.pointFor(system, fault);
     if (!point) {
         error = datumFaultText(fault);
         return std::nullopt;
@@ -199,15 +203,14 @@ Handout handoutOf(const PointEntry &entry, const std::vector<StepRecord> &steps)
         handout.steps.push_back({step.caption, step.sheetNumber, step.picture, step.series});
     // A place outside India has no Open Series sheets, though the grid runs on over it: its
     // handout lists none, as --place does, and says why.
-    if (entry.source() != PointSource::Place)
-        return handout;
-    const std::vector<PlaceMatch> best = SharedPlaces().bestMatches(entry.placeName());
-    if (best.size() != 1 || best.front().place.hasOpenSeries())
+    const Place *outside =
+        entry.source() == PointSource::Place ? placeWithoutOpenSeries(entry.placeName()) : nullptr;
+    if (!outside)
         return handout;
     for (SheetLine &line : handout.reading.Lines)
         if (SystemOf(line.Series).Key == std::string_view("open"))
             line.Number.clear();
-    handout.notes << noOpenSeriesText(best.front().place);
+    handout.notes << noOpenSeriesText(*outside);
     return handout;
 }
 

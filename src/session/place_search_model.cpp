@@ -41,16 +41,24 @@ QString noOpenSeriesText(const Place &place)
         .arg(place.name, country);
 }
 
-QString openSeriesWordsFor(const QString &placeLabel)
+const Place *placeWithoutOpenSeries(const QString &placeLabel)
 {
     if (placeLabel.isEmpty())
-        return {};
+        return nullptr;
     const std::vector<PlaceMatch> best = SharedPlaces().bestMatches(placeLabel);
     if (best.size() != 1 || best.front().place.hasOpenSeries())
+        return nullptr;
+    const auto &places = SharedPlaces().places();
+    return &places[size_t(best.front().index)];
+}
+
+QString openSeriesWordsFor(const QString &placeLabel)
+{
+    const Place *place = placeWithoutOpenSeries(placeLabel);
+    if (!place)
         return {};
-    return best.front().place.country == QLatin1String("NP")
-               ? PlaceSearchModel::tr("none in Nepal")
-               : PlaceSearchModel::tr("none outside India");
+    return place->country == QLatin1String("NP") ? PlaceSearchModel::tr("none in Nepal")
+                                                 : PlaceSearchModel::tr("none outside India");
 }
 
 PlaceSearchModel::PlaceSearchModel(QObject *parent) : QAbstractListModel(parent) {}

@@ -17,6 +17,8 @@ QString noOpenSeriesText(const Place &place);
 // What the window's Open Series line says for a place chosen by its label that lies outside
 // India: "none in Nepal"; empty for a place with Open Series sheets or a label of no place.
 QString openSeriesWordsFor(const QString &placeLabel);
+// The place a label names when it lies where the Open Series has no sheets, else null.
+const Place *placeWithoutOpenSeries(const QString &placeLabel);
 
 // The compiled-in place index, read once on first use by whichever asks first (the window's
 // search field, the practice window, the command line or the batch).

@@ -32,8 +32,8 @@ Session::Session(Canvas &canvas, std::function<QSize()> scrollBoxSize,
     m_state.StepIndex = -1;
     m_state.DiagramSide = 400;
     for (const NumberingSystem &system : NumberingSystems) {
-        m_controllers.push_back(std::make_unique<StepController>(
-            m_state, m_indexMap, m_walkthrough, StepPlanOf(system)));
+        m_controllers.push_back(std::make_unique<StepController>(m_state, m_indexMap, m_walkthrough,
+                                                                 StepPlanOf(system)));
         m_controllers.back()->setOpenSeriesNumberOf(
             [this](SheetSeries series) { return openSeriesNumberOf(series); });
     }
@@ -50,6 +50,14 @@ void Session::setOnStepStarted(const std::function<void(const StepView &)> &show
 {
     for (const auto &controller : m_controllers)
         controller->setOnStepStarted(show);
+}
+
+QString walkthroughRefusalOf(const PointEntry &entry, const NumberingSystem &system)
+{
+    if (entry.source() != PointSource::Place || system.Key != std::string_view("open"))
+        return {};
+    const Place *place = placeWithoutOpenSeries(entry.placeName());
+    return place ? noOpenSeriesText(*place) : QString();
 }
 
 QString Session::openSeriesNumberOf(SheetSeries series) const

@@ -22,6 +22,10 @@ namespace quadrivo {
 
 class Canvas;
 
+// Why a walkthrough of system cannot run for the entry although its grid covers the point: a
+// place outside India has no Open Series sheets. Empty when it can run.
+QString walkthroughRefusalOf(const PointEntry &entry, const NumberingSystem &system);
+
 // What a walkthrough works on, assembled once for every caller: the map data, the view, the
 // pacing, the state, the index map drawn on the caller's canvas, the animations, a step
 // controller for each numbering system, and the point entered. The window shows it, the

@@ -87,8 +87,8 @@ TEST_F(LearnerViewTest, EnterWithNamesakesKeepsTheListOpenUntilOneIsChosen)
     EXPECT_EQ(fields(), before) << "no namesake taken on a guess";
     EXPECT_EQ(form->PlaceSearch->text(), "Manali");
     EXPECT_TRUE(form->findChild<QCompleter *>()->popup()->isVisible());
-    EXPECT_TRUE(form->DatumNote->text().startsWith("2 places are called")) <<
-        form->DatumNote->text().toStdString();
+    EXPECT_TRUE(form->DatumNote->text().startsWith("2 places are called"))
+        << form->DatumNote->text().toStdString();
 
     // One place a name gives is still taken at once.
     searchAndEnter("munnar");
@@ -109,7 +109,7 @@ TEST_F(LearnerViewTest, TheOpenSeriesLineGivesThePointsOwnSheet)
     struct Row {
         const char *name;
         QStringList fields;
-        int datum; // 0 Everest, 1 WGS 84
+        int datum;            // 0 Everest, 1 WGS 84
         QStringList expected; // after each old-series step
     };
     // quadrivo --sheet LAT LON --datum D gives the Open Series lines from the WGS 84 point; the
@@ -140,10 +140,31 @@ TEST_F(LearnerViewTest, TheOpenSeriesLineGivesThePointsOwnSheet)
 TEST_F(LearnerViewTest, APlaceInNepalHasNoOpenSeriesSheet)
 {
     searchAndEnter("Kathmandu");
-    ASSERT_TRUE(form->PlaceSearch->text().startsWith("Kathmandu")) << form->PlaceSearch->text().toStdString();
+    ASSERT_TRUE(form->PlaceSearch->text().startsWith("Kathmandu"))
+        << form->PlaceSearch->text().toStdString();
     next();
     EXPECT_EQ(form->sheetNumberShown(), "72");
     EXPECT_EQ(form->OpenSeriesLabel->text(), "Open Series: none in Nepal");
+
+    // Nor does its walkthrough run over the grid's cells there, from START or after Next.
+    chooseSeries(1);
+    for (const int shown : {-1, 2}) {
+        SCOPED_TRACE(shown);
+        if (shown >= 0) {
+            chooseSeries(0);
+            setPoint({"28", "30", "0", "77", "30", "0"});
+            chooseSeries(1);
+            next(shown + 1);
+            searchAndEnter("Kathmandu");
+        }
+        ModalCloser closer;
+        closer.arm();
+        form->NextBtnClick();
+        EXPECT_EQ(closer.seen, 1);
+        EXPECT_EQ(closer.text, "Kathmandu lies in Nepal, which the Open Series does not cover: it "
+                               "has no Open Series sheets");
+        EXPECT_EQ(form->state().StepIndex, shown);
+    }
 }
 
 TEST_F(LearnerViewTest, APointChangedBetweenStepsStartsTheWalkthroughAgain)
@@ -208,7 +229,8 @@ TEST_F(LearnerViewTest, OneMarkAtThePlaceAndTheNameGoesWithIt)
 
     searchAndEnter("munnar");
     ASSERT_EQ(form->PlaceSearch->text(), "Munnar, Kerala");
-    ASSERT_TRUE(form->pickPointOnMap(QPoint(form->Image1->width() / 2, form->Image1->height() / 2)));
+    ASSERT_TRUE(
+        form->pickPointOnMap(QPoint(form->Image1->width() / 2, form->Image1->height() / 2)));
     EXPECT_TRUE(form->PlaceSearch->text().isEmpty());
     EXPECT_NEAR(markPixels(), one, one / 4);
 
@@ -247,7 +269,8 @@ TEST_F(LearnerViewTest, TheDatumNoteSpeaksOfTheSeriesOnShowFirst)
     chooseSeries(1);
     form->setDatum(Datum::Wgs84);
     const QString note = form->DatumNote->text();
-    EXPECT_TRUE(note.startsWith("The Open Series sheets are read straight off")) << note.toStdString();
+    EXPECT_TRUE(note.startsWith("The Open Series sheets are read straight off"))
+        << note.toStdString();
     EXPECT_LT(note.indexOf("Open Series"), note.indexOf("Everest")) << note.toStdString();
 }
 

@@ -252,6 +252,17 @@ TEST(CommandLine, NepalHasOldSeriesSheetsButNoOpenSeries)
         for (const QJsonValue &sheet : system["sheets"].toArray())
             EXPECT_EQ(sheet["number"].isNull(), system["key"] == "open");
     EXPECT_TRUE(json["notes"].toArray().at(0).toString().contains("Nepal"));
+
+    // Its walkthrough of the Open Series is refused, not run over the grid's cells; the old
+    // series' runs.
+    QTemporaryDir tmp;
+    const Outcome open =
+        run({"--walkthrough", "--place", "Kathmandu", "--series", "open", "--out", tmp.path()});
+    EXPECT_EQ(open.status, 2);
+    EXPECT_EQ(open.err, QStringList("quadrivo: Kathmandu lies in Nepal, which the Open Series does "
+                                    "not cover: it has no Open Series sheets"));
+    EXPECT_TRUE(QDir(tmp.path()).isEmpty());
+    EXPECT_EQ(run({"--walkthrough", "--place", "Kathmandu", "--out", tmp.path()}).status, 0);
 }
 
 TEST(CommandLine, WalkthroughOfAPlace)

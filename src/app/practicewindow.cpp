@@ -310,6 +310,8 @@ void PracticeWindow::bindControls()
     connect(m_showMeButton, &QPushButton::clicked, this, &PracticeWindow::showMe);
     connect(m_numberingCombo, &QComboBox::currentIndexChanged, this, [this] {
         fillScales();
+        if (askingAboutPlaces() && !placeHasSheets(SharedPlaces().places()[size_t(m_placeIndex)]))
+            drawPlace();
         showQuestion();
         updatePlaceholder();
         showResult(QString(), palette().color(QPalette::WindowText));
@@ -384,8 +386,16 @@ void PracticeWindow::askAboutPlaces(bool places)
     showResult(QString(), palette().color(QPalette::WindowText));
 }
 
-// A place the fields can hold and whose Everest coordinate is known, drawn from the seeded
-// generator.
+// Whether the chosen series has sheets at the place: the Open Series' grid runs on over Nepal,
+// but its sheets are India's alone, so such a question would have no right answer.
+bool PracticeWindow::placeHasSheets(const Place &place) const
+{
+    return place.hasOpenSeries() ||
+           NumberingSystems[size_t(chosenSystem())].Key != std::string_view("open");
+}
+
+// A place the fields can hold, whose Everest coordinate is known and where the chosen series has
+// sheets, drawn from the seeded generator.
 void PracticeWindow::drawPlace()
 {
     const std::vector<Place> &all = SharedPlaces().places();
@@ -396,6 +406,8 @@ void PracticeWindow::drawPlace()
     std::uniform_int_distribution<size_t> pick(0, all.size() - 1);
     for (int attempt = 0; attempt < 200; ++attempt) {
         const size_t i = pick(m_rng);
+        if (!placeHasSheets(all[i]))
+            continue;
         const GeoPoint wgs84{all[i].latitude, all[i].longitude};
         DatumFault fault;
         const auto everest =

@@ -20,6 +20,8 @@ class QPushButton;
 
 namespace quadrivo {
 
+struct Place;
+
 // A modeless window that asks for the sheet number of random covered points and keeps a
 // score while it is open. The seed fixes the sequence of points.
 class PracticeWindow : public QWidget {
@@ -79,6 +81,7 @@ private:
     void fillScales();
     void showQuestion();
     void growToFit();
+    bool placeHasSheets(const Place &place) const;
     void drawPlace();
 
     std::mt19937 m_rng;

@@ -179,6 +179,26 @@ TEST_F(PracticeWindowTest, AsksAboutPlacesInEachSeriesDatum)
     EXPECT_TRUE(window.questionText().startsWith("Latitude"));
 }
 
+// Nepal's places have old-series sheets but no Open Series ones: they are asked about in the old
+// series only, and a question on one gives way to another place when the Open Series is chosen.
+TEST_F(PracticeWindowTest, AsksAboutNepalsPlacesInTheOldSeriesOnly)
+{
+    auto *places = window.findChild<QCheckBox *>("placesCheck");
+    auto *numbering = window.findChild<QComboBox *>("numberingCombo");
+    places->setChecked(true);
+    int inNepal = 0;
+    for (int i = 0; i < 1000 && !window.questionText().contains("(Nepal)"); ++i, ++inNepal)
+        click("newPointButton");
+    ASSERT_LT(inNepal, 1000) << "some 1 place in 100 lies in Nepal";
+    numbering->setCurrentIndex(1);
+    EXPECT_FALSE(window.questionText().contains("(Nepal)"));
+    for (int i = 0; i < 1000; ++i) {
+        click("newPointButton");
+        ASSERT_FALSE(window.questionText().contains("(Nepal)"))
+            << window.questionText().toStdString();
+    }
+}
+
 // The question on a place shows, in its own words, the coordinate its answer is checked on: the
 // old series' on Everest with the GPS one beside it, the Open Series' in WGS 84.
 TEST_F(PracticeWindowTest, PlaceQuestionShowsTheCoordinateTheAnswerIsCheckedOn)
@@ -224,8 +244,8 @@ TEST_F(PracticeWindowTest, PlaceQuestionShowsTheCoordinateTheAnswerIsCheckedOn)
     EXPECT_TRUE(checkedOn->toolTip().isEmpty());
 
     // The old-series answer is the one of the point shown on Everest.
-    answerWith(QString::fromStdString(BuildSheetNumber(everest.Longitude, everest.Latitude,
-                                                       Series50K)));
+    answerWith(
+        QString::fromStdString(BuildSheetNumber(everest.Longitude, everest.Latitude, Series50K)));
     EXPECT_EQ(window.resultText(), "Right!");
 
     places->setChecked(false);

@@ -12,10 +12,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>One-page A4 handout of --walkthrough.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Client area of the window for --walkthrough (default and smallest 969x746).</source>
         <translation type="unfinished"></translation>
     </message>
@@ -517,10 +513,6 @@ LAT and LON are written 24:25:0, 24°25&apos;0&quot; or 24.4167 (degrees north a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Print every sheet at --scale (with --series old or open) that the features of a GIS FILE touch (GPX, KML, GeoJSON, Shapefile, GeoPackage; any coordinate system), a line each: NUMBER, the km of line on it (else the percentage of the areas, else the points), and how many features touch it, separated by tabs. With --export FORMAT, write those sheets&apos; outlines instead.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>With --cover: read only this layer of the file (again for more); by default every layer, but a GPX file&apos;s track_points and route_points.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -636,6 +628,22 @@ LAT and LON are written 24:25:0, 24°25&apos;0&quot; or 24.4167 (degrees north a
         <source>there is no display to open the window on (DISPLAY is not set, or cannot be reached). Without a window, quadrivo --sheet LAT LON prints the sheet numbers of a point, quadrivo --walkthrough LAT LON --out DIR or --pdf FILE draws the steps, and quadrivo --batch FILE numbers a CSV file; see quadrivo --help.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Print every sheet at --scale (with --series old or open) that the features of a GIS FILE touch (GPX, KML, GeoJSON, Shapefile, GeoPackage; any coordinate system), a line each: NUMBER, the km of line on it (else the percentage of the areas, else the points), and how many features touch it, separated by tabs. With --export FORMAT, write those sheets&apos; outlines instead; with --pdf FILE, also a page for the classroom: the index map with the route and the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One-page A4 handout of --walkthrough.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--pdf needs a name, not an empty one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the PDF could not be made</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FileFailure</name>
@@ -748,6 +756,68 @@ LAT and LON are written 24:25:0, 24°25&apos;0&quot; or 24.4167 (degrees north a
     </message>
     <message>
         <source>Made with Quadrivo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sheets</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more sheets are not listed here: quadrivo --cover lists them all.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>km</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Area %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sheets a route needs: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Old series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>one sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; %2 km of route</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On the index map: the route and its 1:1M sheets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sheets and the route</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sheets, in the order the route reaches them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Features</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

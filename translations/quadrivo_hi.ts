@@ -24,10 +24,6 @@
         <translation>--walkthrough के चित्रों का फ़ोल्डर (step0.png …)।</translation>
     </message>
     <message>
-        <source>One-page A4 handout of --walkthrough.</source>
-        <translation>--walkthrough का एक पृष्ठ का A4 पत्रक।</translation>
-    </message>
-    <message>
         <source>Client area of the window for --walkthrough (default and smallest 969x746).</source>
         <translation>--walkthrough के लिए विंडो का भीतरी क्षेत्र (सामान्यतः और न्यूनतम 969x746)।</translation>
     </message>
@@ -518,10 +514,6 @@ LAT और LON को 24:25:0, 24°25&apos;0&quot; या 24.4167 की तर�
         <translation>%1 नाम का कोई एक स्थान नहीं है; क्या आपका आशय था: %2?</translation>
     </message>
     <message>
-        <source>Print every sheet at --scale (with --series old or open) that the features of a GIS FILE touch (GPX, KML, GeoJSON, Shapefile, GeoPackage; any coordinate system), a line each: NUMBER, the km of line on it (else the percentage of the areas, else the points), and how many features touch it, separated by tabs. With --export FORMAT, write those sheets&apos; outlines instead.</source>
-        <translation>GIS FILE (GPX, KML, GeoJSON, Shapefile, GeoPackage; कोई भी निर्देशांक पद्धति) के फ़ीचर --scale की मापनी (--series old या open के साथ) की जिन शीटों को छूते हैं, वे सब छापें, हर शीट एक पंक्ति में, टैब से अलग: NUMBER, उस पर रेखा के किमी (नहीं तो क्षेत्रों का प्रतिशत, नहीं तो बिंदु), और कितने फ़ीचर उसे छूते हैं। --export FORMAT के साथ उन शीटों की रूपरेखाएँ लिखें।</translation>
-    </message>
-    <message>
         <source>With --cover: read only this layer of the file (again for more); by default every layer, but a GPX file&apos;s track_points and route_points.</source>
         <translation>--cover के साथ: फ़ाइल की केवल यह परत पढ़ें (और परतों के लिए फिर से दें); बिना इसके हर परत, पर GPX फ़ाइल की track_points और route_points नहीं।</translation>
     </message>
@@ -637,6 +629,22 @@ LAT और LON को 24:25:0, 24°25&apos;0&quot; या 24.4167 की तर�
         <source>there is no display to open the window on (DISPLAY is not set, or cannot be reached). Without a window, quadrivo --sheet LAT LON prints the sheet numbers of a point, quadrivo --walkthrough LAT LON --out DIR or --pdf FILE draws the steps, and quadrivo --batch FILE numbers a CSV file; see quadrivo --help.</source>
         <translation>विंडो खोलने के लिए कोई डिस्प्ले नहीं है (DISPLAY दिया नहीं गया, या उस तक पहुँचा नहीं जा सकता)। बिना विंडो के: quadrivo --sheet LAT LON किसी बिंदु की शीट संख्याएँ छापता है, quadrivo --walkthrough LAT LON --out DIR या --pdf FILE चरण बनाता है, और quadrivo --batch FILE किसी CSV फ़ाइल की पंक्तियों में शीट संख्याएँ जोड़ता है; quadrivo --help देखें।</translation>
     </message>
+    <message>
+        <source>Print every sheet at --scale (with --series old or open) that the features of a GIS FILE touch (GPX, KML, GeoJSON, Shapefile, GeoPackage; any coordinate system), a line each: NUMBER, the km of line on it (else the percentage of the areas, else the points), and how many features touch it, separated by tabs. With --export FORMAT, write those sheets&apos; outlines instead; with --pdf FILE, also a page for the classroom: the index map with the route and the list.</source>
+        <translation>GIS FILE (GPX, KML, GeoJSON, Shapefile, GeoPackage; कोई भी निर्देशांक पद्धति) के फ़ीचर --scale की मापनी (--series old या open के साथ) की जिन शीटों को छूते हैं, वे सब छापें, हर शीट एक पंक्ति में, टैब से अलग: NUMBER, उस पर रेखा के किमी (नहीं तो क्षेत्रों का प्रतिशत, नहीं तो बिंदु), और कितने फ़ीचर उसे छूते हैं। --export FORMAT के साथ उन शीटों की रूपरेखाएँ लिखें; --pdf FILE के साथ कक्षा के लिए एक पृष्ठ भी: मार्ग के साथ सूचक मानचित्र और सूची।</translation>
+    </message>
+    <message>
+        <source>One-page A4 handout of --walkthrough.</source>
+        <translation>--walkthrough का एक पृष्ठ का A4 पत्रक।</translation>
+    </message>
+    <message>
+        <source>--pdf needs a name, not an empty one</source>
+        <translation>--pdf को एक नाम चाहिए, खाली नहीं</translation>
+    </message>
+    <message>
+        <source>the PDF could not be made</source>
+        <translation>PDF नहीं बन सका</translation>
+    </message>
 </context>
 <context>
     <name>FileFailure</name>
@@ -750,6 +758,68 @@ LAT और LON को 24:25:0, 24°25&apos;0&quot; या 24.4167 की तर�
     <message>
         <source>Made with Quadrivo %1</source>
         <translation>Quadrivo %1 से बनाया गया</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sheets</source>
+        <translation>
+            <numerusform>%n शीटें</numerusform>
+            <numerusform>%n शीटें</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more sheets are not listed here: quadrivo --cover lists them all.</source>
+        <translation>
+            <numerusform>%n और शीटें यहाँ सूची में नहीं हैं: quadrivo --cover सब की सूची देता है।</numerusform>
+            <numerusform>%n और शीटें यहाँ सूची में नहीं हैं: quadrivo --cover सब की सूची देता है।</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>km</source>
+        <translation>किमी</translation>
+    </message>
+    <message>
+        <source>Area %</source>
+        <translation>क्षेत्र %</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>बिंदु</translation>
+    </message>
+    <message>
+        <source>The sheets a route needs: %1</source>
+        <translation>मार्ग के लिए ज़रूरी शीटें: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>Old series</source>
+        <translation>पुरानी शृंखला</translation>
+    </message>
+    <message>
+        <source>one sheet</source>
+        <translation>एक शीट</translation>
+    </message>
+    <message>
+        <source>%1; %2 km of route</source>
+        <translation>%1; %2 किमी मार्ग</translation>
+    </message>
+    <message>
+        <source>On the index map: the route and its 1:1M sheets</source>
+        <translation>सूचक मानचित्र पर: मार्ग और उसकी 1:1M शीटें</translation>
+    </message>
+    <message>
+        <source>The sheets and the route</source>
+        <translation>शीटें और मार्ग</translation>
+    </message>
+    <message>
+        <source>Sheets, in the order the route reaches them</source>
+        <translation>शीटें, उसी क्रम में जिसमें मार्ग उन तक पहुँचता है</translation>
+    </message>
+    <message>
+        <source>Features</source>
+        <translation>फ़ीचर</translation>
     </message>
 </context>
 <context>

@@ -55,8 +55,9 @@ struct Command {
     int (*run)(const CommandContext &);
     // --place: alone, a command of its own; beside --sheet or --walkthrough, their point.
     bool alsoAPoint = false;
-    // Draws pictures, so needs a QGuiApplication (fonts, no widgets).
+    // Draws pictures, so needs a QGuiApplication (fonts, no widgets); or only with this option.
     bool draws = false;
+    OptionOf drawsWith = nullptr;
 };
 
 const std::vector<Command> &commands()
@@ -79,9 +80,10 @@ const std::vector<Command> &commands()
          {&O::neighbours, &O::box, &O::scale, &O::series, &O::output},
          runExportCommand},
         {&O::batch, {&O::output}, runBatchCommand},
-        {&O::cover,
-         {&O::scale, &O::series, &O::layer, &O::exportSheets, &O::output},
-         runCoverCommand},
+        {.option = &O::cover,
+         .accepts = {&O::scale, &O::series, &O::layer, &O::exportSheets, &O::output, &O::pdf},
+         .run = runCoverCommand,
+         .drawsWith = &O::pdf},
     };
     return table;
 }
@@ -216,12 +218,14 @@ Options::Options()
                             "optionally name and datum (everest or wgs84 a row)."),
             "FILE"),
       cover("cover",
-            CommandLine::tr("Print every sheet at --scale (with --series old or open) that the "
-                            "features of a GIS FILE touch (GPX, KML, GeoJSON, Shapefile, "
-                            "GeoPackage; any coordinate system), a line each: NUMBER, the km of "
-                            "line on it (else the percentage of the areas, else the points), "
-                            "and how many features touch it, separated by tabs. With --export "
-                            "FORMAT, write those sheets' outlines instead."),
+            CommandLine::tr(
+                "Print every sheet at --scale (with --series old or open) that the "
+                "features of a GIS FILE touch (GPX, KML, GeoJSON, Shapefile, "
+                "GeoPackage; any coordinate system), a line each: NUMBER, the km of "
+                "line on it (else the percentage of the areas, else the points), "
+                "and how many features touch it, separated by tabs. With --export "
+                "FORMAT, write those sheets' outlines instead; with --pdf FILE, also a page "
+                "for the classroom: the index map with the route and the list."),
             "FILE"),
       layer("layer",
             CommandLine::tr("With --cover: read only this layer of the file (again for more); "
@@ -309,7 +313,9 @@ CommandKind classifyArguments(const QStringList &arguments)
     const QStringList rest = withoutLanguageOption(arguments.mid(1));
     const Options o;
     for (const Command &command : commands())
-        if (command.draws && rest.contains(optionName(o, command.option)))
+        if (rest.contains(optionName(o, command.option)) &&
+            (command.draws ||
+             (command.drawsWith && rest.contains(optionName(o, command.drawsWith)))))
             return CommandKind::Headless;
     for (qsizetype i = 0; i < rest.size(); ++i) {
         bool takesValue = false;

@@ -4,12 +4,14 @@
 #include "cli/command_output.h"
 #include "cli/commands.h"
 #include "cli/export_command.h"
+#include "cli/route_handout.h"
 #include "export/sheet_outline.h"
 #include "export/writer_registry.h"
 #include "session/numbering_words.h"
 #include "session/route_cover.h"
 
 #include <QCoreApplication>
+#include <QSaveFile>
 
 namespace quadrivo {
 
@@ -70,6 +72,26 @@ int runCoverCommand(const CommandContext &c)
     if (!route.fault.isEmpty()) {
         refuse(c.err, route.fault);
         return 2;
+    }
+
+    // The page first: a PDF that cannot be written leaves the list unwritten too.
+    if (c.isSet(&Options::pdf)) {
+        const QString pdfPath = c.value(&Options::pdf);
+        if (pdfPath.isEmpty()) {
+            refuse(c.err, CommandLine::tr("--pdf needs a name, not an empty one"));
+            return 2;
+        }
+        const QByteArray pdf = renderRouteHandout(makeRouteHandout(route));
+        QSaveFile file(pdfPath);
+        if (pdf.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size() ||
+            !file.commit()) {
+            file.cancelWriting();
+            refuse(c.err,
+                   CommandLine::tr("cannot write \"%1\": %2")
+                       .arg(pdfPath, pdf.isEmpty() ? CommandLine::tr("the PDF could not be made")
+                                                   : file.errorString()));
+            return 1;
+        }
     }
 
     const QString path = c.value(&Options::output);

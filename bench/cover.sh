@@ -3,7 +3,8 @@
 # quadrivo --cover on a GPX track of 100,000 points (a wandering trek over Himachal, some 8 m
 # between points) at 1:25,000: wall time and peak memory of the whole run (GDAL's start, the
 # reading, the conversion to Everest, the cutting), old series and Open Series, against
-# --sheet of one point (the program's start and PROJ's). The goal: under a second.
+# --sheet of one point (the program's start and PROJ's). The goal: under a second. Then an area
+# of 20,000 vertices at 1:10,000 (some 5,000 sheets).
 # Usage: bench/cover.sh [PROGRAM]   (default: the release build in build/bench)
 set -e
 cd "$(dirname "$0")/.."
@@ -34,6 +35,16 @@ awk -v n="${POINTS:-100000}" 'BEGIN {
     print "</trkseg></trk></gpx>"
 }' > "$tmp/track.gpx"
 echo "track: $(grep -c '<trkpt' "$tmp/track.gpx") points, $(du -k "$tmp/track.gpx" | cut -f1) KiB"
+# An area of 20,000 vertices some 4 degrees across (a state's outline), in GeoJSON.
+awk 'BEGIN {
+    n = 20000; printf "{\"type\":\"FeatureCollection\",\"features\":[{\"type\":\"Feature\","
+    printf "\"properties\":{},\"geometry\":{\"type\":\"Polygon\",\"coordinates\":[["
+    for (i = 0; i <= n; i++) {
+        a = 2 * 3.14159265358979 * i / n; r = 2 + 0.1 * sin(37 * a)
+        printf "%s[%.6f,%.6f]", (i ? "," : ""), 80 + r * cos(a), 25 + r * sin(a)
+    }
+    print "]]}}]}"
+}' > "$tmp/area.geojson"
 echo "run                         seconds  max RSS (KiB)  sheets"
 measure() {
     label=$1; shift
@@ -43,5 +54,6 @@ measure() {
 for _ in 1 2 3; do
     measure "--cover old 1:25,000" --cover "$tmp/track.gpx" --scale 1:25000
     measure "--cover open 1:25,000" --cover "$tmp/track.gpx" --scale 1:25000 --series open
+    measure "--cover area open 1:10,000" --cover "$tmp/area.geojson" --scale 1:10000 --series open
     measure "--sheet (start, PROJ)" --sheet 32.2 77.2 --datum wgs84
 done

@@ -404,12 +404,20 @@ private:
         }
         const double spanX = double(m_spanX) / kUnitsPerDegree;
         const double spanY = double(m_spanY) / kUnitsPerDegree;
+        // Each row's strip first, then its cells from the strip: a state's outline of some
+        // 10,000 vertices is cut a row at a time, not once for each of thousands of cells.
+        const double farWest = double(col0) * spanX, farEast = double(col1 + 1) * spanX;
         for (int64_t row = row1; row >= row0; --row) {
+            const double south = double(row) * spanY, north = south + spanY;
+            std::vector<Ring> strip;
+            for (const Ring &ring : placed)
+                strip.push_back(clip(ring, south, farWest, north, farEast));
+            if (strip.front().empty())
+                continue;
             for (int64_t col = col0; col <= col1; ++col) {
-                const double south = double(row) * spanY, north = south + spanY;
                 const double west = double(col) * spanX, east = west + spanX;
                 std::vector<Ring> clipped;
-                for (const Ring &ring : placed)
+                for (const Ring &ring : strip)
                     clipped.push_back(clip(ring, south, west, north, east));
                 const double area = polygonArea(m_geod, clipped);
                 // An area that only runs along an edge leaves rounding's crumbs beside it.

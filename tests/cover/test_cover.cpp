@@ -88,6 +88,15 @@ TEST(Cover, AnAreaIsSharedOutAndPointsCounted)
     EXPECT_EQ(result.Sheets.front().Sheet.Normalised, "H43K");
     EXPECT_LT(result.Sheets.front().AreaShare, 0.25);
 
+    // A hole over the north-east quarter leaves its sheet nothing: a third on each of the rest.
+    area.Polygons.front().push_back({{30, 77}, {30, 77.5}, {30.5, 77.5}, {30.5, 77}});
+    const CoverResult holed = CoverSheets({area}, OpenSeries250K, DatumConverter::shared());
+    ASSERT_EQ(holed.Sheets.size(), 3u);
+    for (const SheetCover &sheet : holed.Sheets) {
+        EXPECT_NE(sheet.Sheet.Normalised, "H43L");
+        EXPECT_NEAR(sheet.AreaShare, 1.0 / 3, 0.005) << sheet.Sheet.Normalised;
+    }
+
     CoverFeature points;
     points.Points = {{30, 77}, {30.5, 77.5}, {29.99, 76.99}};
     const CoverResult counted = CoverSheets({points}, OpenSeries250K, DatumConverter::shared());

@@ -1497,6 +1497,10 @@ Please verify the correct directory name was given.</source>
         <source>No place is called %1.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Write the name in Roman or in Devanagari.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>quadrivo::PracticeWindow</name>
@@ -1748,6 +1752,14 @@ Please verify the correct directory name was given.</source>
             <numerusform>the answer should have %n part, like %1</numerusform>
             <numerusform>the answer should have %n parts, like %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Question:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New question</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

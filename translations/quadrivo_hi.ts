@@ -1504,6 +1504,10 @@ Please verify the correct directory name was given.</source>
         <source>No place is called %1.</source>
         <translation>%1 नाम का कोई स्थान नहीं है।</translation>
     </message>
+    <message>
+        <source>Write the name in Roman or in Devanagari.</source>
+        <translation>नाम रोमन या देवनागरी में लिखें।</translation>
+    </message>
 </context>
 <context>
     <name>quadrivo::PracticeWindow</name>
@@ -1755,6 +1759,14 @@ Please verify the correct directory name was given.</source>
             <numerusform>उत्तर का %n भाग होना चाहिए, जैसे %1</numerusform>
             <numerusform>उत्तर के %n भाग होने चाहिए, जैसे %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Question:</source>
+        <translation>प्रश्न:</translation>
+    </message>
+    <message>
+        <source>&amp;New question</source>
+        <translation>नया प्रश्न (&amp;N)</translation>
     </message>
 </context>
 <context>

@@ -379,7 +379,7 @@ bool TMainForm::choosePlace(int placeIndex)
     if (placeIndex < 0 || size_t(placeIndex) >= places.places().size() || stepRunning())
         return false;
     const Place &place = places.places()[size_t(placeIndex)];
-    const QString label = places.label(placeIndex);
+    const QString label = PlaceLabelShown(places, placeIndex);
     PointEntry chosen = m_session->entry();
     chosen.choosePlace(place, label);
     if (!chosen.inFieldRanges()) {

@@ -263,6 +263,7 @@ void PracticeWindow::layOutControls()
     auto *form = new QFormLayout;
     form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
     m_pointCaption = new QLabel(this);
+    m_pointCaption->setObjectName("pointCaption");
     auto *question = new QVBoxLayout;
     question->setSpacing(2);
     question->addWidget(m_pointLabel);
@@ -329,7 +330,6 @@ void PracticeWindow::bindControls()
 void PracticeWindow::retranslateUi()
 {
     setWindowTitle(tr("Practice — Quadrivo"));
-    m_pointCaption->setText(tr("Point:"));
     m_numberingCaption->setText(tr("Se&ries:"));
     m_scaleCaption->setText(tr("&Scale:"));
     m_answerCaption->setText(tr("&Answer:"));
@@ -340,7 +340,6 @@ void PracticeWindow::retranslateUi()
     m_placesCheck->setToolTip(tr("Ask for the sheets of towns and villages, found by their GPS "
                                  "coordinate, rather than of random points"));
     m_checkButton->setText(tr("&Check"));
-    m_newPointButton->setText(tr("&New point"));
     m_showMeButton->setText(tr("Show &me"));
     m_showMeButton->setToolTip(tr("Run the walkthrough for this point in the main window"));
 }
@@ -435,6 +434,9 @@ QString PracticeWindow::questionText() const
 
 void PracticeWindow::showQuestion()
 {
+    // A place is asked about in a question; a random point is shown as the point it is.
+    m_pointCaption->setText(askingAboutPlaces() ? tr("Question:") : tr("Point:"));
+    m_newPointButton->setText(askingAboutPlaces() ? tr("&New question") : tr("&New point"));
     if (!askingAboutPlaces()) {
         m_pointLabel->setText(pointText(m_point));
         m_checkedOnLabel->clear();
@@ -444,7 +446,7 @@ void PracticeWindow::showQuestion()
     const QString scale =
         FactsOf(currentSeries()) ? QString::fromLatin1(FactsOf(currentSeries())->ScaleName) : "";
     m_pointLabel->setText(
-        tr("Which %1 sheet holds %2?").arg(scale, SharedPlaces().label(m_placeIndex)));
+        tr("Which %1 sheet holds %2?").arg(scale, PlaceLabelShown(SharedPlaces(), m_placeIndex)));
     // The place is known by its GPS coordinate; the old series' sheets are drawn on Everest,
     // where the same ground has another coordinate, and that one is the point numbered.
     if (DatumOfSystem(NumberingSystems[size_t(chosenSystem())]) == Datum::Wgs84)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "places/place_index.h"
 
+#include "places/place_states_hi.h"
+
 #include "places/place_devanagari.h"
 #include "places/place_fold.h"
 
@@ -41,12 +43,13 @@ std::optional<PlaceMatchKind> classify(QStringView key, QStringView query)
     return PlaceMatchKind::Infix;
 }
 
-// "24.586° N 73.713° E", the point label() writes after a namesake.
+// "24.586° N 73.713° E", the point label() writes after a namesake ("24.586° उ. 73.713° पू."
+// in hindiLabel()).
 bool parsePoint(QStringView text, double &latitude, double &longitude)
 {
     static const QRegularExpression pattern(
         QStringLiteral(
-            R"(^\s*(\d{1,2}(?:\.\d{1,6})?)\s*°?\s*N\s+(\d{1,3}(?:\.\d{1,6})?)\s*°?\s*E\s*$)"),
+            R"(^\s*(\d{1,2}(?:\.\d{1,6})?)\s*°?\s*(?:N|उ\.?)\s+(\d{1,3}(?:\.\d{1,6})?)\s*°?\s*(?:E|पू\.?)\s*$)"),
         QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = pattern.match(text.toString());
     if (!match.hasMatch())
@@ -92,8 +95,10 @@ PlaceIndex::PlaceIndex(const PlaceFile &file) : m_source(file.source)
     std::stable_sort(entries.begin(), entries.end(),
                      [&](const Entry &a, const Entry &b) { return order(a) < order(b); });
 
-    for (const QString &state : file.states)
+    for (const QString &state : file.states) {
         m_stateKeys.push_back(foldPlaceText(state));
+        m_hindiStateKeys.push_back(foldPlaceText(HindiStateName(state)));
+    }
     m_places.reserve(entries.size());
     for (const Entry &entry : entries) {
         const PlaceRecord &record = *entry.record;
@@ -139,6 +144,28 @@ PlaceIndex::PlaceIndex(const PlaceFile &file) : m_source(file.source)
             for (size_t j = i + 1; j < end; ++j)
                 if (m_states[i] == m_states[j])
                     m_needsCoordinates[i] = m_needsCoordinates[j] = true;
+    }
+
+    // A Hindi label names the place by its Devanagari name, which may be another's alternate:
+    // any other place of the state under that name needs the coordinates.
+    m_hindiNeedsCoordinates.assign(m_places.size(), false);
+    m_hindiStates.reserve(m_places.size());
+    for (size_t i = 0; i < m_places.size(); ++i) {
+        const QString hindi = HindiStateName(m_places[i].state);
+        m_hindiStates.push_back(hindi.isEmpty() ? m_places[i].state : hindi);
+        const Place &place = m_places[i];
+        const QString key =
+            place.devanagari.isEmpty() ? m_keys[i] : foldPlaceText(place.devanagari);
+        const auto named = m_byKey.constFind(key);
+        if (named == m_byKey.cend())
+            continue;
+        for (const int n : *named) {
+            const auto other = static_cast<size_t>(m_names[size_t(n)].place);
+            if (other != i && m_states[other] == m_states[i]) {
+                m_hindiNeedsCoordinates[i] = true;
+                break;
+            }
+        }
     }
 
     // Importance: the capital, state capitals, then population, quarters of big cities last.
@@ -234,7 +261,9 @@ PlaceIndex::Query PlaceIndex::parse(QStringView text) const
     std::vector<bool> states(m_stateKeys.size());
     bool any = false;
     for (size_t s = 0; s < m_stateKeys.size(); ++s)
-        any |= states[s] = m_stateKeys[s].startsWith(stateKey);
+        any |= states[s] =
+            m_stateKeys[s].startsWith(stateKey) ||
+            (!m_hindiStateKeys[s].isEmpty() && m_hindiStateKeys[s].startsWith(stateKey));
     if (!any) {
         query = Query{};
         query.name = foldPlaceText(text);
@@ -483,6 +512,20 @@ QString PlaceIndex::label(int index) const
     QString text = place.name + QStringLiteral(", ") + place.state;
     if (m_needsCoordinates[static_cast<size_t>(index)])
         text += QStringLiteral(" (%1° N %2° E)")
+                    .arg(coordinateText(place.latitude), coordinateText(place.longitude));
+    return text;
+}
+
+QString PlaceIndex::hindiLabel(int index) const
+{
+    if (index < 0 || static_cast<size_t>(index) >= m_places.size())
+        return {};
+    const auto i = static_cast<size_t>(index);
+    const Place &place = m_places[i];
+    QString text = (place.devanagari.isEmpty() ? place.name : place.devanagari) +
+                   QStringLiteral(", ") + m_hindiStates[i];
+    if (m_hindiNeedsCoordinates[i])
+        text += QStringLiteral(" (%1° उ. %2° पू.)")
                     .arg(coordinateText(place.latitude), coordinateText(place.longitude));
     return text;
 }

@@ -116,6 +116,11 @@ public:
     // gets its coordinates too, "Udaipur, Rajasthan (24.586° N 73.713° E)". Searching for the
     // label finds that place alone.
     QString label(int index) const;
+    // The label in Hindi: the place's Devanagari name where the data has one, the state's Hindi
+    // name, the hemispheres उ. and पू.: "उदयपुर, राजस्थान (24.586° उ. 73.713° पू.)". Coordinates
+    // where another place of that state also has the name; searching for it finds that place
+    // alone too.
+    QString hindiLabel(int index) const;
 
     // Lower comes first: the order of importance described above, by place.
     int importanceOrder(int index) const { return m_importance[static_cast<size_t>(index)]; }
@@ -140,10 +145,13 @@ private:
 
     QString m_source;
     std::vector<Place> m_places;
-    std::vector<QString> m_keys;                // folded names, by place
-    std::vector<uint8_t> m_states;              // state index, by place
-    std::vector<bool> m_needsCoordinates;       // shares folded name and state with another place
-    std::vector<QString> m_stateKeys;           // folded state names
+    std::vector<QString> m_keys;           // folded names, by place
+    std::vector<uint8_t> m_states;         // state index, by place
+    std::vector<bool> m_needsCoordinates;  // shares folded name and state with another place
+    std::vector<QString> m_stateKeys;      // folded state names
+    std::vector<QString> m_hindiStateKeys; // folded Hindi state names; empty where unknown
+    std::vector<QString> m_hindiStates;    // Hindi state names, by place; the English where unknown
+    std::vector<bool> m_hindiNeedsCoordinates;  // as m_needsCoordinates, for hindiLabel
     std::vector<int> m_importance;              // by place, 0 the most important
     std::vector<Name> m_names;                  // every name and alternate
     QHash<QString, std::vector<int>> m_byKey;   // folded key -> into m_names

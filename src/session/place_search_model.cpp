@@ -61,6 +61,11 @@ QString openSeriesWordsFor(const QString &placeLabel)
                                                  : PlaceSearchModel::tr("none outside India");
 }
 
+QString PlaceLabelShown(const PlaceIndex &index, int place)
+{
+    return languageInUse() == Language::Hindi ? index.hindiLabel(place) : index.label(place);
+}
+
 PlaceSearchModel::PlaceSearchModel(QObject *parent) : QAbstractListModel(parent) {}
 
 void PlaceSearchModel::search(const QString &text)
@@ -77,8 +82,10 @@ void PlaceSearchModel::search(const QString &text)
         const QString shown = QString::fromStdString(QuoteForMessage(text.trimmed().toStdString()));
         if (!matches.empty())
             rows.push_back({-1, tr("No place is called %1. Did you mean:").arg(shown)});
-        else if (named)
+        else if (named) {
             rows.push_back({-1, tr("No place is called %1.").arg(shown)});
+            rows.push_back({-1, tr("Write the name in Roman or in Devanagari.")});
+        }
     }
     for (const PlaceMatch &match : matches)
         rows.push_back({match.index, displayText(match, hindi)});
@@ -89,13 +96,21 @@ void PlaceSearchModel::search(const QString &text)
 
 QString PlaceSearchModel::displayText(const PlaceMatch &match, bool hindi) const
 {
-    QString text = places().label(match.index);
+    if (!hindi) {
+        QString text = places().label(match.index);
+        if (!match.alternate.isEmpty())
+            text.insert(match.place.name.size(), QStringLiteral(" (%1)").arg(match.alternate));
+        return text;
+    }
+    // In Hindi the Hindi label, and the Latin name after a Devanagari one, as the maps print it.
     const QString &devanagari = match.place.devanagari;
-    const bool showDevanagari = hindi && !devanagari.isEmpty();
-    if (!match.alternate.isEmpty() && !(showDevanagari && match.alternate == devanagari))
-        text.insert(match.place.name.size(), QStringLiteral(" (%1)").arg(match.alternate));
-    if (showDevanagari)
-        text = devanagari + QStringLiteral(" — ") + text;
+    QString text = places().hindiLabel(match.index);
+    const qsizetype nameEnd = devanagari.isEmpty() ? match.place.name.size() : devanagari.size();
+    if (!match.alternate.isEmpty() && match.alternate != devanagari &&
+        match.alternate != match.place.name)
+        text.insert(nameEnd, QStringLiteral(" (%1)").arg(match.alternate));
+    if (!devanagari.isEmpty())
+        text += QStringLiteral(" — ") + match.place.name;
     return text;
 }
 
@@ -121,7 +136,7 @@ QVariant PlaceSearchModel::data(const QModelIndex &index, int role) const
         return row.text;
     case Qt::EditRole:
         // The field takes the place's label; a row of words puts nothing in it.
-        return row.place >= 0 ? places().label(row.place) : QVariant();
+        return row.place >= 0 ? PlaceLabelShown(places(), row.place) : QVariant();
     case PlaceRole:
         return row.place >= 0 ? QVariant(row.place) : QVariant();
     default:

@@ -20,6 +20,9 @@ QString openSeriesWordsFor(const QString &placeLabel);
 // The place a label names when it lies where the Open Series has no sheets, else null.
 const Place *placeWithoutOpenSeries(const QString &placeLabel);
 
+// A place's label as the learner reads it: label() in English, hindiLabel() in Hindi.
+QString PlaceLabelShown(const PlaceIndex &index, int place);
+
 // The compiled-in place index, read once on first use by whichever asks first (the window's
 // search field, the practice window, the command line or the batch).
 const PlaceIndex &SharedPlaces();

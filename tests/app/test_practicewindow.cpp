@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/practicewindow.h"
 #include "numbering/numbering_system.h"
+#include "session/language.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -8,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -197,6 +199,47 @@ TEST_F(PracticeWindowTest, AsksAboutNepalsPlacesInTheOldSeriesOnly)
         ASSERT_FALSE(window.questionText().contains("(Nepal)"))
             << window.questionText().toStdString();
     }
+}
+
+// A place is asked about in a question, in either language: the caption and the button say
+// so, and in Hindi the place is named by its Hindi label (its state in Hindi, उ./पू.).
+TEST_F(PracticeWindowTest, PlaceQuestionsAreCalledQuestionsAndNamedInTheLanguage)
+{
+    auto *places = window.findChild<QCheckBox *>("placesCheck");
+    auto *caption = window.findChild<QLabel *>("pointCaption");
+    auto *newPoint = window.findChild<QPushButton *>("newPointButton");
+    ASSERT_TRUE(places && caption && newPoint);
+    struct Row {
+        Language language;
+        bool places;
+        const char *caption;
+        const char *button;
+    };
+    const Row rows[] = {
+        {Language::English, false, "Point:", "&New point"},
+        {Language::English, true, "Question:", "&New question"},
+        {Language::Hindi, true, "प्रश्न:", "नया प्रश्न (&N)"},
+        {Language::Hindi, false, "बिंदु:", "नया बिंदु (&N)"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(std::string(row.caption));
+        installLanguage(*QCoreApplication::instance(), row.language);
+        QCoreApplication::processEvents(); // the window hears of the change
+        places->setChecked(row.places);
+        EXPECT_EQ(caption->text(), QString::fromUtf8(row.caption));
+        EXPECT_EQ(newPoint->text(), QString::fromUtf8(row.button));
+        if (row.places && row.language == Language::Hindi) {
+            // Every state has its Hindi name: no Latin letters after the place's comma.
+            for (int question = 0; question < 20; ++question) {
+                const QString text = window.findChild<QLabel *>("pointLabel")->text();
+                const QString state = text.section(',', -1);
+                EXPECT_FALSE(state.contains(QRegularExpression("[A-Za-z]"))) << text.toStdString();
+                QTest::mouseClick(newPoint, Qt::LeftButton);
+            }
+        }
+    }
+    installLanguage(*QCoreApplication::instance(), Language::English);
+    QCoreApplication::processEvents();
 }
 
 // The question on a place shows, in its own words, the coordinate its answer is checked on: the

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The compiled-in place index: it loads, and holds the places learners ask for where they are.
 #include "places/place_index.h"
+#include "places/place_states_hi.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <set>
 
 #include <cmath>
 
@@ -151,10 +155,44 @@ TEST(ShippedPlaces, EveryLabelFindsItsPlaceAlone)
 {
     const PlaceIndex &index = shipped();
     for (int i = 0; i < int(index.places().size()); ++i) {
-        const QString label = index.label(i);
-        const std::vector<PlaceMatch> best = index.bestMatches(label);
-        ASSERT_EQ(best.size(), 1u) << label.toStdString();
-        ASSERT_EQ(best[0].index, i) << label.toStdString();
+        for (const QString &label : {index.label(i), index.hindiLabel(i)}) {
+            const std::vector<PlaceMatch> best = index.bestMatches(label);
+            ASSERT_EQ(best.size(), 1u) << label.toStdString();
+            ASSERT_EQ(best[0].index, i) << label.toStdString();
+        }
+    }
+}
+
+// Every state and union territory of India (36) and every province of Nepal has its Hindi
+// name, in Devanagari, each its own; the Hindi label uses it and the place's Devanagari name.
+TEST(ShippedPlaces, EveryStateHasItsHindiName)
+{
+    const PlaceIndex &index = shipped();
+    std::map<QString, QString> states; // English -> Hindi
+    std::set<QString> countries[2];    // Indian and Nepalese states
+    for (const Place &place : index.places()) {
+        states.emplace(place.state, HindiStateName(place.state));
+        countries[place.country == QLatin1String("NP")].insert(place.state);
+    }
+    EXPECT_EQ(countries[0].size(), 36u);
+    EXPECT_EQ(countries[1].size(), 7u);
+    std::set<QString> hindi;
+    for (const auto &[english, name] : states) {
+        SCOPED_TRACE(english.toStdString());
+        ASSERT_FALSE(name.isEmpty());
+        EXPECT_EQ(name.front().script(), QChar::Script_Devanagari);
+        EXPECT_TRUE(hindi.insert(name).second) << name.toStdString();
+    }
+    const auto shimla = index.bestMatches(u"Shimla");
+    ASSERT_EQ(shimla.size(), 1u);
+    EXPECT_EQ(index.hindiLabel(shimla[0].index), QString::fromUtf8("शिमला, हिमाचल प्रदेश"));
+    // Typed in Devanagari, with or without the Hindi state.
+    for (const char *typed :
+         {"शिमला", "शिमला, हिमाचल प्रदेश", "शिमला, हिमाचल", "Shimla, हिमाचल प्रदेश"}) {
+        SCOPED_TRACE(typed);
+        const auto best = index.bestMatches(QString::fromUtf8(typed));
+        ASSERT_EQ(best.size(), 1u);
+        EXPECT_EQ(best[0].index, shimla[0].index);
     }
 }
 

@@ -297,11 +297,14 @@ TEST(PlaceSearchModel, SaysWhatItFindsInRowsThatAreNoPlaces)
     EXPECT_EQ(model.labels().front(), "Dārjiling, West Bengal");
     EXPECT_EQ(model.places().label(model.placeAt(1)), "Dārjiling, West Bengal");
 
-    // Nothing at all: one row that says so, and no place for the window's Enter to take.
+    // Nothing at all: a row that says so and one on how to write a name, and no place for the
+    // window's Enter to take.
     model.search("xyzzyq");
-    ASSERT_EQ(model.rowCount(), 1);
+    ASSERT_EQ(model.rowCount(), 2);
     EXPECT_EQ(model.placeAt(0), -1);
+    EXPECT_EQ(model.placeAt(1), -1);
     EXPECT_EQ(model.data(model.index(0)).toString(), "No place is called \"xyzzyq\".");
+    EXPECT_EQ(model.data(model.index(1)).toString(), "Write the name in Roman or in Devanagari.");
     EXPECT_TRUE(model.labels().isEmpty());
     // Coordinates typed in the field are a point, not a missing name.
     model.search("27.7 85.3");
@@ -313,14 +316,15 @@ TEST(PlaceSearchModel, SaysWhatItFindsInRowsThatAreNoPlaces)
     EXPECT_EQ(model.data(model.index(0)).toString(), "Mumbai (Bombay), Maharashtra");
     EXPECT_EQ(model.data(model.index(0), Qt::EditRole).toString(), "Mumbai, Maharashtra");
     EXPECT_EQ(model.labels().front(), "Mumbai, Maharashtra");
-    // In Hindi the Devanagari name comes first, where the data has one.
+    // In Hindi the Hindi label, the Devanagari name where the data has one, with the Latin name
+    // after it.
     const PlaceIndex &index = model.places();
     EXPECT_EQ(model.displayText(index.search(u"Bombay", 1).at(0), true),
-              "मुंबई — Mumbai (Bombay), Maharashtra");
+              "मुंबई (Bombay), महाराष्ट्र — Mumbai");
     EXPECT_EQ(model.displayText(index.search(u"शिमला", 1).at(0), true),
-              "शिमला — Shimla, Himachal Pradesh");
+              "शिमला, हिमाचल प्रदेश — Shimla");
     EXPECT_EQ(model.displayText(index.search(u"Manali, Himachal", 1).at(0), true),
-              "Manāli, Himachal Pradesh"); // no Devanagari name in the data
+              "Manāli, हिमाचल प्रदेश"); // no Devanagari name in the data
 
     // A shared other name: the one place, the name and the others.
     const PlaceSearchModel::Resolution simla = model.resolve("Simla");

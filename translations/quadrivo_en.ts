@@ -2406,5 +2406,10 @@ Please verify the correct directory name was given.</source>
         <source>Cannot open &quot;%1&quot;: %2.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a field&apos;s name: Latitude degrees</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -25,19 +25,19 @@
     </message>
     <message>
         <source>Client area of the window for --walkthrough (default and smallest 969x746).</source>
-        <translation>--walkthrough के लिए विंडो का भीतरी क्षेत्र (सामान्यतः और न्यूनतम 969x746)।</translation>
+        <translation>--walkthrough के लिए विंडो का भीतरी क्षेत्र (पूर्वनिर्धारित और न्यूनतम: 969x746)।</translation>
     </message>
     <message>
         <source>Speed of --walkthrough: slow, normal or fast (default fast).</source>
-        <translation>--walkthrough की गति: slow, normal या fast (सामान्यतः fast)।</translation>
+        <translation>--walkthrough की गति: slow, normal या fast (पूर्वनिर्धारित: fast)।</translation>
     </message>
     <message>
         <source>Pixels per design pixel of the pictures of --walkthrough, 1 to 4 (default 1); 2 draws them at twice the resolution, for print and a sharper handout.</source>
-        <translation>--walkthrough के चित्रों में डिज़ाइन के हर पिक्सेल के पिक्सेल, 1 से 4 (सामान्यतः 1); 2 उन्हें दुगुने रिज़ॉल्यूशन पर बनाता है, छपाई और अधिक स्पष्ट पत्रक के लिए।</translation>
+        <translation>--walkthrough के चित्रों का आवर्धन: डिज़ाइन के एक पिक्सेल के लिए कितने पिक्सेल, 1 से 4 (पूर्वनिर्धारित: 1); 2 उन्हें दुगुने रिज़ॉल्यूशन पर बनाता है, छपाई और अधिक स्पष्ट पत्रक के लिए।</translation>
     </message>
     <message>
         <source>Series whose walkthrough --walkthrough runs: old (four steps, the default) or open (the Open Series&apos; five steps).</source>
-        <translation>वह शृंखला जिसका प्रदर्शन --walkthrough चलाता है: old (चार चरण, सामान्यतः) या open (ओपन सीरीज़ के पाँच चरण)।</translation>
+        <translation>वह शृंखला जिसका प्रदर्शन --walkthrough चलाता है: old (चार चरण, पूर्वनिर्धारित) या open (ओपन सीरीज़ के पाँच चरण)।</translation>
     </message>
     <message>
         <source>Language of the texts: hi (Hindi) or en (English); without it, the remembered choice, else the system&apos;s.</source>
@@ -91,7 +91,7 @@ LAT और LON को 24:25:0, 24°25&apos;0&quot; या 24.4167 की तर�
     </message>
     <message>
         <source>--size %1 cannot hold the picture; the smallest size that works is %2x%3</source>
-        <translation>--size %1 में चित्र नहीं समाता; सबसे छोटा चलने वाला आकार %2x%3 है</translation>
+        <translation>--size %1 में चित्र नहीं समाता; सबसे छोटा मान्य आकार %2x%3 है</translation>
     </message>
     <message>
         <source>--scale must be a number from 1 to 4, not &quot;%1&quot;</source>
@@ -147,7 +147,7 @@ LAT और LON को 24:25:0, 24°25&apos;0&quot; या 24.4167 की तर�
     </message>
     <message>
         <source>no %1 sheet is numbered %2; the index runs from %3 to %4</source>
-        <translation>%1 की कोई शीट संख्या %2 वाली नहीं है; सूचक संख्याएँ %3 से %4 तक हैं</translation>
+        <translation>%1 पर %2 संख्या की कोई शीट नहीं है; सूचक संख्याएँ %3 से %4 तक हैं</translation>
     </message>
     <message>
         <source>expected a block letter A to P after %1 in %2</source>
@@ -171,7 +171,7 @@ LAT और LON को 24:25:0, 24°25&apos;0&quot; या 24.4167 की तर�
     </message>
     <message>
         <source>%1 is not a number the numbering rules give</source>
-        <translation>%1 ऐसी संख्या नहीं है जो संख्यांकन के नियम देते हैं</translation>
+        <translation>%1 संख्यांकन के नियमों के अनुसार कोई शीट संख्या नहीं है</translation>
     </message>
     <message>
         <source>band letter must be B to J (4° to 40° N) in %1</source>
@@ -203,7 +203,7 @@ LAT और LON को 24:25:0, 24°25&apos;0&quot; या 24.4167 की तर�
     </message>
     <message>
         <source>Datum of LAT LON: everest (the old-series maps&apos;, the default) or wgs84 (GPS receivers&apos;, phones&apos; and the Open Series maps&apos;). Each series&apos; numbers come from the point in its own datum. With --bounds, also print the sheet&apos;s corners in this datum.</source>
-        <translation>LAT LON का डेटम: everest (पुरानी शृंखला के मानचित्रों का, सामान्यतः) या wgs84 (GPS रिसीवरों, फ़ोनों और ओपन सीरीज़ के मानचित्रों का)। हर शृंखला की संख्याएँ उसके अपने डेटम में बिंदु से निकलती हैं। --bounds के साथ, शीट के कोने भी इस डेटम में छापें।</translation>
+        <translation>LAT LON का डेटम: everest (पुरानी शृंखला के मानचित्रों का, पूर्वनिर्धारित) या wgs84 (GPS रिसीवरों, फ़ोनों और ओपन सीरीज़ के मानचित्रों का)। हर शृंखला की संख्याएँ उसके अपने डेटम में बिंदु से निकलती हैं। --bounds के साथ, शीट के कोने भी इस डेटम में छापें।</translation>
     </message>
     <message>
         <source>Give the point as a WGS 84 UTM position instead of LAT LON: --utm ZONE EASTING NORTHING, e.g. --utm 43N 541213 2700832 (metres; a band letter such as 43R is read too).</source>
@@ -375,7 +375,7 @@ LAT और LON को 24:25:0, 24°25&apos;0&quot; या 24.4167 की तर�
     </message>
     <message>
         <source>File for --export or --batch, written whole or not at all (default: standard output).</source>
-        <translation>--export या --batch की फ़ाइल, जो पूरी लिखी जाती है या बिल्कुल नहीं (सामान्यतः मानक आउटपुट)।</translation>
+        <translation>--export या --batch की फ़ाइल, जो पूरी लिखी जाती है या बिल्कुल नहीं (पूर्वनिर्धारित: मानक आउटपुट)।</translation>
     </message>
     <message>
         <source>--batch takes one FILE and nothing after it</source>
@@ -515,7 +515,7 @@ LAT और LON को 24:25:0, 24°25&apos;0&quot; या 24.4167 की तर�
     </message>
     <message>
         <source>With --cover: read only this layer of the file (again for more); by default every layer, but a GPX file&apos;s track_points and route_points.</source>
-        <translation>--cover के साथ: फ़ाइल की केवल यह परत पढ़ें (और परतों के लिए फिर से दें); बिना इसके हर परत, पर GPX फ़ाइल की track_points और route_points नहीं।</translation>
+        <translation>--cover के साथ: फ़ाइल की केवल यह परत पढ़ें (और परतों के लिए फिर से दें); पूर्वनिर्धारित रूप से हर परत, पर GPX फ़ाइल की track_points और route_points नहीं।</translation>
     </message>
     <message>
         <source>--cover takes one FILE and nothing after it</source>
@@ -838,7 +838,7 @@ LAT और LON को 24:25:0, 24°25&apos;0&quot; या 24.4167 की तर�
     </message>
     <message>
         <source>the walkthrough refuses the point %1 (&quot;Invalid Input&quot;); its fields take latitudes %2° to %3° N and longitudes %4° to %5° E</source>
-        <translation>प्रदर्शन बिंदु %1 को नहीं लेता (&quot;अमान्य प्रविष्टि&quot;); उसके खाने %2° से %3° उ. तक के अक्षांश और %4° से %5° पू. तक के देशांतर लेते हैं</translation>
+        <translation>प्रदर्शन बिंदु %1 को स्वीकार नहीं करता (&quot;अमान्य प्रविष्टि&quot;); उसके खाने %2° से %3° उ. तक के अक्षांश और %4° से %5° पू. तक के देशांतर लेते हैं</translation>
     </message>
     <message>
         <source>cannot make the handout %1</source>
@@ -1284,7 +1284,7 @@ Please verify the correct directory name was given.</source>
     </message>
     <message>
         <source>The programme will guide and show you how to find out the number of Topographical Maps.</source>
-        <translation>प्रोग्राम आपको बताएगा और दिखाएगा कि स्थलाकृतिक मानचित्रों की संख्या कैसे ज्ञात करें।</translation>
+        <translation>यह प्रोग्राम चरण-दर-चरण दिखाएगा कि किसी बिंदु की स्थलाकृतिक मानचित्र शीट संख्या कैसे ज्ञात करें।</translation>
     </message>
     <message>
         <source>Your point lies outside the area covered by this series of maps, so its sheets have no number (#).</source>
@@ -1292,7 +1292,7 @@ Please verify the correct directory name was given.</source>
     </message>
     <message>
         <source>Your point now lies outside this sheet, so no block holds it. Press Clear to start again.</source>
-        <translation>आपका बिंदु अब इस शीट से बाहर है, इसलिए कोई खंड उसे नहीं रखता। फिर से शुरू करने के लिए साफ़ करें दबाएँ।</translation>
+        <translation>आपका बिंदु अब इस शीट से बाहर है, इसलिए वह किसी खंड में नहीं पड़ता। फिर से शुरू करने के लिए ‘साफ़ करें’ बटन दबाएँ।</translation>
     </message>
     <message>
         <source>The series was changed, so the walkthrough starts again from the Index Map. Press Start Button.</source>
@@ -1304,7 +1304,7 @@ Please verify the correct directory name was given.</source>
     </message>
     <message>
         <source>Locate your point using Latitude and Longitude value on Index Map of India and read the Index number</source>
-        <translation>अक्षांश और देशांतर के मान से भारत के सूचक मानचित्र पर अपना बिंदु खोजें और सूचक संख्या पढ़ें</translation>
+        <translation>अक्षांश और देशांतर के मान से भारत के सूचक मानचित्र पर अपना बिंदु खोजें और सूचक संख्या पढ़ें।</translation>
     </message>
     <message>
         <source>Calculate 1:250,000 Sheet Number</source>
@@ -1312,7 +1312,7 @@ Please verify the correct directory name was given.</source>
     </message>
     <message>
         <source>Draw a rectangle representing 1:1M sheet and write corner Lat. Long.from Index map of India.</source>
-        <translation>1:1M शीट को दर्शाता एक आयत बनाएँ और भारत के सूचक मानचित्र से कोनों के अक्षांश-देशांतर लिखें।</translation>
+        <translation>1:1M शीट को दर्शाने वाला एक आयत बनाएँ और भारत के सूचक मानचित्र से कोनों के अक्षांश-देशांतर लिखें।</translation>
     </message>
     <message>
         <source>Divide the rectangle of 1:1M sheet into 16 parts by drawing 4 vertical and 4 horozontal lines at equall interval and write the lat. long. value for divisions.</source>
@@ -1320,11 +1320,11 @@ Please verify the correct directory name was given.</source>
     </message>
     <message>
         <source>Write alphabets from A to P in all 16 bloacks starting from left top in downward direction.</source>
-        <translation>ऊपर बाएँ से शुरू करके नीचे की ओर सभी 16 खंडों में A से P तक अक्षर लिखें।</translation>
+        <translation>ऊपर बाएँ से शुरू करके नीचे की ओर सभी 16 खंडों में A से P तक अक्षर लिखें।</translation>
     </message>
     <message>
         <source>Now locate input point i.e. lat. long. on the drawing and read the alphabet of the block. The sheet number for 1:250K scale will be index number and alphabet as given below</source>
-        <translation>अब आरेख पर दिया गया बिंदु, यानी अक्षांश-देशांतर, खोजें और खंड का अक्षर पढ़ें। 1:250K मापनी की शीट संख्या सूचक संख्या और अक्षर होगी, जैसा नीचे दिया है</translation>
+        <translation>अब आरेख पर दिया गया बिंदु, यानी अक्षांश-देशांतर, खोजें और खंड का अक्षर पढ़ें। 1:250K मापनी की शीट संख्या सूचक संख्या के बाद खंड का अक्षर जोड़कर बनेगी, जैसा नीचे दिया है।</translation>
     </message>
     <message>
         <source>Calculate 1:50,000 Sheet Number</source>
@@ -1332,7 +1332,7 @@ Please verify the correct directory name was given.</source>
     </message>
     <message>
         <source>Draw a rectangle representing 1:250K sheet and write corner Lat. Long.</source>
-        <translation>1:250K शीट को दर्शाता एक आयत बनाएँ और कोनों के अक्षांश-देशांतर लिखें।</translation>
+        <translation>1:250K शीट को दर्शाने वाला एक आयत बनाएँ और कोनों के अक्षांश-देशांतर लिखें।</translation>
     </message>
     <message>
         <source>Divide the rectangle into 16 parts by drawing 4 vertical and 4 horozontal lines at equall interval and write the lat. long. value for divisions.</source>
@@ -1340,11 +1340,11 @@ Please verify the correct directory name was given.</source>
     </message>
     <message>
         <source>Write numbers from 1 to 16 in all 16 bloacks starting from left top in downward direction.</source>
-        <translation>ऊपर बाएँ से शुरू करके नीचे की ओर सभी 16 खंडों में 1 से 16 तक संख्याएँ लिखें।</translation>
+        <translation>ऊपर बाएँ से शुरू करके नीचे की ओर सभी 16 खंडों में 1 से 16 तक संख्याएँ लिखें।</translation>
     </message>
     <message>
         <source>Now locate input point i.e. lat. long. on the drawing and read the number of the block. The sheet number for 1:50K scale will be 1:250K sheet number and block number (1..16) as shown below</source>
-        <translation>अब आरेख पर दिया गया बिंदु, यानी अक्षांश-देशांतर, खोजें और खंड की संख्या पढ़ें। 1:50K मापनी की शीट संख्या 1:250K शीट संख्या और खंड संख्या (1..16) होगी, जैसा नीचे दिखाया है</translation>
+        <translation>अब आरेख पर दिया गया बिंदु, यानी अक्षांश-देशांतर, खोजें और खंड की संख्या पढ़ें। 1:50K मापनी की शीट संख्या 1:250K शीट संख्या के बाद खंड की संख्या (1..16) जोड़कर बनेगी, जैसा नीचे दिखाया है।</translation>
     </message>
     <message>
         <source>Calculate 1:25,000 Sheet Number</source>
@@ -1352,15 +1352,15 @@ Please verify the correct directory name was given.</source>
     </message>
     <message>
         <source>Draw a rectangle representing 1:50K sheet and write corner Lat.Long.</source>
-        <translation>1:50K शीट को दर्शाता एक आयत बनाएँ और कोनों के अक्षांश-देशांतर लिखें।</translation>
+        <translation>1:50K शीट को दर्शाने वाला एक आयत बनाएँ और कोनों के अक्षांश-देशांतर लिखें।</translation>
     </message>
     <message>
         <source>Divide the rectangle into 4 parts by dividing it into 2 equall vertical and horozontal divisions</source>
-        <translation>खड़ी और आड़ी, दोनों दिशाओं में 2 बराबर भाग करके आयत को 4 भागों में बाँटें</translation>
+        <translation>खड़ी और आड़ी, दोनों दिशाओं में 2 बराबर भाग करके आयत को 4 भागों में बाँटें।</translation>
     </message>
     <message>
         <source>Write the lat. long. for divisions</source>
-        <translation>विभाजनों के अक्षांश-देशांतर लिखें</translation>
+        <translation>विभाजनों के अक्षांश-देशांतर लिखें।</translation>
     </message>
     <message>
         <source>Write NW, NE, SW and SE in the top left, top right, bottom left and bottom right blocks.</source>
@@ -1368,23 +1368,23 @@ Please verify the correct directory name was given.</source>
     </message>
     <message>
         <source>Now locate input point i.e. lat. long. on the drawing and read the directional letters from the block. The sheet number for 1:25K scale will be 1:50K sheet number and directional alphabet in block as shown below</source>
-        <translation>अब आरेख पर दिया गया बिंदु, यानी अक्षांश-देशांतर, खोजें और खंड के दिशा-अक्षर पढ़ें। 1:25K मापनी की शीट संख्या 1:50K शीट संख्या और खंड के दिशा-अक्षर होगी, जैसा नीचे दिखाया है</translation>
+        <translation>अब आरेख पर दिया गया बिंदु, यानी अक्षांश-देशांतर, खोजें और खंड के दिशा-अक्षर पढ़ें। 1:25K मापनी की शीट संख्या 1:50K शीट संख्या के बाद खंड के दिशा-अक्षर जोड़कर बनेगी, जैसा नीचे दिखाया है।</translation>
     </message>
     <message>
         <source>Find 1:1M Open Series Sheet</source>
-        <translation>1:1M ओपन सीरीज़ शीट ज्ञात करें</translation>
+        <translation>1:1M ओपन सीरीज़ शीट संख्या ज्ञात करें</translation>
     </message>
     <message>
         <source>Locate your point using Latitude and Longitude value on the Open Series index map. Read the letter of its 4 degree band of latitude (A from the equator) and the number of its 6 degree zone of longitude: together they are the sheet number.</source>
-        <translation>अक्षांश और देशांतर के मान से ओपन सीरीज़ के सूचक मानचित्र पर अपना बिंदु खोजें। उसकी 4 अंश की अक्षांश पट्टी का अक्षर (विषुवत् वृत्त से A) और 6 अंश के देशांतर ज़ोन की संख्या पढ़ें: दोनों मिलकर शीट संख्या हैं।</translation>
+        <translation>अक्षांश और देशांतर के मान से ओपन सीरीज़ के सूचक मानचित्र पर अपना बिंदु खोजें। उसकी 4 अंश की अक्षांश पट्टी का अक्षर (विषुवत् वृत्त से आरंभ करके A, B, C…) और 6 अंश के देशांतर ज़ोन की संख्या पढ़ें: दोनों मिलकर शीट संख्या बनाते हैं।</translation>
     </message>
     <message>
         <source>1:250,000 Open Series Sheet</source>
-        <translation>1:250,000 ओपन सीरीज़ शीट</translation>
+        <translation>1:250,000 ओपन सीरीज़ शीट संख्या निकालें</translation>
     </message>
     <message>
         <source>Draw a rectangle representing the 1:1M sheet, 6 degrees of longitude by 4 of latitude, and write corner Lat. Long.</source>
-        <translation>1:1M शीट को दर्शाता एक आयत बनाएँ, देशांतर में 6 अंश और अक्षांश में 4 अंश का, और कोनों के अक्षांश-देशांतर लिखें।</translation>
+        <translation>1:1M शीट को दर्शाने वाला एक आयत बनाएँ, देशांतर में 6 अंश और अक्षांश में 4 अंश का, और कोनों के अक्षांश-देशांतर लिखें।</translation>
     </message>
     <message>
         <source>Divide it into 24 parts of one degree by 5 vertical and 3 horizontal lines and write their lat. long.</source>
@@ -1392,15 +1392,15 @@ Please verify the correct directory name was given.</source>
     </message>
     <message>
         <source>Write A to X across each row: A to F in the top row, S to X in the bottom row.</source>
-        <translation>हर पंक्ति में बाएँ से दाएँ A से X लिखें: सबसे ऊपर की पंक्ति में A से F, सबसे नीचे की पंक्ति में S से X।</translation>
+        <translation>हर पंक्ति में बाएँ से दाएँ A से X लिखें: सबसे ऊपर की पंक्ति में A से F, सबसे नीचे की पंक्ति में S से X।</translation>
     </message>
     <message>
         <source>Now locate input point on the drawing and read the alphabet of its block: the 1:250K sheet number is the 1:1M sheet number and the alphabet, as shown below</source>
-        <translation>अब आरेख पर दिया गया बिंदु खोजें और उसके खंड का अक्षर पढ़ें: 1:250K शीट संख्या 1:1M शीट संख्या और वह अक्षर है, जैसा नीचे दिखाया है</translation>
+        <translation>अब आरेख पर दिया गया बिंदु खोजें और उसके खंड का अक्षर पढ़ें: 1:250K शीट संख्या 1:1M शीट संख्या के बाद वह अक्षर जोड़कर बनती है, जैसा नीचे दिखाया है।</translation>
     </message>
     <message>
         <source>1:50,000 Open Series Sheet</source>
-        <translation>1:50,000 ओपन सीरीज़ शीट</translation>
+        <translation>1:50,000 ओपन सीरीज़ शीट संख्या निकालें</translation>
     </message>
     <message>
         <source>Divide the rectangle into 16 parts of 15 minutes by drawing 3 vertical and 3 horizontal lines at equal interval and write the lat. long. value for divisions.</source>
@@ -1408,31 +1408,31 @@ Please verify the correct directory name was given.</source>
     </message>
     <message>
         <source>Write numbers from 1 to 16 in all 16 blocks starting from left top in downward direction.</source>
-        <translation>ऊपर बाएँ से शुरू करके नीचे की ओर सभी 16 खंडों में 1 से 16 तक संख्याएँ लिखें।</translation>
+        <translation>ऊपर बाएँ से शुरू करके नीचे की ओर सभी 16 खंडों में 1 से 16 तक संख्याएँ लिखें।</translation>
     </message>
     <message>
         <source>Now locate input point i.e. lat. long. on the drawing and read the number of the block. The sheet number for 1:50K scale will be the 1:250K sheet number and block number (1..16) as shown below</source>
-        <translation>अब आरेख पर दिया गया बिंदु, यानी अक्षांश-देशांतर, खोजें और खंड की संख्या पढ़ें। 1:50K मापनी की शीट संख्या 1:250K शीट संख्या और खंड संख्या (1..16) होगी, जैसा नीचे दिखाया है</translation>
+        <translation>अब आरेख पर दिया गया बिंदु, यानी अक्षांश-देशांतर, खोजें और खंड की संख्या पढ़ें। 1:50K मापनी की शीट संख्या 1:250K शीट संख्या के बाद खंड की संख्या (1..16) जोड़कर बनेगी, जैसा नीचे दिखाया है।</translation>
     </message>
     <message>
         <source>1:25,000 Open Series Sheet</source>
-        <translation>1:25,000 ओपन सीरीज़ शीट</translation>
+        <translation>1:25,000 ओपन सीरीज़ शीट संख्या निकालें</translation>
     </message>
     <message>
         <source>Draw a rectangle representing 1:50K sheet and write corner Lat. Long.</source>
-        <translation>1:50K शीट को दर्शाता एक आयत बनाएँ और कोनों के अक्षांश-देशांतर लिखें।</translation>
+        <translation>1:50K शीट को दर्शाने वाला एक आयत बनाएँ और कोनों के अक्षांश-देशांतर लिखें।</translation>
     </message>
     <message>
         <source>Divide the rectangle into 4 parts by dividing it into 2 equal vertical and horizontal divisions</source>
-        <translation>खड़ी और आड़ी, दोनों दिशाओं में 2 बराबर भाग करके आयत को 4 भागों में बाँटें</translation>
+        <translation>खड़ी और आड़ी, दोनों दिशाओं में 2 बराबर भाग करके आयत को 4 भागों में बाँटें।</translation>
     </message>
     <message>
         <source>Now locate input point i.e. lat. long. on the drawing and read the directional letters from the block. The sheet number for 1:25K scale will be the 1:50K sheet number and the directional letters as shown below</source>
-        <translation>अब आरेख पर दिया गया बिंदु, यानी अक्षांश-देशांतर, खोजें और खंड के दिशा-अक्षर पढ़ें। 1:25K मापनी की शीट संख्या 1:50K शीट संख्या और दिशा-अक्षर होगी, जैसा नीचे दिखाया है</translation>
+        <translation>अब आरेख पर दिया गया बिंदु, यानी अक्षांश-देशांतर, खोजें और खंड के दिशा-अक्षर पढ़ें। 1:25K मापनी की शीट संख्या 1:50K शीट संख्या के बाद दिशा-अक्षर जोड़कर बनेगी, जैसा नीचे दिखाया है।</translation>
     </message>
     <message>
         <source>1:10,000 Open Series Sheet</source>
-        <translation>1:10,000 ओपन सीरीज़ शीट</translation>
+        <translation>1:10,000 ओपन सीरीज़ शीट संख्या निकालें</translation>
     </message>
     <message>
         <source>Draw the 1:50K sheet again (the 1:10K sheets divide it, not the 1:25K one) and write corner Lat. Long.</source>
@@ -1444,11 +1444,11 @@ Please verify the correct directory name was given.</source>
     </message>
     <message>
         <source>Write A to Y across each row: A to E in the top row, U to Y in the bottom row.</source>
-        <translation>हर पंक्ति में बाएँ से दाएँ A से Y लिखें: सबसे ऊपर की पंक्ति में A से E, सबसे नीचे की पंक्ति में U से Y।</translation>
+        <translation>हर पंक्ति में बाएँ से दाएँ A से Y लिखें: सबसे ऊपर की पंक्ति में A से E, सबसे नीचे की पंक्ति में U से Y।</translation>
     </message>
     <message>
         <source>Now locate input point on the drawing and read the alphabet of its block: the 1:10K sheet number is the 1:50K sheet number and the alphabet, as shown below</source>
-        <translation>अब आरेख पर दिया गया बिंदु खोजें और उसके खंड का अक्षर पढ़ें: 1:10K शीट संख्या 1:50K शीट संख्या और वह अक्षर है, जैसा नीचे दिखाया है</translation>
+        <translation>अब आरेख पर दिया गया बिंदु खोजें और उसके खंड का अक्षर पढ़ें: 1:10K शीट संख्या 1:50K शीट संख्या के बाद वह अक्षर जोड़कर बनती है, जैसा नीचे दिखाया है।</translation>
     </message>
     <message>
         <source>The point was changed, so the walkthrough starts again from the first step for the new point.</source>
@@ -1682,7 +1682,7 @@ Please verify the correct directory name was given.</source>
     </message>
     <message>
         <source>&amp;Answer:</source>
-        <translation>उत्तर (&amp;A):</translation>
+        <translation>आपका उत्तर (&amp;A):</translation>
     </message>
     <message>
         <source>Latitude %1 N, Longitude %2 E</source>
@@ -1710,11 +1710,11 @@ Please verify the correct directory name was given.</source>
     </message>
     <message>
         <source>Not quite: the correct number is %1 — %2.</source>
-        <translation>पूरा सही नहीं: सही संख्या %1 है — %2।</translation>
+        <translation>उत्तर सही नहीं है। सही संख्या %1 है — %2।</translation>
     </message>
     <message>
         <source>A step is running in the main window: press Show me again when it has finished.</source>
-        <translation>मुख्य विंडो में एक चरण चल रहा है: उसके पूरा होने पर मुझे दिखाएँ फिर से दबाएँ।</translation>
+        <translation>मुख्य विंडो में एक चरण चल रहा है: उसके पूरा होने पर ‘मुझे दिखाएँ’ बटन फिर से दबाएँ।</translation>
     </message>
     <message>
         <source>Score: %1 of %2</source>
@@ -1926,7 +1926,7 @@ Please verify the correct directory name was given.</source>
     </message>
     <message>
         <source>Developed by</source>
-        <translation>निर्माता</translation>
+        <translation>द्वारा विकसित</translation>
     </message>
     <message>
         <source>December 2026</source>
@@ -2024,7 +2024,7 @@ Please verify the correct directory name was given.</source>
     </message>
     <message>
         <source>START</source>
-        <translation>आरंभ</translation>
+        <translation>आरंभ (S)</translation>
     </message>
     <message>
         <source>Open Series: %1</source>
@@ -2032,7 +2032,7 @@ Please verify the correct directory name was given.</source>
     </message>
     <message>
         <source>Next</source>
-        <translation>अगला</translation>
+        <translation>अगला (N)</translation>
     </message>
     <message>
         <source>degrees</source>
@@ -2108,7 +2108,7 @@ Please verify the correct directory name was given.</source>
     </message>
     <message>
         <source>The same ground point in %1, to the second that holds it</source>
-        <translation>%1 में ज़मीन पर यही बिंदु, उस सेकंड तक जिसमें वह पड़ता है</translation>
+        <translation>ज़मीन का यही बिंदु %1 में (पूरे सेकंड तक, भिन्न छोड़कर)</translation>
     </message>
     <message>
         <source>No transformation holds here, so only the %1 numbers are known.</source>
@@ -2124,11 +2124,11 @@ Please verify the correct directory name was given.</source>
     </message>
     <message>
         <source>Read straight off, this GPS point gives %1; on the old series&apos; Everest datum it lies in %2.</source>
-        <translation>सीधे पढ़ने पर यह GPS बिंदु %1 देता है; पुरानी शृंखला के एवरेस्ट डेटम पर यह %2 में है।</translation>
+        <translation>GPS निर्देशांक को पुरानी शृंखला के ग्रिड पर सीधे पढ़ें तो बिंदु %1 में पड़ता है, पर एवरेस्ट डेटम पर यह %2 में है।</translation>
     </message>
     <message>
         <source>Read straight off, this point gives %1; in the Open Series&apos; WGS 84 it lies in %2.</source>
-        <translation>सीधे पढ़ने पर यह बिंदु %1 देता है; ओपन सीरीज़ के WGS 84 में यह %2 में है।</translation>
+        <translation>एवरेस्ट निर्देशांक को ओपन सीरीज़ के ग्रिड पर सीधे पढ़ें तो बिंदु %1 में पड़ता है, पर WGS 84 में यह %2 में है।</translation>
     </message>
     <message>
         <source>Cannot read %1 as a latitude and longitude; paste, for example, 28.6, 77.2495 or 28°36&apos;N 77°14&apos;58&quot;E.</source>
@@ -2160,7 +2160,7 @@ Please verify the correct directory name was given.</source>
     </message>
     <message>
         <source>Previous</source>
-        <translation>पिछला</translation>
+        <translation>पिछला (P)</translation>
     </message>
     <message>
         <source>Previous step</source>
@@ -2172,7 +2172,7 @@ Please verify the correct directory name was given.</source>
     </message>
     <message>
         <source>Repeat</source>
-        <translation>दोहराएँ</translation>
+        <translation>दोहराएँ (R)</translation>
     </message>
     <message>
         <source>Repeat step</source>
@@ -2184,7 +2184,7 @@ Please verify the correct directory name was given.</source>
     </message>
     <message>
         <source>Clear</source>
-        <translation>साफ़ करें</translation>
+        <translation>साफ़ करें (C)</translation>
     </message>
     <message>
         <source>Start over with the index map (Alt+C)</source>
@@ -2192,15 +2192,15 @@ Please verify the correct directory name was given.</source>
     </message>
     <message>
         <source>Description</source>
-        <translation>विवरण</translation>
+        <translation>विवरण (D)</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>बाहर</translation>
+        <translation>बंद करें (X)</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>परिचय</translation>
+        <translation>परिचय (B)</translation>
     </message>
     <message>
         <source>Save sheet outline…</source>
@@ -2324,7 +2324,7 @@ Please verify the correct directory name was given.</source>
     </message>
     <message>
         <source>%1 takes a whole number from %2 to %3, not %4.</source>
-        <translation>%1 में %2 से %3 तक की पूर्ण संख्या चाहिए, %4 नहीं।</translation>
+        <translation>खाना ‘%1’ %2 से %3 तक की पूर्ण संख्या लेता है, %4 नहीं।</translation>
     </message>
     <message>
         <source>an empty field</source>
@@ -2391,7 +2391,7 @@ Please verify the correct directory name was given.</source>
     </message>
     <message>
         <source>Practise finding sheet numbers of random points (Alt+A)</source>
-        <translation>यादृच्छिक बिंदुओं की शीट संख्याएँ ज्ञात करने का अभ्यास करें (Alt+A)</translation>
+        <translation>कंप्यूटर द्वारा चुने गए किसी भी बिंदु की शीट संख्याएँ ज्ञात करने का अभ्यास करें (Alt+A)</translation>
     </message>
     <message>
         <source>Open route or area…</source>
@@ -2412,6 +2412,11 @@ Please verify the correct directory name was given.</source>
     <message>
         <source>Cannot open &quot;%1&quot;: %2.</source>
         <translation>&quot;%1&quot; नहीं खोली जा सकी: %2।</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a field&apos;s name: Latitude degrees</comment>
+        <translation>%1 के %2</translation>
     </message>
 </context>
 </TS>

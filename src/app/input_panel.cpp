@@ -137,10 +137,11 @@ void InputPanel::retranslate()
 QString InputPanel::fieldName(int field)
 {
     const InputField &f = kFields[field];
-    return QString("%1 %2").arg(f.latitude ? TMainForm::tr("Latitude") : TMainForm::tr("Longitude"),
-                                f.part == 0   ? TMainForm::tr("degrees")
-                                : f.part == 1 ? TMainForm::tr("minutes")
-                                              : TMainForm::tr("seconds"));
+    return TMainForm::tr("%1 %2", "a field's name: Latitude degrees")
+        .arg(f.latitude ? TMainForm::tr("Latitude") : TMainForm::tr("Longitude"),
+             f.part == 0   ? TMainForm::tr("degrees")
+             : f.part == 1 ? TMainForm::tr("minutes")
+                           : TMainForm::tr("seconds"));
 }
 
 FieldRange InputPanel::fieldRange(int field)

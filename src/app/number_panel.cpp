@@ -263,7 +263,7 @@ NumberPanel::NumberPanel(QWidget *panel, QWidget *picture, QWidget *window)
     LanguageChoice->setFont(makeFont("Tahoma", 8));
     setTextColour(LanguageChoice, clBlack);
     // Each language by its own name, so that it can be found whatever the texts are in.
-    LanguageChoice->addItems({QStringLiteral("English"), QStringLiteral("हिन्दी")});
+    LanguageChoice->addItems({QStringLiteral("English"), QStringLiteral("हिंदी")});
     showLanguageInUse();
     PracticeBtn = new QPushButton(panel);
     PracticeBtn->setObjectName("PracticeBtn");

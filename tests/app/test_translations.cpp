@@ -218,3 +218,27 @@ TEST_F(HindiTranslation, UsesTheGlossarysTerms)
         }
     }
 }
+
+// The memo's sentences as a Hindi reader expects them: each ends with the danda, even where the
+// English has no full stop, and a range of letters or numbers ("S से X", "1 से 16") is held
+// together by no-break spaces so that no letter stands alone at a line's end.
+TEST_F(HindiTranslation, MemoSentencesEndWithTheDandaAndKeepRangesTogether)
+{
+    static const QRegularExpression brokenRange("\\b[A-Z0-9]+ से [A-Z0-9]+\\b");
+    int sentences = 0;
+    for (const auto &[key, translated] : hindi) {
+        if (translated.context != QLatin1String("StepPlan"))
+            continue;
+        // A step's label is a heading ("Find 1:1M Sheet Number"), no sentence.
+        const bool sentence = translated.source.count(' ') >= 8;
+        for (const QString &text : translated.translations) {
+            SCOPED_TRACE(where(translated) + " -> " + text.toStdString());
+            if (sentence) {
+                ++sentences;
+                EXPECT_TRUE(text.endsWith(QString::fromUtf8("।")) || text.endsWith('?'));
+            }
+            EXPECT_FALSE(text.contains(brokenRange));
+        }
+    }
+    EXPECT_GT(sentences, 30);
+}

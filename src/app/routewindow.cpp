@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "app/routewindow.h"
+#include "export/file_failure.h"
 
 #include "app/design_widgets.h"
 #include "app/mainform.h"
@@ -215,7 +216,7 @@ bool RouteWindow::saveList(QString fileName)
     QSaveFile file(fileName);
     const QByteArray text = coverCsv(m_route.result).toUtf8();
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-        const QString reason = file.errorString();
+        const QString reason = FileFailureText(file, FileAccess::Write);
         file.cancelWriting();
         QMessageBox::critical(this, QApplication::applicationName(),
                               tr("Cannot save the list in \"%1\": %2.").arg(fileName, reason));

@@ -187,7 +187,7 @@ private:
             return {-1,
                     {},
                     CommandLine::tr("several places are named %1; add the state, e.g. %2")
-                        .arg(shown, places.label(found.namesakes.front()))};
+                        .arg(shown, PlaceLabelShown(places, found.namesakes.front()))};
         if (found.place < 0)
             return {-1, {}, CommandLine::tr("no place is named %1").arg(shown)};
         return {found.place, places.label(found.place), {}};

@@ -5,6 +5,7 @@
 #include "cli/commands.h"
 #include "cli/export_command.h"
 #include "cli/route_handout.h"
+#include "export/file_failure.h"
 #include "export/sheet_outline.h"
 #include "export/writer_registry.h"
 #include "session/numbering_words.h"
@@ -85,11 +86,10 @@ int runCoverCommand(const CommandContext &c)
         QSaveFile file(pdfPath);
         if (pdf.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size() ||
             !file.commit()) {
+            const QString reason = pdf.isEmpty() ? CommandLine::tr("the PDF could not be made")
+                                                 : FileFailureText(file, FileAccess::Write);
             file.cancelWriting();
-            refuse(c.err,
-                   CommandLine::tr("cannot write \"%1\": %2")
-                       .arg(pdfPath, pdf.isEmpty() ? CommandLine::tr("the PDF could not be made")
-                                                   : file.errorString()));
+            refuse(c.err, CommandLine::tr("cannot write \"%1\": %2").arg(pdfPath, reason));
             return 1;
         }
     }

@@ -101,7 +101,7 @@ bool readPlace(const CommandContext &c, PointEntry &entry, PlaceSearchModel::Res
         }
         refuse(c.err,
                CommandLine::tr("several places are named %1; add the state, e.g. --place \"%2\"")
-                   .arg(shown, places.label(found.namesakes.front())));
+                   .arg(shown, PlaceLabelShown(places, found.namesakes.front())));
         return false;
     }
     refuse(c.err, found.closest.isEmpty()

@@ -183,10 +183,10 @@ PlaceSearchModel::Resolution PlaceSearchModel::resolve(const QString &name, bool
     if (!best.empty() || !nameClosest)
         return result;
     for (const PlaceMatch &match : index.search(name, kClosestNamed))
-        result.closest << index.label(match.index);
+        result.closest << PlaceLabelShown(index, match.index);
     if (result.closest.isEmpty())
         for (const PlaceMatch &match : index.suggestions(name, kClosestNamed))
-            result.closest << index.label(match.index);
+            result.closest << PlaceLabelShown(index, match.index);
     return result;
 }
 

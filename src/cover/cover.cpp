@@ -205,8 +205,10 @@ private:
     bool addLine(const std::vector<GeoPoint> &line)
     {
         std::optional<Vertex> previous;
+        bool moved = false;
         for (size_t i = 0; i < line.size(); ++i) {
             const std::optional<Vertex> v = place(line[i]);
+            moved = moved || (i > 0 && (!previous || !v || !(*previous == *v)));
             if (i > 0) {
                 if (!previous || !v) {
                     markBeyond();
@@ -218,6 +220,17 @@ private:
                 }
             }
             previous = v;
+        }
+        // A line that never leaves its first point (a receiver standing still) is on that
+        // point's sheet, with no length.
+        if (!moved && !line.empty()) {
+            const auto v = place(line.front());
+            if (!v) {
+                markBeyond();
+                return true;
+            }
+            return sheetOf(floorDiv(v->x, m_spanX), floorDiv(v->y, m_spanY), line.front(),
+                           degreesOf(*v)) != nullptr;
         }
         return true;
     }

@@ -76,8 +76,9 @@ TEST(RouteHandout, ListsTheSheetsInEitherLanguageAndNothingIsCrossed)
         for (size_t i = 0; i < record.texts.size(); ++i) {
             const auto &t = record.texts[i];
             EXPECT_TRUE(content.adjusted(-e, -e, e, e).contains(t.box)) << t.text.toStdString();
-            if (!t.ink.isNull())
+            if (!t.ink.isNull()) {
                 EXPECT_TRUE(t.box.adjusted(-e, -e, e, e).contains(t.ink)) << t.text.toStdString();
+            }
             for (size_t j = i + 1; j < record.texts.size(); ++j)
                 EXPECT_FALSE(meet(t.box, record.texts[j].box))
                     << t.text.toStdString() << " / " << record.texts[j].text.toStdString();

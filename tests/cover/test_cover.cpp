@@ -52,6 +52,8 @@ TEST(Cover, LinesAreCutAtSheetEdgesAndMeasuredOnEach)
         // Through a corner: from one sheet to the one diagonally across, none to the other two.
         {"through a corner", {{29.9, 76.9}, {30.1, 77.1}}, {{"H43Q", 14.699}, {"H43L", 14.693}}},
         {"across an edge", {{30.5, 76.5}, {30.5, 77.5}}, {{"H43K", 47.999}, {"H43L", 47.999}}},
+        // A receiver that never moved: its sheet, with no length.
+        {"standing still", {{30.5, 77.5}, {30.5, 77.5}}, {{"H43L", 0}}},
         // Vertices on the edge and the line back along it: still one sheet.
         {"there and back on an edge", {{30, 77.2}, {30, 77.8}, {30, 77.2}}, {{"H43L", 115.783}}},
     };

@@ -1014,7 +1014,7 @@ LAT और LON को 24:25:0, 24°25&apos;0&quot; या 24.4167 की तर�
     </message>
     <message>
         <source>Sidebar</source>
-        <translation>किनारे की पट्टी</translation>
+        <translation>साइडबार</translation>
     </message>
     <message>
         <source>List of places and bookmarks</source>
@@ -1730,7 +1730,7 @@ Please verify the correct directory name was given.</source>
     </message>
     <message>
         <source>Ask for the sheets of towns and villages, found by their GPS coordinate, rather than of random points</source>
-        <translation>यादृच्छिक बिंदुओं के बजाय कस्बों और गाँवों की शीटें पूछें, जो उनके GPS निर्देशांक से मिलती हैं</translation>
+        <translation>कंप्यूटर द्वारा चुने गए बिंदुओं के बजाय कस्बों और गाँवों की शीटें पूछें, जो उनके GPS निर्देशांक से मिलती हैं</translation>
     </message>
     <message>
         <source>Which %1 sheet holds %2?</source>
@@ -2336,7 +2336,7 @@ Please verify the correct directory name was given.</source>
     </message>
     <message>
         <source>No sheet has been found yet, so there is no outline to save: run a walkthrough with START first.</source>
-        <translation>अभी तक कोई शीट ज्ञात नहीं हुई, इसलिए सहेजने को कोई रूपरेखा नहीं है: पहले START से प्रदर्शन चलाएँ।</translation>
+        <translation>अभी तक कोई शीट ज्ञात नहीं हुई, इसलिए सहेजने को कोई रूपरेखा नहीं है: पहले ‘आरंभ’ बटन से प्रदर्शन चलाएँ।</translation>
     </message>
     <message numerus="yes">
         <source>%n places are called %1: choose one from the list.</source>

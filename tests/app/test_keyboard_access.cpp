@@ -366,8 +366,9 @@ TEST_F(KeyboardAccessTest, EveryControlHasANameAndADescriptionInTheLanguageInsta
                                            : accessibleText(control, QAccessible::Name);
         const QString description = accessibleText(control, QAccessible::Description);
         // A hidden note has nothing to say.
-        if (control->isVisible())
+        if (control->isVisible()) {
             EXPECT_TRUE(isMarked(accessibleName)) << accessibleName.toStdString();
+        }
         EXPECT_TRUE(isMarked(description)) << description.toStdString();
     }
     QCoreApplication::removeTranslator(&marking);
@@ -532,7 +533,7 @@ std::optional<QPalette::ColorRole> textRoleOf(QWidget *w)
 {
     if (auto *label = qobject_cast<QLabel *>(w))
         return label->text().isEmpty() ? std::nullopt : std::optional(QPalette::WindowText);
-    if (auto *radio = qobject_cast<QRadioButton *>(w))
+    if (qobject_cast<QRadioButton *>(w))
         return QPalette::WindowText;
     if (auto *button = qobject_cast<QAbstractButton *>(w))
         return button->text().isEmpty() ? std::nullopt : std::optional(QPalette::ButtonText);
@@ -665,8 +666,9 @@ TEST(ToolBarAtLargeScale, EveryCaptionFitsItsButtonAndTheDesignedSizeStaysWhereI
                 SCOPED_TRACE(b->objectName().toStdString());
                 EXPECT_LE(b->sizeHint().width(), b->width()) << b->text().toStdString();
                 EXPECT_EQ(b->font(), bar.PrevBtn->font()) << "all alike";
-                if (row.designed && language == Language::English)
+                if (row.designed && language == Language::English) {
                     EXPECT_EQ(b->font().pointSize(), 14);
+                }
             }
         }
     }

@@ -146,8 +146,9 @@ TEST_F(NumberPanelTest, TheDatumNoteFollowsTheZoomAndTheScrolling)
         form->FormMouseWheel(Qt::ControlModifier, 120);
     const QRect note = noteOnCanvas();
     for (const QRect &label : degreeLabels())
-        if (label.intersects(form->Image1->rect()))
+        if (label.intersects(form->Image1->rect())) {
             EXPECT_FALSE(note.intersects(label)) << label.x() << "," << label.y();
+        }
     EXPECT_EQ(litOrBlueUnder(note), 0);
 
     // A window lower than the panel: the scroll box scrolls the picture with it.
@@ -177,8 +178,9 @@ TEST_F(SaveOutlineButtonTest, SavesTheSheetShownBetweenSteps)
     EXPECT_TRUE(form->Panel1->rect().contains(save->geometry()));
     // In the row under the number, as the language and Practice are.
     for (const auto &[name, control] : bottomRows(*form))
-        if (control != save && control != form->Label9)
+        if (control != save && control != form->Label9) {
             EXPECT_FALSE(save->geometry().intersects(control->geometry())) << name;
+        }
     EXPECT_GE(save->y(), form->Label9->geometry().bottom());
 
     // A sheet's number shown and no step running: it saves; during a step, not.
@@ -217,8 +219,9 @@ TEST_F(NumberPanelTest, TheOpenSeriesLineHasRoomForItsLongestTexts)
     QLabel &line = *form->OpenSeriesLabel;
     EXPECT_TRUE(form->Panel1->rect().contains(line.geometry()));
     for (const auto &[name, control] : bottomRows(*form))
-        if (control)
+        if (control) {
             EXPECT_FALSE(line.geometry().intersects(control->geometry())) << name;
+        }
 
     setPoint({"24", "7", "11", "77", "39", "18"});
     for (int step = 0; step < 4; ++step)

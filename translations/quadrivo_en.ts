@@ -557,6 +557,14 @@ LAT and LON are written 24:25:0, 24°25&apos;0&quot; or 24.4167 (degrees north a
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>cannot open &quot;%1&quot;: its name is not UTF-8 text, which is how quadrivo reads file names; rename the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the coordinates of &quot;%1&quot; are not degrees (such as %2), and it names no coordinate system they are in: a Shapefile&apos;s is in its .prj file, which must lie beside it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>the point %1 of &quot;%2&quot;</source>
         <translation type="unfinished"></translation>
     </message>

@@ -558,6 +558,14 @@ LAT और LON को 24:25:0, 24°25&apos;0&quot; या 24.4167 की तर�
         <translation>&quot;%1&quot; के निर्देशांक (%2) WGS 84 में नहीं बदले जा सकते</translation>
     </message>
     <message>
+        <source>cannot open &quot;%1&quot;: its name is not UTF-8 text, which is how quadrivo reads file names; rename the file</source>
+        <translation>&quot;%1&quot; नहीं खुल सकती: इसका नाम UTF-8 पाठ में नहीं है, जिसमें quadrivo फ़ाइलों के नाम पढ़ता है; फ़ाइल का नाम बदलें</translation>
+    </message>
+    <message>
+        <source>the coordinates of &quot;%1&quot; are not degrees (such as %2), and it names no coordinate system they are in: a Shapefile&apos;s is in its .prj file, which must lie beside it</source>
+        <translation>&quot;%1&quot; के निर्देशांक अंशों में नहीं हैं (जैसे %2), और यह नहीं बताती कि वे किस निर्देशांक प्रणाली में हैं: Shapefile की प्रणाली उसकी .prj फ़ाइल में होती है, जो उसके साथ उसी फ़ोल्डर में होनी चाहिए</translation>
+    </message>
+    <message>
         <source>the point %1 of &quot;%2&quot;</source>
         <translation>&quot;%2&quot; का बिंदु %1</translation>
     </message>

@@ -4,7 +4,9 @@
 #include "cover/gdal_api.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
+#include <optional>
 #include <sys/stat.h>
 
 namespace quadrivo {
@@ -48,7 +50,13 @@ struct Transform {
 
 class Reader {
 public:
-    explicit Reader(OGRCoordinateTransformationH transform) : m_transform(transform) {}
+    Reader(OGRCoordinateTransformationH transform, bool degrees)
+        : m_transform(transform), m_degrees(degrees)
+    {
+    }
+
+    // A vertex read as degrees that cannot be degrees, if one was.
+    const std::optional<GeoPoint> &notDegrees() const { return m_notDegrees; }
 
     bool add(OGRGeometryH g, CoverFeature &feature)
     {
@@ -110,6 +118,13 @@ private:
         if (n > 0)
             G->OGR_G_GetPoints(g, m_x.data(), sizeof(double), m_y.data(), sizeof(double), nullptr,
                                0);
+        // A Shapefile without its .prj, or a GeoJSON of metres without its "crs", comes as
+        // degrees: say so, rather than that metres lie beyond the index map.
+        for (size_t i = 0; m_degrees && i < size_t(n); ++i)
+            if (!(std::abs(m_y[i]) <= 90 && std::abs(m_x[i]) <= 180)) {
+                m_notDegrees = GeoPoint{m_y[i], m_x[i]};
+                return false;
+            }
         if (m_transform && n > 0 &&
             !G->OCTTransform(m_transform, n, m_x.data(), m_y.data(), nullptr))
             return false;
@@ -120,6 +135,8 @@ private:
     }
 
     OGRCoordinateTransformationH m_transform;
+    bool m_degrees;
+    std::optional<GeoPoint> m_notDegrees;
     std::vector<double> m_x, m_y;
     std::vector<GeoPoint> m_points;
 };
@@ -197,7 +214,9 @@ GisFile ReadGisFile(const std::string &path, const std::vector<std::string> &lay
         file.LayersRead.push_back(G->OGR_L_GetName(layer));
         Transform transform;
         Srs source;
+        bool degrees = true;
         if (OGRSpatialReferenceH srs = G->OGR_L_GetSpatialRef(layer)) {
+            degrees = G->OSRIsGeographic(srs) != 0;
             source.handle = G->OSRClone(srs);
             G->OSRSetAxisMappingStrategy(source.handle, OAMS_TRADITIONAL_GIS_ORDER);
             transform.handle = G->OCTNewCoordinateTransformation(source.handle, wgs84.handle);
@@ -208,13 +227,18 @@ GisFile ReadGisFile(const std::string &path, const std::vector<std::string> &lay
             }
         }
         // No coordinate system: the formats that have none are in WGS 84 (GeoJSON, KML).
-        Reader reader(transform.handle);
+        Reader reader(transform.handle, degrees);
         G->OGR_L_ResetReading(layer);
         while (OGRFeatureH feature = G->OGR_L_GetNextFeature(layer)) {
             ++features;
             CoverFeature read;
             const bool ok = reader.add(G->OGR_F_GetGeometryRef(feature), read);
             G->OGR_F_Destroy(feature);
+            if (!ok && reader.notDegrees()) {
+                file.Fault = GisFileFault::NotDegrees;
+                file.At = *reader.notDegrees();
+                return file;
+            }
             if (!ok) {
                 file.Fault = GisFileFault::BadCrs;
                 file.Detail = source.handle ? srsName(source.handle) : "";

@@ -17,6 +17,7 @@ enum class GisFileFault {
     Empty,        // no features in the layers read
     NoGeometry,   // features, but none with a geometry
     BadCrs,       // its coordinate system cannot be converted to WGS 84 (Detail: its name)
+    NotDegrees,   // read as degrees, but beyond ±90° or ±180° (At): no or a wrong system
 };
 
 struct GisFile {
@@ -26,6 +27,7 @@ struct GisFile {
     std::vector<std::string> LayersRead;
     std::vector<CoverFeature> Features; // in WGS 84, longitude and latitude as GDAL gives them
     std::string Driver;                 // GDAL's name of the format: "GPX", "GeoJSON"
+    GeoPoint At;                        // NotDegrees: the first such point, as read
 };
 
 // Reads the features of a GIS file (GPX, KML, GeoJSON, Shapefile, GeoPackage, FlatGeobuf,

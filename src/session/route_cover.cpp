@@ -31,6 +31,11 @@ QString readFaultText(const RouteCover &route)
     case GisFileFault::Unavailable:
         return CommandLine::tr("cannot read GIS files: the GDAL library could not be loaded");
     case GisFileFault::NotAFile:
+        // The name came in through text of another encoding than UTF-8, and lost its bytes.
+        if (route.path.contains(QChar::ReplacementCharacter))
+            return CommandLine::tr("cannot open \"%1\": its name is not UTF-8 text, which is "
+                                   "how quadrivo reads file names; rename the file")
+                .arg(route.path);
         return CommandLine::tr("\"%1\" is not a file").arg(route.path);
     case GisFileFault::Unreadable:
         return CommandLine::tr("cannot read \"%1\": it is not a GPX, KML, GeoJSON, Shapefile, "
@@ -50,6 +55,12 @@ QString readFaultText(const RouteCover &route)
     case GisFileFault::BadCrs:
         return CommandLine::tr("the coordinates of \"%1\" (%2) cannot be converted to WGS 84")
             .arg(name, QString::fromStdString(f.Detail));
+    case GisFileFault::NotDegrees:
+        return CommandLine::tr("the coordinates of \"%1\" are not degrees (such as %2), and "
+                               "it names no coordinate system they are in: a Shapefile's is in "
+                               "its .prj file, which must lie beside it")
+            .arg(name, QString::number(f.At.Longitude, 'f', 3) + " " +
+                           QString::number(f.At.Latitude, 'f', 3));
     }
     return {};
 }

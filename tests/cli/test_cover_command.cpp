@@ -153,6 +153,19 @@ TEST_F(CoverCommand, RefusalsWriteNothing)
          {},
          "the point 40.100000 77.000000 of \"north.gpx\" lies outside the index map"},
         {"no scale", path("walk.gpx"), {"--scale", "1:63360"}, "no scale of that series"},
+        // UTM metres with no "crs" (as a Shapefile without its .prj comes): GDAL takes them for
+        // degrees, which they cannot be.
+        {"metres named as no coordinate system",
+         write("metres.geojson", R"({"type":"FeatureCollection","features":[
+{"type":"Feature","properties":{},"geometry":{"type":"LineString",
+"coordinates":[[689336.83,3520009.34],[689400,3520100]]}}]})"),
+         {},
+         "the coordinates of \"metres.geojson\" are not degrees (such as 689336.830 3520009.340)"},
+        // What a name of Latin-1 bytes comes to in the arguments' UTF-8.
+        {"a name that is not UTF-8",
+         path(QString("tr") + QChar::ReplacementCharacter + "k.gpx"),
+         {},
+         "its name is not UTF-8 text"},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);

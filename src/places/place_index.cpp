@@ -126,8 +126,12 @@ PlaceIndex::PlaceIndex(const PlaceFile &file) : m_source(file.source)
             const QString key = foldPlaceText(alternate);
             if (key.isEmpty() || key == entry.key)
                 continue;
-            m_names.push_back({key, hasDevanagari(key) ? QString() : looseLatinKey(key), index,
-                               static_cast<int>(a)});
+            // A Devanagari name is also met by its reading, so that spellings of one name
+            // meet: "बंबई" with its anusvara and "बम्बई" with a half म.
+            const QString loose = hasDevanagari(key)
+                                      ? looseLatinKey(foldPlaceText(devanagariToLatin(key)))
+                                      : looseLatinKey(key);
+            m_names.push_back({key, loose, index, static_cast<int>(a)});
         }
     }
     for (size_t n = 0; n < m_names.size(); ++n) {
@@ -276,10 +280,17 @@ PlaceIndex::Query PlaceIndex::parse(QStringView text) const
 }
 
 // A place met whole by its own name comes before one met by another name ("New Delhi" before
-// Delhi, which GeoNames also calls so).
+// Delhi, which GeoNames also calls so). The Devanagari name shown in Hindi is the place's own
+// name in Hindi: "नई दिल्ली" is New Delhi's, and only another name of Delhi's.
 bool PlaceIndex::byOtherName(const Hit &hit) const
 {
-    return hit.kind == PlaceMatchKind::Exact && m_names[size_t(hit.name)].alternate >= 0;
+    if (hit.kind != PlaceMatchKind::Exact)
+        return false;
+    const Name &name = m_names[size_t(hit.name)];
+    if (name.alternate < 0)
+        return false;
+    const Place &place = m_places[size_t(name.place)];
+    return place.alternates[name.alternate] != place.devanagari;
 }
 
 bool PlaceIndex::admits(const Query &query, int place) const
@@ -333,11 +344,11 @@ std::vector<PlaceIndex::Hit> PlaceIndex::collect(const Query &query) const
     for (const Hit &hit : best)
         if (hit.place >= 0)
             hits.push_back(hit);
+    // A whole name, the place's own or another, then importance: "Baroda" lists Vadodara
+    // before the village of that name, as resolve() names them.
     std::sort(hits.begin(), hits.end(), [&](const Hit &a, const Hit &b) {
-        return std::make_tuple(a.kind, byOtherName(a), m_importance[size_t(a.place)], a.extra,
-                               a.place) < std::make_tuple(b.kind, byOtherName(b),
-                                                          m_importance[size_t(b.place)], b.extra,
-                                                          b.place);
+        return std::make_tuple(a.kind, m_importance[size_t(a.place)], a.extra, a.place) <
+               std::make_tuple(b.kind, m_importance[size_t(b.place)], b.extra, b.place);
     });
     return hits;
 }
@@ -370,16 +381,21 @@ std::vector<PlaceIndex::Hit> PlaceIndex::exactHits(const Query &query) const
     return hits;
 }
 
-std::vector<PlaceIndex::Hit> PlaceIndex::match(QStringView text, bool exactOnly) const
+std::vector<PlaceIndex::Hit> PlaceIndex::match(QStringView text, bool exactOnly,
+                                               bool *narrowed) const
 {
     const Query query = parse(text);
     std::vector<Hit> hits = exactOnly ? exactHits(query) : collect(query);
+    if (narrowed)
+        *narrowed = !query.states.empty() || query.hasPoint;
     if (hits.empty() && !query.whole.isEmpty()) {
         Query whole;
         whole.name = query.whole;
         if (hasDevanagari(whole.name))
             whole.loose = looseLatinKey(foldPlaceText(devanagariToLatin(whole.name)));
         hits = exactOnly ? exactHits(whole) : collect(whole);
+        if (narrowed)
+            *narrowed = false;
     }
     return hits;
 }
@@ -423,10 +439,11 @@ bool PlaceIndex::farMoreImportant(int first, int second) const
 PlaceResolution PlaceIndex::resolve(QStringView query) const
 {
     PlaceResolution result;
-    std::vector<Hit> hits = match(query, true);
+    bool narrowed = false;
+    std::vector<Hit> hits = match(query, true, &narrowed);
     if (hits.empty()) {
         // No name met whole: the best kind present, if it is one name.
-        hits = match(query, false);
+        hits = match(query, false, &narrowed);
         if (hits.empty())
             return result;
         const PlaceMatchKind kind = hits.front().kind;
@@ -438,12 +455,24 @@ PlaceResolution PlaceIndex::resolve(QStringView query) const
                          [&](const Hit &h) { return m_names[size_t(h.name)].key == first; }))
             return result;
     }
-    // A place's own name outranks the same name as another's; namesakes by their own names
-    // stay namesakes, and a shared other name may go to one far more important place.
+    // A place's own name outranks the same name as a less important place's other name;
+    // namesakes by their own names stay namesakes, and a shared other name may go to one far
+    // more important place. When the other name is a more important place's ("Baroda" is a
+    // village's name and Vadodara's former one), neither is taken for the other: all are
+    // namesakes, the more important first. Once a state is given, as a label gives it, the
+    // place's own name counts ("Ākera, Rajasthan" is not Aklera, also called Akera).
     const auto firstOther =
         std::find_if(hits.begin(), hits.end(), [&](const Hit &h) { return byOtherName(h); });
-    if (firstOther != hits.begin())
+    const auto mostImportant =
+        std::min_element(hits.begin(), hits.end(), [&](const Hit &a, const Hit &b) {
+            return m_importance[size_t(a.place)] < m_importance[size_t(b.place)];
+        });
+    if (firstOther != hits.begin() && (narrowed || !byOtherName(*mostImportant)))
         hits.erase(firstOther, hits.end());
+    else if (firstOther != hits.begin())
+        std::stable_sort(hits.begin(), hits.end(), [&](const Hit &a, const Hit &b) {
+            return m_importance[size_t(a.place)] < m_importance[size_t(b.place)];
+        });
     else if (hits.size() > 1 && farMoreImportant(hits[0].place, hits[1].place)) {
         for (size_t k = 1; k < hits.size(); ++k)
             result.others.push_back(hits[k].place);
@@ -463,7 +492,7 @@ std::vector<PlaceMatch> PlaceIndex::suggestions(QStringView text, int n) const
         std::vector<std::tuple<int, int, int>> found; // distance, importance, name
         if (q.name.isEmpty())
             return found;
-        // A Devanagari query is measured by its reading against the Latin names.
+        // A Devanagari query is measured by its reading against the names' readings.
         const bool loose = !q.loose.isEmpty();
         const QString &probe = loose ? q.loose : q.name;
         const int limit = std::clamp(static_cast<int>(probe.size()) / 3, 1, 3);

@@ -65,13 +65,14 @@ struct PlaceResolution {
 //
 // Each place is searched under its own name and its alternates (former, English, Devanagari:
 // "Bombay", "बम्बई"); an alternate counts whole, at its beginning or at a word's, not inside.
-// A query in Devanagari also meets the Latin names through its reading (devanagariToLatin,
-// compared loosely: looseLatinKey), so "मनाली" finds Manāli, which has no Devanagari name.
+// A query in Devanagari also meets the names through its reading (devanagariToLatin, compared
+// loosely: looseLatinKey), so "मनाली" finds Manāli, which has no Devanagari name, and "बंबई"
+// the Mumbai GeoNames spells "बम्बई".
 //
-// Results come in the order of PlaceMatchKind (among exact matches, places met by their own name
-// first), then by importance (the capital, state
-// capitals, then population; a place within kSuburbKm of a city of a million people or more
-// ten times its size counts after the others, as GeoNames lists a city's quarters as places),
+// Results come in the order of PlaceMatchKind (a whole name, the place's own or another, first),
+// then by importance (the capital, state capitals, then population; a place within kSuburbKm of
+// a city of a million people or more ten times its size counts after the others, as GeoNames
+// lists a city's quarters as places),
 // then by how much longer the name met is than the query, then by index: places() is kept in
 // order of folded name, name as written, state, latitude and longitude.
 class PlaceIndex {
@@ -98,10 +99,13 @@ public:
     // otherwise the matches of the best kind present, if all of them carry one folded name;
     // otherwise none: several different names match equally well (search() lists them) or
     // nothing matches (suggestions() then offers the nearest names). A place's own name outranks
-    // the same name as another's alternate ("New Delhi" is also Delhi's). A name that is only
-    // alternates goes to the first place alone when it is far more important than the next (a
-    // capital or state capital before places that are neither, or ten times the population of the
-    // next, counting a place without a figure as 500), and the others are named in the resolution.
+    // the same name as a less important place's alternate ("New Delhi" is also Delhi's); when
+    // the alternate's place is the more important, all are namesakes ("Baroda": Vadodara, and a
+    // village of that name). The Devanagari name shown in Hindi counts as the place's own. A
+    // name that is only alternates goes to the first place alone when it is far more important
+    // than the next (a capital or state capital before places that are neither, or ten times the
+    // population of the next, counting a place without a figure as 500), and the others are
+    // named in the resolution.
     PlaceResolution resolve(QStringView query) const;
     std::vector<PlaceMatch> bestMatches(QStringView query) const { return resolve(query).best; }
 
@@ -109,7 +113,7 @@ public:
     // edit distance (a swap of neighbours counts as one edit) of at most a third of the name
     // part's length, at least 1 and at most 3, so "darjeeling" suggests Dārjiling and "xyzzy"
     // nothing. A state part narrows them as it narrows a search. Alternates count as names; a
-    // query in Devanagari is measured by its reading against the Latin names' loose keys.
+    // query in Devanagari is measured by its reading against the names' loose keys.
     std::vector<PlaceMatch> suggestions(QStringView query, int n) const;
 
     // "Name, State", unambiguous: a place that shares its folded name and state with another
@@ -130,7 +134,7 @@ private:
     struct Hit;
     struct Name {
         QString key;   // folded
-        QString loose; // looseLatinKey of a Latin key; empty for Devanagari
+        QString loose; // looseLatinKey of a Latin key, or of a Devanagari key's reading
         int place = 0;
         int alternate = -1; // index into the place's alternates; -1 for its own name
     };
@@ -139,7 +143,8 @@ private:
     bool byOtherName(const Hit &hit) const;
     std::vector<Hit> collect(const Query &query) const;
     std::vector<Hit> exactHits(const Query &query) const;
-    std::vector<Hit> match(QStringView text, bool exactOnly) const;
+    // narrowed: whether a state or point part kept the places that were met.
+    std::vector<Hit> match(QStringView text, bool exactOnly, bool *narrowed = nullptr) const;
     PlaceMatch makeMatch(const Hit &hit) const;
     bool farMoreImportant(int first, int second) const;
 

@@ -53,8 +53,10 @@ PlaceIndex fixtureIndex()
                    "Uttarakhand",
                    "Andaman and Nicobar",
                    "Delhi",
-                   "Bagmati Province (Nepal)"};
-    file.countries = {"IN", "IN", "IN", "IN", "IN", "IN", "IN", "IN", "IN", "IN", "NP"};
+                   "Bagmati Province (Nepal)",
+                   "Gujarat",
+                   "Madhya Pradesh"};
+    file.countries = {"IN", "IN", "IN", "IN", "IN", "IN", "IN", "IN", "IN", "IN", "NP", "IN", "IN"};
     file.places = {
         record(u"Manāli", 0, 32'25740, 77'17481, {}, PlaceRank::Place, 8341),
         record(u"Manali", 1, 13'16667, 80'26667, {u"மணலி"}, PlaceRank::Place, 32363),
@@ -81,9 +83,11 @@ PlaceIndex fixtureIndex()
                PlaceRank::StateCapital, 12691836),
         record(u"Pune", 6, 18'51957, 73'85535, {u"Poona", u"पुणे"}, PlaceRank::Place, 3124458),
         record(u"Poonamalle", 1, 13'04970, 80'09850, {}, PlaceRank::Place, 55000),
-        record(u"Delhi", 9, 28'65195, 77'23149, {u"New Delhi", u"दिल्ली"}, PlaceRank::Place,
-               10927986),
-        record(u"New Delhi", 9, 28'63576, 77'22445, {}, PlaceRank::Capital, 317797),
+        record(u"Delhi", 9, 28'65195, 77'23149, {u"New Delhi", u"दिल्ली", u"नई दिल्ली"},
+               PlaceRank::Place, 10927986),
+        record(u"New Delhi", 9, 28'63576, 77'22445, {u"नई दिल्ली"}, PlaceRank::Capital, 317797),
+        record(u"Vadodara", 11, 22'29941, 73'20812, {u"Baroda"}, PlaceRank::Place, 1822221),
+        record(u"Baroda", 12, 25'50000, 76'65000),
         record(u"Kathmandu", 10, 27'70169, 85'32060, {u"Katmandu", u"काठमांडू"}, PlaceRank::Capital,
                1442271),
     };
@@ -307,6 +311,10 @@ TEST(PlaceIndex, FindsPlacesByTheirOtherNames)
         {u"Kathmandu, Bagmati", "Kathmandu, Bagmati Province (Nepal)", u""},
         // A place's own name before the same name as another's: Delhi is also "New Delhi".
         {u"New Delhi", "New Delhi, Delhi", u""},
+        // and the Devanagari name it shows in Hindi is its own, though Delhi has it too;
+        {u"नई दिल्ली", "New Delhi, Delhi", u"नई दिल्ली"},
+        // a nasal written as an anusvara meets the half म of GeoNames' spelling.
+        {u"बंबई", "Mumbai, Maharashtra", u"बम्बई"},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(QString::fromUtf16(row.query).toStdString());
@@ -347,6 +355,16 @@ TEST(PlaceIndex, ASharedOtherNameGoesToAFarMoreImportantPlaceElseListsThem)
     EXPECT_EQ(labels(index, index.search(u"Simla", 5)),
               QStringList({"Shimla, Himachal Pradesh", "Dagshai, Himachal Pradesh",
                            "Jutogh, Himachal Pradesh"}));
+
+    // The name of a village that is also a city's former name: both, the city first, and the
+    // list in that order; Vadodara is not taken for Baroda nor the village for Vadodara.
+    EXPECT_EQ(labels(index, index.resolve(u"Baroda").best),
+              QStringList({"Vadodara, Gujarat", "Baroda, Madhya Pradesh"}));
+    EXPECT_TRUE(index.resolve(u"Baroda").others.empty());
+    EXPECT_EQ(labels(index, index.search(u"Baroda", 3)),
+              QStringList({"Vadodara, Gujarat", "Baroda, Madhya Pradesh"}));
+    EXPECT_EQ(labels(index, index.resolve(u"Baroda, Madhya").best),
+              QStringList({"Baroda, Madhya Pradesh"}));
 
     // Without a place ten times the next, or a capital among villages, they are namesakes.
     const struct {

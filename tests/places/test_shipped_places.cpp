@@ -96,6 +96,14 @@ TEST(ShippedPlaces, FindsTheNamesPeopleType)
         {u"Kathmandu", "Kathmandu, Bagmati Province (Nepal)"},
         {u"Pokhara", "Pokhara, Gandaki Pradesh (Nepal)"},
         {u"New Delhi", "New Delhi, Delhi"},
+        {u"नई दिल्ली", "New Delhi, Delhi"},
+        {u"बंबई", "Mumbai, Maharashtra"},
+        {u"Cawnpore", "Kanpur, Uttar Pradesh"},
+        {u"Gurgaon", "Gurugram, Haryana"},
+        {u"Allahabad", "Prayagraj, Uttar Pradesh"},
+        {u"Dehra Dun", "Dehradun, Uttarakhand"},
+        {u"Cape Comorin", "Kanniyākumāri, Tamil Nadu"},
+        {u"Dharamshala", "Dharamsala, Himachal Pradesh"},
     };
     const PlaceIndex &index = shipped();
     for (const auto &row : rows) {
@@ -124,6 +132,23 @@ TEST(ShippedPlaces, NamesakesComeHillTownFirstAndMisspellingsAreSuggested)
         // The Tamil Nadu one is a quarter of Chennai.
         EXPECT_EQ(index.label(manali[0].index), "Manāli, Himachal Pradesh");
         EXPECT_EQ(index.label(manali[1].index), "Manali, Tamil Nadu");
+    }
+    // A village's own name that is a far bigger city's former name: both, the city first.
+    const struct {
+        const char16_t *query;
+        const char *first;
+        const char *second;
+    } former[] = {
+        {u"Baroda", "Vadodara, Gujarat", "Baroda, Madhya Pradesh"},
+        {u"Bijapur", "Vijayapura, Karnataka (16.824° N 75.715° E)", "Bījāpur, Chhattisgarh"},
+    };
+    for (const auto &row : former) {
+        SCOPED_TRACE(QString::fromUtf16(row.query).toStdString());
+        const std::vector<PlaceMatch> both = index.bestMatches(row.query);
+        ASSERT_EQ(both.size(), 2u);
+        EXPECT_EQ(index.label(both[0].index), row.first);
+        EXPECT_EQ(index.label(both[1].index), row.second);
+        EXPECT_EQ(index.search(row.query, 2).at(0).index, both[0].index);
     }
     for (const char16_t *misspelt : {u"Darjeling", u"Calcuttaa ", u"Bombey", u"Trivandram"}) {
         SCOPED_TRACE(QString::fromUtf16(misspelt).toStdString());

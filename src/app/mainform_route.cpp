@@ -65,6 +65,11 @@ bool TMainForm::openRoute(QString fileName)
     if (!routeWindow) {
         routeWindow = new RouteWindow(nullptr);
         connect(routeWindow, &RouteWindow::walkthroughRequested, this, &TMainForm::walkRouteSheet);
+        // The route goes with its list: nothing else would take it off the map.
+        connect(routeWindow, &RouteWindow::closed, this, [this] {
+            indexMap().setRoute({});
+            redrawIdleMap();
+        });
         // Over the east of the map, mostly sea, rather than over the panel or the land.
         if (const QScreen *screen = this->screen()) {
             const QRect area = screen->availableGeometry();

@@ -13,7 +13,9 @@
 #include "walkthrough/step_plan.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -28,6 +30,18 @@
 #include <QVBoxLayout>
 
 namespace quadrivo {
+
+namespace {
+
+// What the dialogs offer: "trek-sheets.csv" in the route's own folder, not the one the program
+// was started from.
+QString besideRoute(const QString &route, const QString &suffix)
+{
+    const QFileInfo info(route);
+    return info.dir().filePath(info.completeBaseName() + "-sheets" + suffix);
+}
+
+} // namespace
 
 RouteWindow::RouteWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 {
@@ -205,9 +219,9 @@ bool RouteWindow::saveList(QString fileName)
     if (!m_route.fault.isEmpty())
         return false;
     if (fileName.isEmpty()) {
-        fileName = QFileDialog::getSaveFileName(
-            this, tr("Save the list of sheets"),
-            QFileInfo(m_route.path).completeBaseName() + "-sheets.csv", tr("CSV (*.csv)"));
+        fileName =
+            QFileDialog::getSaveFileName(this, tr("Save the list of sheets"),
+                                         besideRoute(m_route.path, ".csv"), tr("CSV (*.csv)"));
         if (fileName.isEmpty())
             return false;
         if (QFileInfo(fileName).suffix().isEmpty())
@@ -232,8 +246,7 @@ bool RouteWindow::saveSheets(QString fileName)
     if (fileName.isEmpty()) {
         QString filter;
         fileName = QFileDialog::getSaveFileName(this, tr("Save the sheets' outlines"),
-                                                QFileInfo(m_route.path).completeBaseName() +
-                                                    "-sheets.geojson",
+                                                besideRoute(m_route.path, ".geojson"),
                                                 OutlineDialogFilter(), &filter);
         if (fileName.isEmpty())
             return false;
@@ -260,6 +273,13 @@ bool RouteWindow::saveSheets(QString fileName)
                               "WGS 84 and were left out.",
                               nullptr, leftOut));
     return true;
+}
+
+void RouteWindow::closeEvent(QCloseEvent *event)
+{
+    QWidget::closeEvent(event);
+    if (event->isAccepted())
+        emit closed();
 }
 
 void RouteWindow::changeEvent(QEvent *event)

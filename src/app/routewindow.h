@@ -50,9 +50,12 @@ signals:
     // A point of the route on the sheet, in the datum of the system's sheets.
     void walkthroughRequested(quadrivo::DmsAngle latitude, quadrivo::DmsAngle longitude,
                               int system);
+    // The window was closed: the route is no longer asked about.
+    void closed();
 
 protected:
     void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void fillScales();

@@ -170,6 +170,7 @@ private:
             found = m_cells.emplace(key, m_result.Sheets.size()).first;
             m_result.Sheets.push_back({.Sheet = *sheet, .Sample = {sample.lat, sample.lon}});
             m_lastFeature.push_back(0);
+            m_longest.push_back(0);
         }
         const size_t index = found->second;
         if (m_lastFeature[index] != m_feature) {
@@ -271,7 +272,16 @@ private:
                                         floorDiv(p.y + q.y, 2 * m_spanY), at, degreesOf(mid));
             if (!sheet)
                 return false;
-            sheet->Metres += geodesic(m_geod, degreesOf(p), degreesOf(q));
+            const double metres = geodesic(m_geod, degreesOf(p), degreesOf(q));
+            sheet->Metres += metres;
+            // The walkthrough's point from the longest piece: the first may only clip a corner,
+            // and a learner should see the route well inside the sheet.
+            double &longest = m_longest[size_t(sheet - m_result.Sheets.data())];
+            if (metres > longest) {
+                longest = metres;
+                const Degrees d = degreesOf(mid);
+                sheet->Sample = {d.lat, d.lon};
+            }
         }
         return true;
     }
@@ -346,9 +356,29 @@ private:
         return current;
     }
 
-    // A point of the clipped outline inside the cell by the exact rule, else the cell's centre.
-    Degrees insidePoint(const Ring &ring, int64_t col, int64_t row, const GeoPoint &centre) const
+    // Whether the point lies within the rings (even-odd: a hole's inside is out).
+    static bool within(const std::vector<Ring> &rings, const Degrees &d)
     {
+        bool in = false;
+        for (const Ring &ring : rings)
+            for (size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
+                const Degrees &p = ring[i], &q = ring[j];
+                if ((p.lat > d.lat) != (q.lat > d.lat) &&
+                    d.lon < p.lon + (d.lat - p.lat) * (q.lon - p.lon) / (q.lat - p.lat))
+                    in = !in;
+            }
+        return in;
+    }
+
+    // The cell's centre where the area covers it, so the walkthrough's point is well inside the
+    // sheet; else a point of the clipped outline inside the cell by the exact rule, else the
+    // centre.
+    Degrees insidePoint(const std::vector<Ring> &clipped, int64_t col, int64_t row,
+                        const GeoPoint &centre) const
+    {
+        if (within(clipped, {centre.Latitude, centre.Longitude}))
+            return {centre.Latitude, centre.Longitude};
+        const Ring &ring = clipped.front();
         for (size_t i = 0; i < ring.size(); ++i) {
             const Degrees &p = ring[i], &q = ring[(i + 1) % ring.size()];
             const Degrees mid{(p.lat + q.lat) / 2, (p.lon + q.lon) / 2};
@@ -438,7 +468,7 @@ private:
                     continue;
                 const GeoPoint centre{south + spanY / 2, west + spanX / 2};
                 SheetCover *sheet =
-                    sheetOf(col, row, centre, insidePoint(clipped.front(), col, row, centre));
+                    sheetOf(col, row, centre, insidePoint(clipped, col, row, centre));
                 if (!sheet)
                     return false;
                 sheet->AreaShare += area;
@@ -458,6 +488,7 @@ private:
     CoverResult m_result;
     std::unordered_map<uint64_t, size_t> m_cells;
     std::vector<int64_t> m_lastFeature;
+    std::vector<double> m_longest; // of the sheets' pieces of line [m]
     int64_t m_feature = 0;
     int64_t m_beyondFeature = 0;
     double m_totalArea = 0;

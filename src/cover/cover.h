@@ -31,8 +31,9 @@ struct SheetCover {
     int64_t Points = 0;       // points on the sheet
     int64_t Features = 0;     // features with some part on the sheet
     bool BeyondDatum = false; // the row of what could not be placed in Everest coordinates
-    // A point of the features on the sheet, in the series' datum (the midpoint of the first
-    // piece of line, the first point, a point of the area's outline), for its walkthrough.
+    // A point of the features on the sheet, in the series' datum, for its walkthrough: the
+    // midpoint of the longest piece of line on it, the first point, the sheet's centre where an
+    // area covers it, else a point of the area's outline.
     GeoPoint Sample;
 };
 

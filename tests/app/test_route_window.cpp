@@ -93,6 +93,13 @@ TEST_F(RouteWindowTest, ARouteIsDrawnListedWalkedAndSaved)
     // The Open Series from the WGS 84 track itself.
     window.choose(1, OpenSeries50K);
     EXPECT_EQ(rows(), QStringList({"I43X4 0.81 2", "I43X3 15.71 2"}));
+
+    // Closed, the list takes the route and its shading off the map with it.
+    QTest::mouseClick(form->ClearBtn, Qt::LeftButton);
+    EXPECT_NE(pixelAt(35.3, 79.3), in52);
+    window.close();
+    EXPECT_FALSE(form->indexMap().hasRoute());
+    EXPECT_EQ(pixelAt(35.3, 79.3), in52);
 }
 
 TEST_F(RouteWindowTest, AFileThatCannotBeReadIsRefusedInABox)

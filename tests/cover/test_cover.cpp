@@ -160,3 +160,32 @@ TEST(Cover, OldSeriesFromEverestWithTheGroundBeyondApart)
                                    HoldingSecond(sheet.Sample.Latitude), Series50K),
                   sheet.Sheet.Normalised);
 }
+
+// The walkthrough's point of a sheet is where the learner sees the route on it, not at its edge:
+// a track that clips a corner of H43L (30°-31° N 77°-78° E) and then runs 0.8° through it is
+// shown at the long piece's midpoint (30.5° N 77.5° E); an area over the whole of H43L and more
+// at the square's centre.
+TEST(Cover, TheWalkthroughsPointLiesWellInsideItsSheet)
+{
+    const CoverResult track =
+        CoverSheets({line({{29.98, 77.01}, {30.01, 77.01}, {30.1, 77.1}, {30.9, 77.9}})},
+                    OpenSeries250K, DatumConverter::shared());
+    ASSERT_EQ(track.Fault, CoverFault::None);
+    ASSERT_EQ(track.Sheets.size(), 2u);
+    EXPECT_EQ(track.Sheets[1].Sheet.Normalised, "H43L");
+    EXPECT_NEAR(track.Sheets[1].Sample.Latitude, 30.5, 1e-6);
+    EXPECT_NEAR(track.Sheets[1].Sample.Longitude, 77.5, 1e-6);
+
+    CoverFeature area;
+    area.Polygons.push_back({{{29.5, 76.8}, {29.5, 78.2}, {31.2, 78.2}, {31.2, 76.8}}});
+    const CoverResult covered = CoverSheets({area}, OpenSeries250K, DatumConverter::shared());
+    ASSERT_EQ(covered.Fault, CoverFault::None);
+    bool found = false;
+    for (const SheetCover &sheet : covered.Sheets)
+        if (sheet.Sheet.Normalised == "H43L") {
+            found = true;
+            EXPECT_NEAR(sheet.Sample.Latitude, 30.5, 1e-9);
+            EXPECT_NEAR(sheet.Sample.Longitude, 77.5, 1e-9);
+        }
+    EXPECT_TRUE(found);
+}

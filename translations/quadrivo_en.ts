@@ -285,10 +285,6 @@ LAT and LON are written 24:25:0, 24°25&apos;0&quot; or 24.4167 (degrees north a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>no place is named %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>--place gives the point alone, in WGS 84: no LAT LON, --utm or --datum everest beside it</source>
         <translation type="unfinished"></translation>
     </message>
@@ -650,6 +646,10 @@ LAT and LON are written 24:25:0, 24°25&apos;0&quot; or 24.4167 (degrees north a
     </message>
     <message>
         <source>the PDF could not be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no place is named %1; write the name in Roman or in Devanagari</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

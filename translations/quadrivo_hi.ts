@@ -222,10 +222,6 @@ LAT और LON को 24:25:0, 24°25&apos;0&quot; या 24.4167 की तर�
         <translation>--datum everest या wgs84 होना चाहिए, &quot;%1&quot; नहीं</translation>
     </message>
     <message>
-        <source>no place is named %1</source>
-        <translation>%1 नाम का कोई स्थान नहीं है</translation>
-    </message>
-    <message>
         <source>--place gives the point alone, in WGS 84: no LAT LON, --utm or --datum everest beside it</source>
         <translation>--place अकेला ही बिंदु देता है, WGS 84 में: उसके साथ LAT LON, --utm या --datum everest न दें</translation>
     </message>
@@ -652,6 +648,10 @@ LAT और LON को 24:25:0, 24°25&apos;0&quot; या 24.4167 की तर�
     <message>
         <source>the PDF could not be made</source>
         <translation>PDF नहीं बन सका</translation>
+    </message>
+    <message>
+        <source>no place is named %1; write the name in Roman or in Devanagari</source>
+        <translation>%1 नाम का कोई स्थान नहीं है; नाम रोमन या देवनागरी में लिखें</translation>
     </message>
 </context>
 <context>
@@ -1328,11 +1328,11 @@ Please verify the correct directory name was given.</source>
     </message>
     <message>
         <source>Write alphabets from A to P in all 16 bloacks starting from left top in downward direction.</source>
-        <translation>ऊपर बाएँ से शुरू करके नीचे की ओर सभी 16 खंडों में A से P तक अक्षर लिखें।</translation>
+        <translation>ऊपर बाएँ से शुरू करके नीचे की ओर सभी 16 खंडों में A&#xa0;से&#xa0;P तक अक्षर लिखें।</translation>
     </message>
     <message>
         <source>Now locate input point i.e. lat. long. on the drawing and read the alphabet of the block. The sheet number for 1:250K scale will be index number and alphabet as given below</source>
-        <translation>अब आरेख पर दिया गया बिंदु, यानी अक्षांश-देशांतर, खोजें और खंड का अक्षर पढ़ें। 1:250K मापनी की शीट संख्या सूचक संख्या के बाद खंड का अक्षर जोड़कर बनेगी, जैसा नीचे दिया है।</translation>
+        <translation>अब आरेख पर दिया गया बिंदु, यानी अक्षांश-देशांतर, खोजें और खंड का अक्षर पढ़ें। 1:250K मापनी की शीट संख्या सूचक संख्या के बाद खंड का अक्षर जोड़कर बनेगी, जैसा नीचे दिखाया है।</translation>
     </message>
     <message>
         <source>Calculate 1:50,000 Sheet Number</source>
@@ -1348,11 +1348,11 @@ Please verify the correct directory name was given.</source>
     </message>
     <message>
         <source>Write numbers from 1 to 16 in all 16 bloacks starting from left top in downward direction.</source>
-        <translation>ऊपर बाएँ से शुरू करके नीचे की ओर सभी 16 खंडों में 1 से 16 तक संख्याएँ लिखें।</translation>
+        <translation>ऊपर बाएँ से शुरू करके नीचे की ओर सभी 16 खंडों में 1&#xa0;से&#xa0;16 तक संख्याएँ लिखें।</translation>
     </message>
     <message>
         <source>Now locate input point i.e. lat. long. on the drawing and read the number of the block. The sheet number for 1:50K scale will be 1:250K sheet number and block number (1..16) as shown below</source>
-        <translation>अब आरेख पर दिया गया बिंदु, यानी अक्षांश-देशांतर, खोजें और खंड की संख्या पढ़ें। 1:50K मापनी की शीट संख्या 1:250K शीट संख्या के बाद खंड की संख्या (1..16) जोड़कर बनेगी, जैसा नीचे दिखाया है।</translation>
+        <translation>अब आरेख पर दिया गया बिंदु, यानी अक्षांश-देशांतर, खोजें और खंड की संख्या पढ़ें। 1:50K मापनी की शीट संख्या 1:250K शीट संख्या के बाद खंड की संख्या (1&#xa0;से&#xa0;16) जोड़कर बनेगी, जैसा नीचे दिखाया है।</translation>
     </message>
     <message>
         <source>Calculate 1:25,000 Sheet Number</source>
@@ -1400,7 +1400,7 @@ Please verify the correct directory name was given.</source>
     </message>
     <message>
         <source>Write A to X across each row: A to F in the top row, S to X in the bottom row.</source>
-        <translation>हर पंक्ति में बाएँ से दाएँ A से X लिखें: सबसे ऊपर की पंक्ति में A से F, सबसे नीचे की पंक्ति में S से X।</translation>
+        <translation>हर पंक्ति में बाएँ से दाएँ A&#xa0;से&#xa0;X लिखें: सबसे ऊपर की पंक्ति में A&#xa0;से&#xa0;F, सबसे नीचे की पंक्ति में S&#xa0;से&#xa0;X।</translation>
     </message>
     <message>
         <source>Now locate input point on the drawing and read the alphabet of its block: the 1:250K sheet number is the 1:1M sheet number and the alphabet, as shown below</source>
@@ -1416,11 +1416,11 @@ Please verify the correct directory name was given.</source>
     </message>
     <message>
         <source>Write numbers from 1 to 16 in all 16 blocks starting from left top in downward direction.</source>
-        <translation>ऊपर बाएँ से शुरू करके नीचे की ओर सभी 16 खंडों में 1 से 16 तक संख्याएँ लिखें।</translation>
+        <translation>ऊपर बाएँ से शुरू करके नीचे की ओर सभी 16 खंडों में 1&#xa0;से&#xa0;16 तक संख्याएँ लिखें।</translation>
     </message>
     <message>
         <source>Now locate input point i.e. lat. long. on the drawing and read the number of the block. The sheet number for 1:50K scale will be the 1:250K sheet number and block number (1..16) as shown below</source>
-        <translation>अब आरेख पर दिया गया बिंदु, यानी अक्षांश-देशांतर, खोजें और खंड की संख्या पढ़ें। 1:50K मापनी की शीट संख्या 1:250K शीट संख्या के बाद खंड की संख्या (1..16) जोड़कर बनेगी, जैसा नीचे दिखाया है।</translation>
+        <translation>अब आरेख पर दिया गया बिंदु, यानी अक्षांश-देशांतर, खोजें और खंड की संख्या पढ़ें। 1:50K मापनी की शीट संख्या 1:250K शीट संख्या के बाद खंड की संख्या (1&#xa0;से&#xa0;16) जोड़कर बनेगी, जैसा नीचे दिखाया है।</translation>
     </message>
     <message>
         <source>1:25,000 Open Series Sheet</source>
@@ -1452,7 +1452,7 @@ Please verify the correct directory name was given.</source>
     </message>
     <message>
         <source>Write A to Y across each row: A to E in the top row, U to Y in the bottom row.</source>
-        <translation>हर पंक्ति में बाएँ से दाएँ A से Y लिखें: सबसे ऊपर की पंक्ति में A से E, सबसे नीचे की पंक्ति में U से Y।</translation>
+        <translation>हर पंक्ति में बाएँ से दाएँ A&#xa0;से&#xa0;Y लिखें: सबसे ऊपर की पंक्ति में A&#xa0;से&#xa0;E, सबसे नीचे की पंक्ति में U&#xa0;से&#xa0;Y।</translation>
     </message>
     <message>
         <source>Now locate input point on the drawing and read the alphabet of its block: the 1:10K sheet number is the 1:50K sheet number and the alphabet, as shown below</source>
@@ -2076,7 +2076,7 @@ Please verify the correct directory name was given.</source>
     </message>
     <message>
         <source>WGS 84 (GPS, Open Series maps)</source>
-        <translation>WGS 84 (GPS, ओपन सीरीज़ मानचित्र)</translation>
+        <translation>WGS 84 (GPS, ओपन सीरीज़ के मानचित्र)</translation>
     </message>
     <message>
         <source>Datum</source>
@@ -2140,11 +2140,11 @@ Please verify the correct directory name was given.</source>
     </message>
     <message>
         <source>Cannot read %1 as a latitude and longitude; paste, for example, 28.6, 77.2495 or 28°36&apos;N 77°14&apos;58&quot;E.</source>
-        <translation>%1 को अक्षांश और देशांतर के रूप में नहीं पढ़ा जा सकता; उदाहरण के लिए 28.6, 77.2495 या 28°36&apos;N 77°14&apos;58&quot;E चिपकाएँ।</translation>
+        <translation>%1 को अक्षांश और देशांतर के रूप में नहीं पढ़ा जा सकता; उदाहरण के लिए 28.6, 77.2495 या 28°36&apos;&#xa0;उ. 77°14&apos;58&quot;&#xa0;पू. चिपकाएँ।</translation>
     </message>
     <message>
         <source>The point %1 lies beyond the fields: latitude %2° to %3° N, longitude %4° to %5° E.</source>
-        <translation>बिंदु %1 खानों के दायरे से बाहर है: खाने %2° से %3° उ. तक के अक्षांश और %4° से %5° पू. तक के देशांतर लेते हैं।</translation>
+        <translation>बिंदु %1 खानों के दायरे से बाहर है: खाने %2°&#xa0;से&#xa0;%3°&#xa0;उ. तक के अक्षांश और %4°&#xa0;से&#xa0;%5°&#xa0;पू. तक के देशांतर लेते हैं।</translation>
     </message>
     <message>
         <source>%1 lies beyond the fields&apos; latitudes and longitudes.</source>
@@ -2244,27 +2244,27 @@ Please verify the correct directory name was given.</source>
     </message>
     <message>
         <source>Whole degrees of latitude north, %1 to %2</source>
-        <translation>उत्तरी अक्षांश के पूरे अंश, %1 से %2</translation>
+        <translation>उत्तरी अक्षांश के पूरे अंश, %1&#xa0;से&#xa0;%2</translation>
     </message>
     <message>
         <source>Minutes of the latitude, %1 to %2</source>
-        <translation>अक्षांश के मिनट, %1 से %2</translation>
+        <translation>अक्षांश के मिनट, %1&#xa0;से&#xa0;%2</translation>
     </message>
     <message>
         <source>Seconds of the latitude, %1 to %2</source>
-        <translation>अक्षांश के सेकंड, %1 से %2</translation>
+        <translation>अक्षांश के सेकंड, %1&#xa0;से&#xa0;%2</translation>
     </message>
     <message>
         <source>Whole degrees of longitude east, %1 to %2</source>
-        <translation>पूर्वी देशांतर के पूरे अंश, %1 से %2</translation>
+        <translation>पूर्वी देशांतर के पूरे अंश, %1&#xa0;से&#xa0;%2</translation>
     </message>
     <message>
         <source>Minutes of the longitude, %1 to %2</source>
-        <translation>देशांतर के मिनट, %1 से %2</translation>
+        <translation>देशांतर के मिनट, %1&#xa0;से&#xa0;%2</translation>
     </message>
     <message>
         <source>Seconds of the longitude, %1 to %2</source>
-        <translation>देशांतर के सेकंड, %1 से %2</translation>
+        <translation>देशांतर के सेकंड, %1&#xa0;से&#xa0;%2</translation>
     </message>
     <message>
         <source>Sheet number</source>
@@ -2332,7 +2332,7 @@ Please verify the correct directory name was given.</source>
     </message>
     <message>
         <source>%1 takes a whole number from %2 to %3, not %4.</source>
-        <translation>खाना ‘%1’ %2 से %3 तक की पूर्ण संख्या लेता है, %4 नहीं।</translation>
+        <translation>खाना ‘%1’ %2&#xa0;से&#xa0;%3 तक की पूर्ण संख्या लेता है, %4 नहीं।</translation>
     </message>
     <message>
         <source>an empty field</source>

@@ -189,7 +189,11 @@ private:
                     CommandLine::tr("several places are named %1; add the state, e.g. %2")
                         .arg(shown, PlaceLabelShown(places, found.namesakes.front()))};
         if (found.place < 0)
-            return {-1, {}, CommandLine::tr("no place is named %1").arg(shown)};
+            return {
+                -1,
+                {},
+                CommandLine::tr("no place is named %1; write the name in Roman or in Devanagari")
+                    .arg(shown)};
         return {found.place, places.label(found.place), {}};
     }
 

@@ -104,10 +104,12 @@ bool readPlace(const CommandContext &c, PointEntry &entry, PlaceSearchModel::Res
                    .arg(shown, PlaceLabelShown(places, found.namesakes.front())));
         return false;
     }
-    refuse(c.err, found.closest.isEmpty()
-                      ? CommandLine::tr("no place is named %1").arg(shown)
-                      : CommandLine::tr("no one place is named %1; did you mean: %2?")
-                            .arg(shown, found.closest.join("; ")));
+    refuse(c.err,
+           found.closest.isEmpty()
+               ? CommandLine::tr("no place is named %1; write the name in Roman or in Devanagari")
+                     .arg(shown)
+               : CommandLine::tr("no one place is named %1; did you mean: %2?")
+                     .arg(shown, found.closest.join("; ")));
     return false;
 }
 

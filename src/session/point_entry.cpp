@@ -50,7 +50,11 @@ void PointEntry::setExact(const ExactAngle &latitude, const ExactAngle &longitud
 
 PointEntry::Paste PointEntry::paste(const QString &text)
 {
-    const QString trimmed = text.trimmed();
+    // Web pages and word processors put no-break spaces between a value and its hemisphere.
+    QString blanked = text;
+    for (const QChar noBreak : {QChar(0x00a0), QChar(0x2007), QChar(0x202f)})
+        blanked.replace(noBreak, QLatin1Char(' '));
+    const QString trimmed = blanked.trimmed();
     static const QRegularExpression oneNumber("^\\d{1,3}$");
     if (oneNumber.match(trimmed).hasMatch())
         return Paste::LoneNumber;

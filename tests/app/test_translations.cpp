@@ -242,3 +242,34 @@ TEST_F(HindiTranslation, MemoSentencesEndWithTheDandaAndKeepRangesTogether)
     }
     EXPECT_GT(sentences, 30);
 }
+
+// A point read in Hindi names its hemispheres उ. पू. द. प., as the rest of the Hindi does and as
+// the paste reader takes them back: no N or E after a degree, minute or second sign.
+TEST_F(HindiTranslation, PointsNameTheirHemispheresInHindi)
+{
+    static const QRegularExpression latinHemisphere("[°'\"″′] ?[NSEW]\\b");
+    for (const auto &[key, translated] : hindi)
+        for (const QString &text : translated.translations)
+            EXPECT_FALSE(text.contains(latinHemisphere))
+                << where(translated) << " -> " << text.toStdString();
+}
+
+// The windows wrap their texts: a range of values ("0 से 59", "4° से 37°") is held together by
+// no-break spaces there, so that no number stands alone at a line's end. The command line's
+// texts go to a terminal and a script, where ordinary spaces serve.
+TEST_F(HindiTranslation, TheWindowsKeepTheirRangesTogether)
+{
+    static const QRegularExpression brokenRange("(%[1-9]|\\d)[°'\"]* से (%[1-9]|\\d)");
+    int ranges = 0;
+    for (const auto &[key, translated] : hindi) {
+        if (!translated.context.startsWith(QLatin1String("quadrivo::")) &&
+            !QStringList{"Handout", "StepPlan"}.contains(translated.context))
+            continue;
+        for (const QString &text : translated.translations) {
+            ranges += text.count(QString::fromUtf8("\u00a0से\u00a0"));
+            EXPECT_FALSE(text.contains(brokenRange))
+                << where(translated) << " -> " << text.toStdString();
+        }
+    }
+    EXPECT_GT(ranges, 3);
+}

@@ -76,6 +76,12 @@ TEST(PointEntry, EveryInputFormGivesTheCommandLinesReading)
         {"pasted degrees, minutes, seconds",
          [](PointEntry &e) { e.paste("28°36'N 77°14'58.5\"E"); }, "28:36:0", "77:14:58.5",
          Datum::Everest, PointSource::Paste},
+        // As the Hindi window writes a point, copied off a web page with no-break spaces.
+        {"pasted in Hindi with no-break spaces",
+         [](PointEntry &e) {
+             e.paste(QString::fromUtf8("28°36'\u00a0उ.\u00a077°14'58.5\"\u202fपू."));
+         },
+         "28:36:0", "77:14:58.5", Datum::Everest, PointSource::Paste},
         {"picked on the map",
          [](PointEntry &e) {
              e.pickOnMap({31, 6, 0}, {77, 10, 12});

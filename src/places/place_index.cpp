@@ -59,6 +59,51 @@ bool parsePoint(QStringView text, double &latitude, double &longitude)
     return true;
 }
 
+// The short forms people write after a name (the vehicle and ISO codes, Hindi's उ.प्र.) and the
+// states' former names.
+QStringList stateCodes(const QString &state)
+{
+    static const QHash<QString, QStringList> codes = {
+        {"Andaman and Nicobar", {"AN"}},
+        {"Andhra Pradesh", {"AP"}},
+        {"Arunachal Pradesh", {"AR"}},
+        {"Assam", {"AS"}},
+        {"Bihar", {"BR"}},
+        {"Chandigarh", {"CH"}},
+        {"Chhattisgarh", {"CG", "CT"}},
+        {"Dadra and Nagar Haveli and Daman and Diu", {"DN", "DD", "DNHDD"}},
+        {"Delhi", {"DL", "NCT"}},
+        {"Goa", {"GA"}},
+        {"Gujarat", {"GJ"}},
+        {"Haryana", {"HR"}},
+        {"Himachal Pradesh", {"HP", "हि.प्र."}},
+        {"Jammu and Kashmir", {"JK", "J&K"}},
+        {"Jharkhand", {"JH"}},
+        {"Karnataka", {"KA"}},
+        {"Kerala", {"KL"}},
+        {"Ladakh", {"LA"}},
+        {"Lakshadweep", {"LD"}},
+        {"Madhya Pradesh", {"MP", "म.प्र."}},
+        {"Maharashtra", {"MH"}},
+        {"Manipur", {"MN"}},
+        {"Meghalaya", {"ML"}},
+        {"Mizoram", {"MZ"}},
+        {"Nagaland", {"NL"}},
+        {"Odisha", {"OD", "OR", "Orissa"}},
+        {"Puducherry", {"PY", "Pondicherry"}},
+        {"Punjab", {"PB"}},
+        {"Rajasthan", {"RJ"}},
+        {"Sikkim", {"SK"}},
+        {"Tamil Nadu", {"TN"}},
+        {"Telangana", {"TG", "TS"}},
+        {"Tripura", {"TR"}},
+        {"Uttar Pradesh", {"UP", "उ.प्र."}},
+        {"Uttarakhand", {"UK", "UT", "Uttaranchal"}},
+        {"West Bengal", {"WB"}},
+    };
+    return codes.value(state);
+}
+
 } // namespace
 
 struct PlaceIndex::Query {
@@ -95,9 +140,19 @@ PlaceIndex::PlaceIndex(const PlaceFile &file) : m_source(file.source)
     std::stable_sort(entries.begin(), entries.end(),
                      [&](const Entry &a, const Entry &b) { return order(a) < order(b); });
 
-    for (const QString &state : file.states) {
-        m_stateKeys.push_back(foldPlaceText(state));
-        m_hindiStateKeys.push_back(foldPlaceText(HindiStateName(state)));
+    for (size_t s = 0; s < file.states.size(); ++s) {
+        const QString &state = file.states[s];
+        const bool nepal = s < file.countries.size() && file.countries[s] == QLatin1String("NP");
+        QStringList names = {foldPlaceText(state), foldPlaceText(HindiStateName(state)),
+                             foldPlaceText(nepal ? u"Nepal" : u"India"),
+                             foldPlaceText(nepal ? u"नेपाल" : u"भारत")};
+        names.removeAll(QString());
+        m_stateNames.push_back(names);
+        QStringList codes;
+        // Compared without their dots and spaces: "H.P.", "J & K".
+        for (const QString &code : stateCodes(state))
+            codes << foldPlaceText(code).remove(QLatin1Char(' '));
+        m_stateCodes.push_back(codes);
     }
     m_places.reserve(entries.size());
     for (const Entry &entry : entries) {
@@ -262,12 +317,16 @@ PlaceIndex::Query PlaceIndex::parse(QStringView text) const
         query.name = foldPlaceText(text.first(comma));
         return reading(query);
     }
-    std::vector<bool> states(m_stateKeys.size());
+    std::vector<bool> states(m_stateNames.size());
     bool any = false;
-    for (size_t s = 0; s < m_stateKeys.size(); ++s)
+    const QString laterWord = QLatin1Char(' ') + stateKey;
+    const QString code = QString(stateKey).remove(QLatin1Char(' '));
+    for (size_t s = 0; s < m_stateNames.size(); ++s)
         any |= states[s] =
-            m_stateKeys[s].startsWith(stateKey) ||
-            (!m_hindiStateKeys[s].isEmpty() && m_hindiStateKeys[s].startsWith(stateKey));
+            m_stateCodes[s].contains(code) ||
+            std::any_of(m_stateNames[s].begin(), m_stateNames[s].end(), [&](const QString &name) {
+                return name.startsWith(stateKey) || name.contains(laterWord);
+            });
     if (!any) {
         query = Query{};
         query.name = foldPlaceText(text);
@@ -520,6 +579,11 @@ std::vector<PlaceMatch> PlaceIndex::suggestions(QStringView text, int n) const
         Query whole;
         whole.name = query.whole;
         found = nearest(whole);
+    }
+    // The name in another state than the one written: "Leh, Jammu and Kashmir" is in Ladakh now.
+    if (found.empty() && !query.states.empty()) {
+        query.states.clear();
+        found = nearest(query);
     }
     const size_t count = std::min(found.size(), static_cast<size_t>(n));
     std::partial_sort(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(count),

@@ -57,8 +57,10 @@ struct PlaceResolution {
 // The places a learner can look up by name, searched case- and diacritic-insensitively (see
 // foldPlaceText). Every function takes any text as a search string and answers in bounded time.
 //
-// A query is a name, or "NAME, STATE": after the last comma, a prefix of a state's name
-// (folded the same way) keeps that state's places only ("Manali, Him"). When the text after the
+// A query is a name, or "NAME, STATE": after the last comma, the beginning of a state's name or
+// of one of its words, in English or Hindi, (folded the same way) keeps that state's places only
+// ("Manali, Him", "Darjeeling, Bengal"), and so do its short form whole ("Manali, HP", "J&K",
+// "उ.प्र.") and its country's name ("Kathmandu, Nepal", "Leh, India"). When the text after the
 // comma is no state's beginning, or when the narrowed search finds nothing, the whole text is
 // taken as a name, as some names hold a comma themselves. A parenthesised "(LAT° N LON° E)"
 // after the state, as label() writes it, keeps the place at those coordinates.
@@ -112,7 +114,8 @@ public:
     // The places whose folded names lie closest to the query's name part, nearest first, up to n:
     // edit distance (a swap of neighbours counts as one edit) of at most a third of the name
     // part's length, at least 1 and at most 3, so "darjeeling" suggests Dārjiling and "xyzzy"
-    // nothing. A state part narrows them as it narrows a search. Alternates count as names; a
+    // nothing. A state part narrows them as it narrows a search, unless none is near there (the
+    // place may lie in another state than the one written). Alternates count as names; a
     // query in Devanagari is measured by its reading against the names' loose keys.
     std::vector<PlaceMatch> suggestions(QStringView query, int n) const;
 
@@ -153,8 +156,8 @@ private:
     std::vector<QString> m_keys;           // folded names, by place
     std::vector<uint8_t> m_states;         // state index, by place
     std::vector<bool> m_needsCoordinates;  // shares folded name and state with another place
-    std::vector<QString> m_stateKeys;      // folded state names
-    std::vector<QString> m_hindiStateKeys; // folded Hindi state names; empty where unknown
+    std::vector<QStringList> m_stateNames; // folded: the state's, in Hindi, its country's
+    std::vector<QStringList> m_stateCodes; // folded short forms, met whole: "hp", "उ प्र"
     std::vector<QString> m_hindiStates;    // Hindi state names, by place; the English where unknown
     std::vector<bool> m_hindiNeedsCoordinates;  // as m_needsCoordinates, for hindiLabel
     std::vector<int> m_importance;              // by place, 0 the most important

@@ -201,6 +201,16 @@ TEST(PlaceIndex, StateAfterACommaNarrows)
         {u"Kalimpong, Крукети", {"Kalimpong, Крукети, West Bengal"}}, // no state: the whole name
         {u"Kalimpong, Крукети, West", {"Kalimpong, Крукети, West Bengal"}},
         {u"Munnar, Nowhere", {}},
+        // A later word of the state, its short form, Hindi's, the country.
+        {u"Darjiling, Bengal", {"Dārjiling, West Bengal"}},
+        {u"Manali, HP", {"Manāli, Himachal Pradesh"}},
+        {u"Manali, h.p.", {"Manāli, Himachal Pradesh"}},
+        {u"Manali, TN", {"Manali, Tamil Nadu"}},
+        {u"मनाली, हि.प्र.", {"Manāli, Himachal Pradesh"}},
+        {u"Kathmandu, Nepal", {"Kathmandu, Bagmati Province (Nepal)"}},
+        {u"काठमांडू, नेपाल", {"Kathmandu, Bagmati Province (Nepal)"}},
+        {u"Kathmandu, India", {}},
+        {u"Manali, India", {"Manāli, Himachal Pradesh", "Manali, Tamil Nadu"}},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(QString::fromUtf16(row.query).toStdString());
@@ -249,6 +259,9 @@ TEST(PlaceIndex, SuggestsNearSpellingsWhenNothingMatches)
               QStringList({"Manali, Tamil Nadu"}));
     EXPECT_EQ(labels(index, index.suggestions(u"mnaali", 3)).size(), 2); // a swap and an edit
     EXPECT_TRUE(index.suggestions(u"xyzzy", 3).empty()); // nothing near is not a suggestion
+    // The place in another state than the one written.
+    EXPECT_EQ(labels(index, index.suggestions(u"Munnar, Tamil Nadu", 3)),
+              QStringList({"Munnar, Kerala"}));
     EXPECT_TRUE(index.suggestions(u"Munar", 0).empty());
 }
 

@@ -104,6 +104,10 @@ TEST(ShippedPlaces, FindsTheNamesPeopleType)
         {u"Dehra Dun", "Dehradun, Uttarakhand"},
         {u"Cape Comorin", "Kanniyākumāri, Tamil Nadu"},
         {u"Dharamshala", "Dharamsala, Himachal Pradesh"},
+        {u"Kathmandu, Nepal", "Kathmandu, Bagmati Province (Nepal)"},
+        {u"Manali, HP", "Manāli, Himachal Pradesh"},
+        {u"Darjeeling, WB", "Dārjiling, West Bengal"},
+        {u"Mussoorie, Uttaranchal", "Mussoorie, Uttarakhand"},
     };
     const PlaceIndex &index = shipped();
     for (const auto &row : rows) {
@@ -158,6 +162,8 @@ TEST(ShippedPlaces, NamesakesComeHillTownFirstAndMisspellingsAreSuggested)
     EXPECT_EQ(index.label(index.suggestions(u"Darjeling", 5).at(0).index),
               "Dārjiling, West Bengal");
     EXPECT_EQ(index.label(index.suggestions(u"Bombey", 5).at(0).index), "Mumbai, Maharashtra");
+    EXPECT_EQ(index.label(index.suggestions(u"Leh, Jammu and Kashmir", 5).at(0).index),
+              "Leh, Ladakh");
     EXPECT_EQ(index.label(index.search(u"darj", 1).at(0).index), "Dārjiling, West Bengal");
 }
 

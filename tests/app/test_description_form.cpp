@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "app/descriptionform.h"
-#include "session/language.h"
 #include "platform/rtf_reader.h"
+#include "session/language.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -77,7 +78,7 @@ TEST(NumberingDocument, StatesTheFactsInTheirFormatting)
         const ItemFacts &item = Items[i];
         SCOPED_TRACE(item.scale);
         ASSERT_TRUE(block.isValid());
-        const QString text = block.text();
+        const QString text = block.text().replace(QChar(0xa0), ' ');
         const QString lead = QString("%1)\t%2 \u2013 ").arg(i + 1).arg(item.scale);
         EXPECT_TRUE(text.startsWith(lead)) << text.toStdString();
         EXPECT_TRUE(text.contains(QString::fromUtf16(item.sheetSize)));
@@ -135,7 +136,7 @@ TEST(NumberingDocument, OpenSeriesSectionStatesItsFacts)
         const ItemFacts &item = OpenItems[i];
         SCOPED_TRACE(item.scale);
         ASSERT_TRUE(block.isValid());
-        const QString text = block.text();
+        const QString text = block.text().replace(QChar(0xa0), ' ');
         EXPECT_TRUE(text.startsWith(QString("%1)\t%2 \u2013 ").arg(i + 1).arg(item.scale)))
             << text.toStdString();
         EXPECT_TRUE(text.contains(QString::fromUtf16(item.sheetSize)));
@@ -146,14 +147,14 @@ TEST(NumberingDocument, OpenSeriesSectionStatesItsFacts)
     }
 
     ASSERT_TRUE(block.isValid());
-    const QString conversion = block.text();
+    const QString conversion = block.text().replace(QChar(0xa0), ' ');
     for (const char *fact :
          {"45H is G43T, 45H/7 is G43T7 and 45H/7/NE is G43T7NE", "G43 spans 45 and 54"})
         EXPECT_TRUE(conversion.contains(fact)) << fact;
 
     block = block.next();
     ASSERT_TRUE(block.isValid());
-    const QString example = block.text();
+    const QString example = block.text().replace(QChar(0xa0), ' ');
     for (const char16_t *fact :
          {u"24°25' N, 73°25' E", u"zone 43", u"72° to 78° E and 24° to 28° N",
           u"G43T, the old "
@@ -171,7 +172,9 @@ TEST(NumberingDocument, HindiDocumentStatesTheSameFactsInDevanagari)
     ASSERT_TRUE(ReadRtf(documentBytes(Language::English), english));
     QTextDocument hindi;
     ASSERT_TRUE(ReadRtf(documentBytes(Language::Hindi), hindi));
-    const QString text = hindi.toPlainText();
+    // The facts as words, whatever space holds them together.
+    const QString text = hindi.toPlainText().replace(QChar(0xa0), ' ');
+    const QString englishText = english.toPlainText().replace(QChar(0xa0), ' ');
     EXPECT_GT(devanagariCount(text), text.size() / 2);
     // The stand-in character after each escaped one was skipped.
     EXPECT_FALSE(text.contains('?'));
@@ -184,7 +187,7 @@ TEST(NumberingDocument, HindiDocumentStatesTheSameFactsInDevanagari)
                                  u"= 0.1 ",          u"24°22'30\"", u"(73 + 180) / 6 = 42.2",
                                  u"42 + 1 = 43"}) {
         const QString f = QString::fromUtf16(fact);
-        EXPECT_TRUE(english.toPlainText().contains(f)) << "English: " << f.toStdString();
+        EXPECT_TRUE(englishText.contains(f)) << "English: " << f.toStdString();
         EXPECT_TRUE(text.contains(f)) << "Hindi: " << f.toStdString();
     }
     // The numbered items keep the English document's look: a blue lead, a hanging indent.
@@ -197,6 +200,39 @@ TEST(NumberingDocument, HindiDocumentStatesTheSameFactsInDevanagari)
         EXPECT_EQ(formatAt(hindi, block.position() + 3).foreground().color(), QColor(0, 0, 0xFF));
     }
     EXPECT_EQ(items, 10);
+}
+
+// The window wraps the text to its width: a value keeps its hemisphere ("73°30' पू."), a range
+// its ends ("24° से 25°", "1 से 4", "A से P") and a scale its ratio ("1 सेमी = 0.5 किमी") on
+// one line, held by no-break spaces, so no hemisphere or lone number starts or ends a line.
+TEST(NumberingDocument, ValuesRangesAndRatiosKeepTogetherOnALine)
+{
+    const struct {
+        Language language;
+        const char *hemisphere; // after a value and a space
+        const char *range;      // between two values or letters, with spaces
+        const char *ratio;
+    } cases[] = {
+        {Language::English, "[0-9'\"°] (N|E|S|W)\\b", "([0-9'\"°]|\\b[A-Z]) to ([0-9]|[A-Z]\\b)",
+         "[0-9] (cm|km)\\b|cm = "},
+        {Language::Hindi, "[0-9'\"°] (उ|पू|द|प)\\.", "([0-9'\"°]|\\b[A-Z]) से ([0-9]|[A-Z]\\b)",
+         "[0-9] (सेमी|किमी)|सेमी = "},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.range);
+        QTextDocument doc;
+        ASSERT_TRUE(ReadRtf(documentBytes(c.language), doc));
+        // toPlainText() would turn the no-break spaces into ordinary ones.
+        const QString text = doc.toRawText();
+        for (const char *pattern : {c.hemisphere, c.range, c.ratio}) {
+            const QRegularExpressionMatch broken =
+                QRegularExpression(QString::fromUtf8(pattern)).match(text);
+            EXPECT_FALSE(broken.hasMatch())
+                << pattern << ": \"" << text.mid(broken.capturedStart() - 20, 50).toStdString()
+                << "\"";
+        }
+        EXPECT_GT(text.count(QChar(0xa0)), 50);
+    }
 }
 
 class DescriptionWindow : public ::testing::Test {

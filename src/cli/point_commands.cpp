@@ -44,7 +44,7 @@ QStringList placeNotes(const PlaceSearchModel::Resolution &found)
     if (!found.others.empty()) {
         QStringList others;
         for (const int index : found.others)
-            others << SharedPlaces().label(index);
+            others << PlaceLabelShown(SharedPlaces(), index);
         notes << CommandLine::tr("%1 is also a name of %2")
                      .arg(QString::fromStdString(QuoteForMessage(found.alternate.toStdString())),
                           others.join("; "));

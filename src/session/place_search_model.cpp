@@ -36,9 +36,11 @@ QString noOpenSeriesText(const Place &place)
     const QString country = place.country == QLatin1String("NP")
                                 ? PlaceSearchModel::tr("Nepal")
                                 : PlaceSearchModel::tr("a country outside India");
+    // In Hindi the place's Devanagari name, as its label gives it.
+    const bool hindi = languageInUse() == Language::Hindi && !place.devanagari.isEmpty();
     return PlaceSearchModel::tr(
                "%1 lies in %2, which the Open Series does not cover: it has no Open Series sheets")
-        .arg(place.name, country);
+        .arg(hindi ? place.devanagari : place.name, country);
 }
 
 const Place *placeWithoutOpenSeries(const QString &placeLabel)

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "cli/command_line.h"
+#include "session/language.h"
 #include "support/command_line_run.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -38,6 +40,15 @@ Outcome run(const QStringList &arguments)
 {
     const test::CommandLineRun r = test::runQuadrivo(arguments);
     return {r.status, test::linesOf(r.out), test::linesOf(r.err)};
+}
+
+// A run in Hindi, as the program installs the language before it runs the command.
+Outcome runInHindi(const QStringList &arguments)
+{
+    EXPECT_TRUE(installLanguage(*QCoreApplication::instance(), Language::Hindi));
+    Outcome r = run(arguments);
+    installLanguage(*QCoreApplication::instance(), Language::English);
+    return r;
 }
 
 // Everything under dir, relative to it, sorted.
@@ -176,9 +187,24 @@ TEST(CommandLine, PlaceGivesTheSheetsOfANamedPlace)
     ASSERT_EQ(manali.err.size(), 1);
     EXPECT_TRUE(manali.err[0].contains("add the state"));
     EXPECT_EQ(run({"--walkthrough", "--place", "Manali", "--out", "x"}).status, 2);
-    const Outcome himachal = run({"--place", "Manali, Himachal Pradesh"});
-    EXPECT_EQ(himachal.status, 0);
-    EXPECT_TRUE(himachal.out[0].startsWith("Place\tManāli, Himachal Pradesh"));
+    for (const char *written : {"Manali, Himachal Pradesh", "Manali, HP", "मनाली, हि.प्र."}) {
+        const Outcome himachal = run({"--place", QString::fromUtf8(written)});
+        EXPECT_EQ(himachal.status, 0) << written;
+        EXPECT_TRUE(himachal.out.value(0).startsWith("Place\tManāli, Himachal Pradesh")) << written;
+    }
+    // A village's name that is a city's former name is not taken for the city's, nor the other
+    // way round: both, the city first.
+    const Outcome baroda = run({"--place", "Baroda"});
+    EXPECT_EQ(baroda.status, 2);
+    ASSERT_EQ(baroda.out.size(), 2);
+    EXPECT_TRUE(baroda.out[0].startsWith("Place\tVadodara, Gujarat\t"));
+    EXPECT_TRUE(baroda.out[1].startsWith("Place\tBaroda, Madhya Pradesh\t"));
+    EXPECT_EQ(run({"--place", "Baroda, Gujarat"}).out.value(0).section('\t', 0, 1),
+              "Place\tVadodara, Gujarat");
+    // A state that is no longer the place's: the place where it is now.
+    EXPECT_TRUE(run({"--place", "Leh, Jammu and Kashmir"})
+                    .err.value(0)
+                    .endsWith("did you mean: Leh, Ladakh?"));
 
     // No match: the closest names, status 2.
     const Outcome misspelt = run({"--place", "Darjeling"});
@@ -210,6 +236,8 @@ TEST(CommandLine, PlaceByTheNamesPeopleType)
         {"बम्बई", "Place\tMumbai, Maharashtra\t19.07283\t72.88261"},
         {"दार्जिलिंग", "Place\tDārjiling, West Bengal\t27.03333\t88.26667"},
         {"Mount Abu", "Place\tĀbu, Rajasthan\t24.59365\t72.71756"},
+        {"बंबई", "Place\tMumbai, Maharashtra\t19.07283\t72.88261"},
+        {"नई दिल्ली", "Place\tNew Delhi, Delhi\t28.62137\t77.21480"},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
@@ -225,6 +253,10 @@ TEST(CommandLine, PlaceByTheNamesPeopleType)
     EXPECT_EQ(simla.out[1], "Note\t\"Simla\" is also a name of Dagshai, Himachal Pradesh; "
                             "Jutogh, Himachal Pradesh");
     EXPECT_EQ(simla.out.mid(2), run({"--place", "Shimla"}).out.mid(1));
+    // In Hindi the others are named as the Hindi labels name places.
+    EXPECT_EQ(runInHindi({"--place", "Simla"}).out.value(1),
+              QString::fromUtf16(u"Note\t\"Simla\" Dagshai, हिमाचल प्रदेश; Jutogh, हिमाचल प्रदेश "
+                                 u"का भी नाम है"));
     const QJsonObject json =
         QJsonDocument::fromJson(run({"--place", "Simla", "--json"}).out.join('\n').toUtf8())
             .object();
@@ -242,6 +274,11 @@ TEST(CommandLine, NepalHasOldSeriesSheetsButNoOpenSeries)
     EXPECT_EQ(r.out[1], "Note\tKathmandu lies in Nepal, which the Open Series does not cover: it "
                         "has no Open Series sheets");
     EXPECT_TRUE(r.out.contains("1:50,000\t72E/6"));
+    EXPECT_EQ(run({"--place", "Kathmandu, Nepal"}).out, r.out);
+    // In Hindi the note names it as the Hindi label does.
+    EXPECT_TRUE(runInHindi({"--place", "Kathmandu"})
+                    .out.value(1)
+                    .startsWith(QString::fromUtf16(u"Note\tकाठमांडू नेपाल में है")));
     for (const char *scale : {"1:1,000,000", "1:250,000", "1:50,000", "1:25,000", "1:10,000"})
         EXPECT_TRUE(r.out.contains(QStringLiteral("Open Series %1\t-").arg(scale))) << scale;
     const QJsonObject json =

@@ -70,7 +70,11 @@ InputPanel::InputPanel(QWidget *panel, QWidget *window)
     setTextColour(DatumChoice, clBlack);
     // The point in the other datum and the place's "Name, State" each have a row of their own:
     // side by side, both were cut.
-    OtherDatumLabel = makeLabel(GroupBox1, "", {10, 114, 282, 15}, makeFont("Tahoma", 8), clGray);
+    // Its text at the top of a row reaching over the choice's lower edge: placed by the Latin
+    // face's height, the Devanagari fallback's vowel signs below the line (पू.) were cut by the
+    // search field's frame.
+    OtherDatumLabel = makeLabel(GroupBox1, "", {10, 113, 282, 16}, makeFont("Tahoma", 8), clGray);
+    OtherDatumLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     OtherDatumLabel->setObjectName("OtherDatumLabel");
 
     PlaceSearch = new QLineEdit(GroupBox1);

@@ -50,7 +50,8 @@ TEST_F(MainFormDatumTest, EachSeriesWalksThroughThePointInItsOwnDatum)
     EXPECT_EQ(form->state().PointLatitude, (DmsAngle{28, 35, 59}));
     EXPECT_EQ(form->state().PointLongitude, (DmsAngle{77, 15, 2}));
     EXPECT_TRUE(form->DatumNote->isVisibleTo(form.get()));
-    EXPECT_TRUE(form->DatumNote->text().contains("53H/6/SW")) << form->DatumNote->text().toStdString();
+    EXPECT_TRUE(form->DatumNote->text().contains("53H/6/SW"))
+        << form->DatumNote->text().toStdString();
     EXPECT_EQ(runWalkthrough(), "53H/6/SW");
 
     // The Open Series' walkthrough takes the fix as typed.
@@ -117,12 +118,13 @@ TEST_F(MainFormDatumTest, APastedPointFinerThanASecondIsNumberedExactly)
     EXPECT_TRUE(form->pasteCoordinates("23.99995, 77.6"));
     EXPECT_EQ(fields(), (QStringList{"23", "59", "59", "77", "36", "0"}));
     EXPECT_EQ(form->OtherDatumLabel->text(), "Exact: 23.99995° N 77.6° E");
-    EXPECT_TRUE(form->DatumNote->text().startsWith("Everest: ")) << form->DatumNote->text().toStdString();
+    EXPECT_TRUE(form->DatumNote->text().startsWith("Everest: "))
+        << form->DatumNote->text().toStdString();
     chooseSeries(1);
     EXPECT_EQ(runWalkthrough(), "F43F9C");
     chooseSeries(0);
-    const auto sheet = quadrivo::test::runQuadrivo(
-        {"--sheet", "23.99995", "77.6", "--datum", "wgs84"});
+    const auto sheet =
+        quadrivo::test::runQuadrivo({"--sheet", "23.99995", "77.6", "--datum", "wgs84"});
     EXPECT_TRUE(sheet.out.contains("1:25,000\t" + runWalkthrough() + "\n"));
 
     // Typed over, the fields are the point again.
@@ -257,6 +259,31 @@ TEST_F(MainFormDatumTest, ARefusedPointLeavesThePlaceAndADifferentOneForgetsIt)
     EXPECT_EQ(fields(), kDelhiFix);
     EXPECT_NE(form->state().PointLatitude, latitude);
     EXPECT_TRUE(form->PlaceSearch->text().isEmpty());
+}
+
+// The line under the datum choice in Hindi: the Devanagari fallback reaches further above and
+// below the line than the Latin face the row was placed by; its marks (में, पू.) stay off the
+// choice's and the search field's frames, a clear row of pixels at its top and its bottom.
+TEST_F(MainFormDatumTest, TheHindiLineUnderTheChoiceIsDrawnClearOfItsNeighbours)
+{
+    QLabel *line = form->OtherDatumLabel;
+    line->setText(QString::fromUtf8("WGS 84 में 24°25'01\" उ. 73°24'57\" पू."));
+    const QImage image = line->grab().toImage();
+    ASSERT_FALSE(image.isNull());
+    const QRgb ground = image.pixel(image.width() - 1, image.height() / 2);
+    const auto inked = [&](int y) {
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < qGray(ground) - 48)
+                return true;
+        return false;
+    };
+    int rowsInked = 0;
+    for (int y = 0; y < image.height(); ++y)
+        rowsInked += inked(y);
+    EXPECT_GT(rowsInked, 8);
+    EXPECT_FALSE(inked(0));
+    EXPECT_FALSE(inked(image.height() - 1));
+    EXPECT_LT(line->geometry().bottom(), form->PlaceSearch->geometry().top());
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "export/writer_registry.h"
 #include "numbering/exact_angle.h"
 #include "numbering/numbering_system.h"
+#include "platform/beep.h"
 #include "platform/named_colours.h"
 #include "session/numbering_words.h"
 #include "walkthrough/step_plan.h"
@@ -105,8 +106,12 @@ RouteWindow::RouteWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     });
     connect(ScaleChoice, &QComboBox::activated, this, [this] { recompute(); });
     connect(WalkBtn, &QPushButton::clicked, this, [this] { walkRow(SheetList->currentRow()); });
-    connect(SheetList, &QTableWidget::itemActivated, this,
-            [this](QTableWidgetItem *item) { walkRow(item->row()); });
+    connect(SheetList, &QTableWidget::itemActivated, this, [this](QTableWidgetItem *item) {
+        if (!walkRow(item->row()))
+            Beep();
+    });
+    // The row "-" has no sheet to walk through.
+    connect(SheetList, &QTableWidget::currentCellChanged, this, [this] { walkable(); });
     connect(SaveListBtn, &QPushButton::clicked, this, [this] { saveList(); });
     connect(SaveSheetsBtn, &QPushButton::clicked, this, [this] { saveSheets(); });
     connect(CloseBtn, &QPushButton::clicked, this, &QWidget::close);
@@ -196,10 +201,17 @@ void RouteWindow::fillList()
     const QString note = ok ? coverBeyondNote(r) : m_route.fault;
     Note->setText(note);
     Note->setVisible(!note.isEmpty());
-    WalkBtn->setEnabled(ok && !r.Sheets.empty());
+    walkable();
     SaveListBtn->setEnabled(ok);
     SaveSheetsBtn->setEnabled(ok && !r.Sheets.empty());
     retranslate();
+}
+
+void RouteWindow::walkable()
+{
+    const int row = SheetList->currentRow();
+    WalkBtn->setEnabled(m_route.fault.isEmpty() && row >= 0 &&
+                        row < int(m_route.result.Sheets.size()));
 }
 
 bool RouteWindow::walkRow(int row)

@@ -61,6 +61,8 @@ private:
     void fillScales();
     void recompute();
     void fillList();
+    // The Walkthrough button for the row chosen.
+    void walkable();
     void retranslate();
 
     RouteCover m_route;

@@ -8,6 +8,7 @@
 #include "support/modal_closer.h"
 
 #include <QComboBox>
+#include <QPushButton>
 #include <QFile>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -100,6 +101,27 @@ TEST_F(RouteWindowTest, ARouteIsDrawnListedWalkedAndSaved)
     window.close();
     EXPECT_FALSE(form->indexMap().hasRoute());
     EXPECT_EQ(pixelAt(35.3, 79.3), in52);
+}
+
+// A walk in Kolkata and a waypoint at Port Blair, beyond the old series' datum area: the row "-"
+// lists the waypoint, and has no sheet to walk through.
+TEST_F(RouteWindowTest, TheRowBeyondTheDatumAreaHasNoWalkthrough)
+{
+    ASSERT_TRUE(form->openRoute(write("islands.gpx", R"(<?xml version="1.0" encoding="UTF-8"?>
+<gpx version="1.1" creator="quadrivo tests" xmlns="http://www.topografix.com/GPX/1/1">
+<wpt lat="11.62" lon="92.72"><name>Port Blair</name></wpt>
+<trk><trkseg><trkpt lat="22.57" lon="88.36"/><trkpt lat="22.58" lon="88.37"/></trkseg></trk>
+</gpx>
+)")));
+    RouteWindow &window = *form->routeWindow;
+    ASSERT_EQ(window.SheetList->rowCount(), 2);
+    EXPECT_EQ(window.SheetList->item(1, 0)->text(), "-");
+    EXPECT_TRUE(window.WalkBtn->isEnabled());
+    window.SheetList->setCurrentCell(1, 0);
+    EXPECT_FALSE(window.WalkBtn->isEnabled());
+    EXPECT_FALSE(window.walkRow(1));
+    window.SheetList->setCurrentCell(0, 0);
+    EXPECT_TRUE(window.WalkBtn->isEnabled());
 }
 
 TEST_F(RouteWindowTest, AFileThatCannotBeReadIsRefusedInABox)

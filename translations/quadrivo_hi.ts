@@ -211,7 +211,7 @@ LAT और LON को 24:25:0, 24°25&apos;0&quot; या 24.4167 की तर�
     </message>
     <message>
         <source>Give the point as a place&apos;s name instead of LAT LON (WGS 84, GeoNames); alone, print the place and its sheet numbers. Add the state where names repeat: --place &quot;Manali, Himachal Pradesh&quot;.</source>
-        <translation>LAT LON के बजाय बिंदु को किसी स्थान के नाम से दें (WGS 84, GeoNames); अकेले दिए जाने पर, स्थान और उसकी शीट संख्याएँ छापें। जहाँ नाम दोहराए जाते हों, वहाँ राज्य भी जोड़ें: --place &quot;Manali, Himachal Pradesh&quot;।</translation>
+        <translation>LAT LON के बजाय बिंदु को किसी स्थान के नाम से दें (WGS 84, GeoNames); अकेले दिए जाने पर, स्थान और उसकी शीट संख्याएँ छापें। जहाँ नाम दोहराए जाते हों, वहाँ राज्य भी जोड़ें: --place &quot;मनाली, हिमाचल प्रदेश&quot;।</translation>
     </message>
     <message>
         <source>The point, for --sheet and --walkthrough (or --utm ZONE EASTING NORTHING).</source>

@@ -553,6 +553,14 @@ LAT and LON are written 24:25:0, 24°25&apos;0&quot; or 24.4167 (degrees north a
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>&quot;%1&quot; is the file read: --output and --pdf need other names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--output and --pdf name the same file &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>cannot open &quot;%1&quot;: its name is not UTF-8 text, which is how quadrivo reads file names; rename the file</source>
         <translation type="unfinished"></translation>
     </message>

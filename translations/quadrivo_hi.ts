@@ -554,6 +554,14 @@ LAT और LON को 24:25:0, 24°25&apos;0&quot; या 24.4167 की तर�
         <translation>&quot;%1&quot; के निर्देशांक (%2) WGS 84 में नहीं बदले जा सकते</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; is the file read: --output and --pdf need other names</source>
+        <translation>&quot;%1&quot; वही फ़ाइल है जो पढ़ी जा रही है: --output और --pdf को दूसरे नाम चाहिए</translation>
+    </message>
+    <message>
+        <source>--output and --pdf name the same file &quot;%1&quot;</source>
+        <translation>--output और --pdf एक ही फ़ाइल &quot;%1&quot; का नाम देते हैं</translation>
+    </message>
+    <message>
         <source>cannot open &quot;%1&quot;: its name is not UTF-8 text, which is how quadrivo reads file names; rename the file</source>
         <translation>&quot;%1&quot; नहीं खुल सकती: इसका नाम UTF-8 पाठ में नहीं है, जिसमें quadrivo फ़ाइलों के नाम पढ़ता है; फ़ाइल का नाम बदलें</translation>
     </message>

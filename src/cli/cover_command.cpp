@@ -12,6 +12,7 @@
 #include "session/route_cover.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace quadrivo {
@@ -44,6 +45,15 @@ bool writeOutlines(const OutlineFormat &format, const CoverResult &result, Comma
     return writer->finish() && written;
 }
 
+// Whether two names lead to one file (through links too, where it exists).
+bool sameFile(const QString &a, const QString &b)
+{
+    const QFileInfo x(a), y(b);
+    if (x.exists() && y.exists())
+        return x.canonicalFilePath() == y.canonicalFilePath();
+    return x.absoluteFilePath() == y.absoluteFilePath();
+}
+
 } // namespace
 
 int runCoverCommand(const CommandContext &c)
@@ -66,6 +76,22 @@ int runCoverCommand(const CommandContext &c)
         CommandLine::tr("--cover needs --scale, one of %1"), c.err);
     if (!series)
         return 2;
+
+    // A slip of the name must not write the list over the user's own track, or over the page.
+    const QString input = c.value(&Options::cover);
+    const QString outputPath = c.value(&Options::output), pdfPath = c.value(&Options::pdf);
+    for (const QString &written : {outputPath, pdfPath})
+        if (!written.isEmpty() && sameFile(written, input)) {
+            refuse(c.err, CommandLine::tr("\"%1\" is the file read: --output and --pdf need "
+                                          "other names")
+                              .arg(written));
+            return 2;
+        }
+    if (!outputPath.isEmpty() && !pdfPath.isEmpty() && sameFile(outputPath, pdfPath)) {
+        refuse(c.err,
+               CommandLine::tr("--output and --pdf name the same file \"%1\"").arg(outputPath));
+        return 2;
+    }
 
     RouteCover route = ReadRoute(c.value(&Options::cover), c.parser.values(c.options.layer));
     if (route.fault.isEmpty())

@@ -776,16 +776,16 @@ LAT and LON are written 24:25:0, 24°25&apos;0&quot; or 24.4167 (degrees north a
     </message>
     <message numerus="yes">
         <source>%n sheets</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n sheet</numerusform>
+            <numerusform>%n sheets</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n more sheets are not listed here: quadrivo --cover lists them all.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n more sheet is not listed here: quadrivo --cover lists them all.</numerusform>
+            <numerusform>%n more sheets are not listed here: quadrivo --cover lists them all.</numerusform>
         </translation>
     </message>
     <message>
@@ -1806,9 +1806,9 @@ Please verify the correct directory name was given.</source>
     </message>
     <message numerus="yes">
         <source>%n sheets beyond mainland India and Nepal cannot be placed in WGS 84 and were left out.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n sheet beyond mainland India and Nepal cannot be placed in WGS 84 and was left out.</numerusform>
+            <numerusform>%n sheets beyond mainland India and Nepal cannot be placed in WGS 84 and were left out.</numerusform>
         </translation>
     </message>
     <message>
@@ -1873,9 +1873,9 @@ Please verify the correct directory name was given.</source>
     </message>
     <message numerus="yes">
         <source>%n sheets at %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n sheet at %1.</numerusform>
+            <numerusform>%n sheets at %1.</numerusform>
         </translation>
     </message>
     <message>

@@ -778,14 +778,14 @@ LAT और LON को 24:25:0, 24°25&apos;0&quot; या 24.4167 की तर�
     <message numerus="yes">
         <source>%n sheets</source>
         <translation>
-            <numerusform>%n शीटें</numerusform>
+            <numerusform>%n शीट</numerusform>
             <numerusform>%n शीटें</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n more sheets are not listed here: quadrivo --cover lists them all.</source>
         <translation>
-            <numerusform>%n और शीटें यहाँ सूची में नहीं हैं: quadrivo --cover सब की सूची देता है।</numerusform>
+            <numerusform>%n और शीट यहाँ सूची में नहीं है: quadrivo --cover सब की सूची देता है।</numerusform>
             <numerusform>%n और शीटें यहाँ सूची में नहीं हैं: quadrivo --cover सब की सूची देता है।</numerusform>
         </translation>
     </message>
@@ -1814,7 +1814,7 @@ Please verify the correct directory name was given.</source>
     <message numerus="yes">
         <source>%n sheets beyond mainland India and Nepal cannot be placed in WGS 84 and were left out.</source>
         <translation>
-            <numerusform>मुख्य भूमि भारत और नेपाल से बाहर की %n शीटें WGS 84 में नहीं रखी जा सकतीं, इसलिए छोड़ दी गईं।</numerusform>
+            <numerusform>मुख्य भूमि भारत और नेपाल से बाहर की %n शीट WGS 84 में नहीं रखी जा सकती, इसलिए छोड़ दी गई।</numerusform>
             <numerusform>मुख्य भूमि भारत और नेपाल से बाहर की %n शीटें WGS 84 में नहीं रखी जा सकतीं, इसलिए छोड़ दी गईं।</numerusform>
         </translation>
     </message>
@@ -1881,7 +1881,7 @@ Please verify the correct directory name was given.</source>
     <message numerus="yes">
         <source>%n sheets at %1.</source>
         <translation>
-            <numerusform>%1 पर %n शीटें।</numerusform>
+            <numerusform>%1 पर %n शीट।</numerusform>
             <numerusform>%1 पर %n शीटें।</numerusform>
         </translation>
     </message>

@@ -273,3 +273,25 @@ TEST_F(HindiTranslation, TheWindowsKeepTheirRangesTogether)
     }
     EXPECT_GT(ranges, 3);
 }
+
+// A count says 1 in the singular: each text with %n carries its own forms in both files (the
+// English source is the plural, so without them English says "1 sheets" too), and in Hindi the
+// singular differs from the plural ("1 शीट", "2 शीटें").
+TEST_F(HindiTranslation, CountsHaveTheirSingularInBothLanguages)
+{
+    int counts = 0;
+    for (const auto &[key, source] : english) {
+        if (!source.source.contains(QLatin1String("%n")))
+            continue;
+        ++counts;
+        SCOPED_TRACE(where(source));
+        EXPECT_TRUE(source.finished);
+        ASSERT_EQ(source.translations.size(), 2);
+        for (const QString &form : source.translations)
+            EXPECT_TRUE(form.contains(QLatin1String("%n"))) << form.toStdString();
+        const Message &translated = hindi.at(key);
+        ASSERT_EQ(translated.translations.size(), 2);
+        EXPECT_NE(translated.translations[0], translated.translations[1]);
+    }
+    EXPECT_GT(counts, 8);
+}

@@ -150,6 +150,8 @@ QString looseLatinKey(QStringView folded)
             letters = QStringLiteral("j");
         } else if (c == u'q') {
             letters = QStringLiteral("k");
+        } else if (c == u'y' && !isLatinVowel(next)) {
+            letters = QStringLiteral("i"); // Ooty, Bombay: the English y is an i
         } else if (c == u'x') {
             letters = QStringLiteral("ks");
         } else if (c == u'c') {

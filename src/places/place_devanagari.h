@@ -17,7 +17,8 @@ QString devanagariToLatin(QStringView text);
 
 // The loose key of a folded Latin name (foldPlaceText), on which the ways Indian names are spelt
 // in Latin letters agree: a dropped, ee as i, oo as u, h after a consonant dropped, w as v, f as
-// p, z as j, q and c (but ch) as k, m before b or p as n, doubled letters once, no spaces.
+// p, z as j, q and c (but ch) as k, y before no vowel as i, m before b or p as n, doubled
+// letters once, no spaces.
 // "darjeeling", "darjiling" and the reading of "दार्जिलिंग" all give "drjiling".
 QString looseLatinKey(QStringView folded);
 

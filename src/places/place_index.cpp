@@ -119,8 +119,9 @@ struct PlaceIndex::Query {
 struct PlaceIndex::Hit {
     int place = -1;
     PlaceMatchKind kind = PlaceMatchKind::Infix;
-    int name = -1; // into m_names: the name met
-    int extra = 0; // how much longer that name is than the query
+    int name = -1;        // into m_names: the name met
+    int extra = 0;        // how much longer that name is than the query
+    bool reading = false; // met by the reading of a Devanagari query, not by a name written so
 };
 
 PlaceIndex::PlaceIndex(const PlaceFile &file) : m_source(file.source)
@@ -213,6 +214,9 @@ PlaceIndex::PlaceIndex(const PlaceFile &file) : m_source(file.source)
         const QString hindi = HindiStateName(m_places[i].state);
         m_hindiStates.push_back(hindi.isEmpty() ? m_places[i].state : hindi);
         const Place &place = m_places[i];
+        // A Devanagari name also names the place's Latin namesakes (see namesakesOf), so
+        // where the English label needs the coordinates, the Hindi one does too.
+        m_hindiNeedsCoordinates[i] = m_needsCoordinates[i];
         const QString key =
             place.devanagari.isEmpty() ? m_keys[i] : foldPlaceText(place.devanagari);
         const auto named = m_byKey.constFind(key);
@@ -345,6 +349,9 @@ bool PlaceIndex::byOtherName(const Hit &hit) const
 {
     if (hit.kind != PlaceMatchKind::Exact)
         return false;
+    // A reading is no name of the place's: "ऊटी" reads as Ooty and as Utai, a village.
+    if (hit.reading)
+        return true;
     const Name &name = m_names[size_t(hit.name)];
     if (name.alternate < 0)
         return false;
@@ -386,9 +393,10 @@ std::vector<PlaceIndex::Hit> PlaceIndex::collect(const Query &query) const
     }
     // A Devanagari query meets the Latin names by its reading, at their beginning or whole.
     if (!query.loose.isEmpty()) {
-        const bool direct = std::any_of(best.begin(), best.end(), [](const Hit &h) {
-            return h.place >= 0 && h.kind == PlaceMatchKind::Exact;
-        });
+        const std::vector<Hit> given = givenTo(query.name);
+        const bool direct = !given.empty();
+        for (const int n : namesakesOf(given, query))
+            offer(n, PlaceMatchKind::Exact, m_names[size_t(n)].key.size(), m_names[size_t(n)].key);
         for (size_t n = 0; n < m_names.size() && !direct; ++n) {
             const Name &name = m_names[n];
             if (name.loose.isEmpty() || !name.loose.startsWith(query.loose) ||
@@ -412,6 +420,39 @@ std::vector<PlaceIndex::Hit> PlaceIndex::collect(const Query &query) const
     return hits;
 }
 
+// A Devanagari name met whole is given by the data to some places, and to none of their Latin
+// namesakes: "श्रीनगर" is the Srinagar in Kashmir's, and also names the one in Garhwal. The own
+// names of the places that share the own name of a place met whole, not met yet, that the query
+// admits.
+std::vector<PlaceIndex::Hit> PlaceIndex::givenTo(const QString &key) const
+{
+    std::vector<Hit> hits;
+    for (const int n : m_byKey.value(key))
+        hits.push_back({m_names[size_t(n)].place, PlaceMatchKind::Exact, n, 0});
+    return hits;
+}
+
+std::vector<int> PlaceIndex::namesakesOf(const std::vector<Hit> &hits, const Query &query) const
+{
+    std::vector<bool> met(m_places.size());
+    for (const Hit &hit : hits)
+        if (hit.place >= 0)
+            met[size_t(hit.place)] = true;
+    std::vector<int> names;
+    for (const Hit &hit : hits) {
+        if (hit.place < 0 || hit.kind != PlaceMatchKind::Exact)
+            continue;
+        for (const int n : m_byKey.value(m_keys[size_t(hit.place)])) {
+            const int place = m_names[size_t(n)].place;
+            if (m_names[size_t(n)].alternate < 0 && !met[size_t(place)] && admits(query, place)) {
+                met[size_t(place)] = true;
+                names.push_back(n);
+            }
+        }
+    }
+    return names;
+}
+
 // The exact hits alone, from the keys' tables: what a batch row needs, without a scan.
 std::vector<PlaceIndex::Hit> PlaceIndex::exactHits(const Query &query) const
 {
@@ -425,14 +466,20 @@ std::vector<PlaceIndex::Hit> PlaceIndex::exactHits(const Query &query) const
             const bool seen = std::any_of(hits.begin(), hits.end(),
                                           [&](const Hit &h) { return h.place == place; });
             if (!seen && admits(query, place))
-                hits.push_back({place, PlaceMatchKind::Exact, n, 0});
+                hits.push_back({place, PlaceMatchKind::Exact, n, 0, &table == &m_byLoose});
         }
     };
     if (query.name.isEmpty())
         return hits;
     take(m_byKey, query.name);
-    if (hits.empty() && !query.loose.isEmpty())
-        take(m_byLoose, query.loose);
+    if (!query.loose.isEmpty()) {
+        // The Latin namesakes of the places the Devanagari name is given to, in whichever
+        // state: "उदयपुर, त्रिपुरा" is the Udaipur of Tripura though only Rajasthan's has it.
+        for (const int n : namesakesOf(givenTo(query.name), query))
+            hits.push_back({m_names[size_t(n)].place, PlaceMatchKind::Exact, n, 0});
+        if (hits.empty())
+            take(m_byLoose, query.loose);
+    }
     std::sort(hits.begin(), hits.end(), [&](const Hit &a, const Hit &b) {
         return std::make_tuple(byOtherName(a), m_importance[size_t(a.place)], a.place) <
                std::make_tuple(byOtherName(b), m_importance[size_t(b.place)], b.place);

@@ -146,6 +146,8 @@ private:
     bool byOtherName(const Hit &hit) const;
     std::vector<Hit> collect(const Query &query) const;
     std::vector<Hit> exactHits(const Query &query) const;
+    std::vector<Hit> givenTo(const QString &key) const; // the places a folded name is given to
+    std::vector<int> namesakesOf(const std::vector<Hit> &hits, const Query &query) const;
     // narrowed: whether a state or point part kept the places that were met.
     std::vector<Hit> match(QStringView text, bool exactOnly, bool *narrowed = nullptr) const;
     PlaceMatch makeMatch(const Hit &hit) const;

@@ -486,6 +486,7 @@ TEST(PlaceDevanagari, ReadsLettersAndLoosensSpellings)
         {"warangal", u"वरंगल"},
         {"pune", u"पुणे"},
         {"firozpur", u"फ़िरोज़पुर"},
+        {"ooty", u"ऊटी"}, // an English y for ई
     };
     for (const auto &row : same) {
         SCOPED_TRACE(row.latin);

@@ -167,6 +167,40 @@ TEST(ShippedPlaces, NamesakesComeHillTownFirstAndMisspellingsAreSuggested)
     EXPECT_EQ(index.label(index.search(u"darj", 1).at(0).index), "Dārjiling, West Bengal");
 }
 
+TEST(ShippedPlaces, DevanagariFindsWhatItsLatinNameFinds)
+{
+    const PlaceIndex &index = shipped();
+    const struct {
+        const char16_t *query;
+        std::vector<const char *> best;
+        std::vector<const char *> others;
+    } rows[] = {
+        // The data gives the Devanagari name to one of the namesakes alone.
+        {u"उदयपुर",
+         {"Udaipur, Rajasthan (24.586° N 73.713° E)", "Udaipur, Rajasthan (27.723° N 75.472° E)",
+          "Udaipur, Tripura"},
+         {}},
+        {u"उदयपुर, त्रिपुरा", {"Udaipur, Tripura"}, {}},
+        {u"श्रीनगर", {"Srinagar, Jammu and Kashmir", "Srīnagar, Uttarakhand"}, {}},
+        {u"श्रीनगर, उत्तराखंड", {"Srīnagar, Uttarakhand"}, {}},
+        // A reading that two names share is no name of either: the far bigger, and a note.
+        {u"ऊटी", {"Ooty, Tamil Nadu"}, {"Utai, Chhattisgarh"}},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(QString::fromUtf16(row.query).toStdString());
+        const PlaceResolution found = index.resolve(row.query);
+        std::vector<std::string> best, others;
+        for (const PlaceMatch &match : found.best)
+            best.push_back(index.label(match.index).toStdString());
+        for (const int place : found.others)
+            others.push_back(index.label(place).toStdString());
+        EXPECT_EQ(best, std::vector<std::string>(row.best.begin(), row.best.end()));
+        EXPECT_EQ(others, std::vector<std::string>(row.others.begin(), row.others.end()));
+        // The list shows the same first.
+        EXPECT_EQ(index.search(row.query, 5).at(0).index, found.best.at(0).index);
+    }
+}
+
 TEST(ShippedPlaces, NepalIsThereWithoutOpenSeries)
 {
     int nepali = 0;

@@ -38,8 +38,12 @@ bool TMainForm::openRoute(QString fileName)
         return false;
     }
     if (fileName.isEmpty()) {
+        // The next file of a trek is most often beside the last one.
+        const QString folder = routeWindow && !routeWindow->route().path.isEmpty()
+                                   ? QFileInfo(routeWindow->route().path).absolutePath()
+                                   : QString();
         fileName = QFileDialog::getOpenFileName(
-            this, tr("Open route or area"), QString(),
+            this, tr("Open route or area"), folder,
             tr("GIS files (*.gpx *.kml *.geojson *.json *.shp *.gpkg *.fgb *.tab);;All files "
                "(*)"));
         if (fileName.isEmpty())
@@ -65,6 +69,8 @@ bool TMainForm::openRoute(QString fileName)
     if (!routeWindow) {
         routeWindow = new RouteWindow(nullptr);
         connect(routeWindow, &RouteWindow::walkthroughRequested, this, &TMainForm::walkRouteSheet);
+        // Ctrl+O opens the next file from the list's window too.
+        routeWindow->addAction(OpenRouteAction);
         // The route goes with its list: nothing else would take it off the map.
         connect(routeWindow, &RouteWindow::closed, this, [this] {
             indexMap().setRoute({});

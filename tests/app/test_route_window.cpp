@@ -63,6 +63,7 @@ TEST_F(RouteWindowTest, ARouteIsDrawnListedWalkedAndSaved)
     ASSERT_TRUE(form->openRoute(write("trek.gpx", kTrek)));
     RouteWindow &window = *form->routeWindow;
     EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(window.actions().contains(form->OpenRouteAction)); // Ctrl+O there too
     EXPECT_EQ(rows(), QStringList({"52H/4 0.77 2", "52H/3 15.74 2"}));
     // The cell the route touches is shaded, the one beside it is not; the waypoint is drawn.
     EXPECT_NE(pixelAt(35.3, 79.3), in52);

@@ -837,6 +837,11 @@ LAT और LON को 24:25:0, 24°25&apos;0&quot; या 24.4167 की तर�
         <source>Features</source>
         <translation>फ़ीचर</translation>
     </message>
+    <message>
+        <source>%1.</source>
+        <comment>a sentence&apos;s end</comment>
+        <translation>%1।</translation>
+    </message>
 </context>
 <context>
     <name>Headless</name>

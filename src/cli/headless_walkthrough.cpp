@@ -210,7 +210,9 @@ Handout handoutOf(const PointEntry &entry, const std::vector<StepRecord> &steps)
     for (SheetLine &line : handout.reading.Lines)
         if (SystemOf(line.Series).Key == std::string_view("open"))
             line.Number.clear();
-    handout.notes << noOpenSeriesText(*outside);
+    // On the page it is a sentence, with its full stop (the danda in Hindi).
+    handout.notes << QCoreApplication::translate("Handout", "%1.", "a sentence's end")
+                         .arg(noOpenSeriesText(*outside));
     return handout;
 }
 

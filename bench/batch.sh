@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # quadrivo --batch on decimal input: rows per second and peak memory at 10,000, 100,000 and
 # 1,000,000 rows, against the same points asked one process each with --sheet; then rows given
-# by place name (own, former and Devanagari names, a state, a place in Nepal).
+# by place name (own, former and Devanagari names, a state, its short form, a place in Nepal).
 # Usage: bench/batch.sh [PROGRAM]   (default: the release build in build/bench)
 set -e
 cd "$(dirname "$0")/.."
@@ -45,6 +45,8 @@ places() {
     awk -v n="$1" 'BEGIN {
         k = split("Dehradun|Shimla|Simla|Poona|Bombay|Calcutta|Manali, Himachal Pradesh|Munnar|" \
                   "Darjeeling|Kathmandu|Mount Abu|Ooty|Trivandrum|Varanasi|Port Blair|" \
+                  "Kathmandu, Nepal|Manali, HP|Baroda, Gujarat|" \
+                  "\xe0\xa4\x89\xe0\xa4\xa6\xe0\xa4\xaf\xe0\xa4\xaa\xe0\xa5\x81\xe0\xa4\xb0, Rajasthan|" \
                   "\xe0\xa4\xb6\xe0\xa4\xbf\xe0\xa4\xae\xe0\xa4\xb2\xe0\xa4\xbe", names, "|")
         print "id,place"
         for (i = 0; i < n; i++)

@@ -2249,7 +2249,7 @@ Please verify the correct directory name was given.</source>
     </message>
     <message>
         <source>%1.</source>
-        <translation>%1।</translation>
+        <translation>%1 है।</translation>
     </message>
     <message>
         <source>Near an edge: %1 or %2 at %3 and larger scales; the datum shift is known only to about %4 m.</source>

@@ -178,6 +178,10 @@ PlaceSearchModel::Resolution PlaceSearchModel::resolve(const QString &name, bool
         result.place = best.front().index;
         result.others = found.others;
         result.alternate = best.front().alternate;
+        // A Devanagari reading met the place's own name ("ऊटी", Ooty): the others share what
+        // was written.
+        if (result.alternate.isEmpty() && !result.others.empty())
+            result.alternate = name.trimmed();
         return result;
     }
     for (const PlaceMatch &match : best)

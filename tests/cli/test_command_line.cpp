@@ -253,6 +253,11 @@ TEST(CommandLine, PlaceByTheNamesPeopleType)
     EXPECT_EQ(simla.out[1], "Note\t\"Simla\" is also a name of Dagshai, Himachal Pradesh; "
                             "Jutogh, Himachal Pradesh");
     EXPECT_EQ(simla.out.mid(2), run({"--place", "Shimla"}).out.mid(1));
+    // A Devanagari reading that a village's name shares: the note quotes what was written.
+    const Outcome ooty = run({"--place", QString::fromUtf16(u"ऊटी")});
+    EXPECT_EQ(ooty.out.value(0).section('\t', 0, 1), "Place\tOoty, Tamil Nadu");
+    EXPECT_EQ(ooty.out.value(1),
+              QString::fromUtf16(u"Note\t\"ऊटी\" is also a name of Utai, Chhattisgarh"));
     // In Hindi the others are named as the Hindi labels name places.
     EXPECT_EQ(runInHindi({"--place", "Simla"}).out.value(1),
               QString::fromUtf16(u"Note\t\"Simla\" Dagshai, हिमाचल प्रदेश; Jutogh, हिमाचल प्रदेश "

@@ -2424,12 +2424,13 @@ Please verify the correct directory name was given.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cannot open &quot;%1&quot;: %2.</source>
+        <source>%1 %2</source>
+        <comment>a field&apos;s name: Latitude degrees</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <comment>a field&apos;s name: Latitude degrees</comment>
+        <source>%1.</source>
+        <comment>a sentence&apos;s end</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

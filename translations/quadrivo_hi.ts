@@ -2431,13 +2431,14 @@ Please verify the correct directory name was given.</source>
         <translation>GIS फ़ाइलें (*.gpx *.kml *.geojson *.json *.shp *.gpkg *.fgb *.tab);;सभी फ़ाइलें (*)</translation>
     </message>
     <message>
-        <source>Cannot open &quot;%1&quot;: %2.</source>
-        <translation>&quot;%1&quot; नहीं खोली जा सकी: %2।</translation>
-    </message>
-    <message>
         <source>%1 %2</source>
         <comment>a field&apos;s name: Latitude degrees</comment>
         <translation>%1 के %2</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <comment>a sentence&apos;s end</comment>
+        <translation>%1।</translation>
     </message>
 </context>
 </TS>

@@ -59,9 +59,12 @@ bool TMainForm::openRoute(QString fileName)
     if (route.fault.isEmpty())
         CoverRoute(route, series);
     if (!route.fault.isEmpty()) {
-        QMessageBox::critical(
-            this, QApplication::applicationName(),
-            tr("Cannot open \"%1\": %2.").arg(QFileInfo(fileName).fileName(), route.fault));
+        // The reason names the file itself ("cannot read \"trek.gpx\": …"): said once, as a
+        // sentence.
+        QString reason = route.fault;
+        reason[0] = reason[0].toUpper();
+        QMessageBox::critical(this, QApplication::applicationName(),
+                              tr("%1.", "a sentence's end").arg(reason));
         return false;
     }
     indexMap().setRoute(routeOverlay(route));

@@ -94,6 +94,18 @@ TEST_F(LearnerViewTest, EnterWithNamesakesKeepsTheListOpenUntilOneIsChosen)
     searchAndEnter("munnar");
     EXPECT_EQ(form->PlaceSearch->text(), "Munnar, Kerala");
     EXPECT_EQ(fields().mid(0, 2), QStringList({"10", "5"}));
+
+    // A village's name that is a city's former name asks too, the city first.
+    searchAndEnter("Baroda");
+    EXPECT_EQ(form->PlaceSearch->text(), "Baroda");
+    EXPECT_TRUE(form->findChild<QCompleter *>()->popup()->isVisible());
+    EXPECT_EQ(form->placeSuggestions(),
+              QStringList({"Vadodara, Gujarat", "Baroda, Madhya Pradesh"}));
+    // The state written short, or the country, gives the one place; the field shows its state.
+    searchAndEnter("Kathmandu, Nepal");
+    EXPECT_EQ(form->PlaceSearch->text(), "Kathmandu, Bagmati Province (Nepal)");
+    searchAndEnter("Manali, HP");
+    EXPECT_EQ(form->PlaceSearch->text(), "Manāli, Himachal Pradesh");
 }
 
 TEST_F(LearnerViewTest, CoordinatesTypedInTheSearchFieldAreThePoint)

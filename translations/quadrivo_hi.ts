@@ -2427,8 +2427,8 @@ Please verify the correct directory name was given.</source>
         <translation>मार्ग या क्षेत्र खोलें</translation>
     </message>
     <message>
-        <source>GIS files (*.gpx *.kml *.geojson *.json *.shp *.gpkg *.fgb *.tab);;All files (*)</source>
-        <translation>GIS फ़ाइलें (*.gpx *.kml *.geojson *.json *.shp *.gpkg *.fgb *.tab);;सभी फ़ाइलें (*)</translation>
+        <source>GIS files (*.gpx *.kml *.kmz *.geojson *.json *.shp *.gpkg *.fgb *.tab);;All files (*)</source>
+        <translation>GIS फ़ाइलें (*.gpx *.kml *.kmz *.geojson *.json *.shp *.gpkg *.fgb *.tab);;सभी फ़ाइलें (*)</translation>
     </message>
     <message>
         <source>%1 %2</source>

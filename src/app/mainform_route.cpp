@@ -44,7 +44,7 @@ bool TMainForm::openRoute(QString fileName)
                                    : QString();
         fileName = QFileDialog::getOpenFileName(
             this, tr("Open route or area"), folder,
-            tr("GIS files (*.gpx *.kml *.geojson *.json *.shp *.gpkg *.fgb *.tab);;All files "
+            tr("GIS files (*.gpx *.kml *.kmz *.geojson *.json *.shp *.gpkg *.fgb *.tab);;All files "
                "(*)"));
         if (fileName.isEmpty())
             return false;

@@ -16,10 +16,12 @@ namespace {
 const GdalApi *G = nullptr;
 
 // Formats of files people bring; no format that reads other files or URLs it names (VRT, GML's
-// schemas, libkml's network links), nor databases.
-const char *const kDrivers[] = {
-    "GPX",  "KML",        "GeoJSON",      "GeoJSONSeq", "ESRI Shapefile",
-    "GPKG", "FlatGeobuf", "MapInfo File", nullptr};
+// schemas), nor databases. LIBKML reads what web maps and globes export, KMZ and their
+// recorded tracks (gx:Track), which the KML driver does not; it reads a KMZ's own members only
+// and leaves network links unfollowed. KML is there for a GDAL built without libkml.
+const char *const kDrivers[] = {"GPX",          "LIBKML",         "KML",  "GeoJSON",
+                                "GeoJSONSeq",   "ESRI Shapefile", "GPKG", "FlatGeobuf",
+                                "MapInfo File", nullptr};
 
 struct Dataset {
     GDALDatasetH handle = nullptr;

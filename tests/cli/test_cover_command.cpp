@@ -56,6 +56,13 @@ TEST_F(CoverCommand, SheetsKilometresAndFeaturesOfEachFile)
 <LineString><coordinates>76.5,30.5,0 77.5,30.5,0</coordinates></LineString>
 </Placemark></Document></kml>
 )";
+    const QByteArray gxTrack = R"(<?xml version="1.0" encoding="UTF-8"?>
+<kml xmlns="http://www.opengis.net/kml/2.2" xmlns:gx="http://www.google.com/kml/ext/2.2">
+<Document><Placemark><name>walk</name><gx:Track>
+<when>2026-10-01T06:00:00Z</when><when>2026-10-01T07:00:00Z</when><when>2026-10-01T08:00:00Z</when>
+<gx:coord>76.5 30.5 2000</gx:coord><gx:coord>77 30.5 2100</gx:coord><gx:coord>77.5 30.5 2200</gx:coord>
+</gx:Track></Placemark></Document></kml>
+)";
     const QByteArray utm = R"({"type":"FeatureCollection",
 "crs":{"type":"name","properties":{"name":"urn:ogc:def:crs:EPSG::32643"}},
 "features":[{"type":"Feature","properties":{"name":"block"},"geometry":{"type":"Polygon",
@@ -82,6 +89,11 @@ TEST_F(CoverCommand, SheetsKilometresAndFeaturesOfEachFile)
          "H43K\t1\t1\nH43L\t1\t1\n"},
         {"kml", write("walk.kml", kml), {}, "H43K\t48.00\t1\nH43L\t48.00\t1\n"},
         {"geojson in UTM 43N", write("block.geojson", utm), {}, "H43I\t50.00\t1\nH43J\t50.00\t1\n"},
+        // The same walk as a globe records it, times and heights with each point.
+        {"kml: a recorded gx:Track",
+         write("recorded.kml", gxTrack),
+         {},
+         "H43K\t48.00\t1\nH43L\t48.00\t1\n"},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);

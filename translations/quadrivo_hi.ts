@@ -1618,7 +1618,7 @@ Please verify the correct directory name was given.</source>
     </message>
     <message>
         <source>the point lies between %1° and %2° N and %3° and %4° E</source>
-        <translation>बिंदु %1° और %2° उ. तथा %3° और %4° पू. के बीच है</translation>
+        <translation>बिंदु %1°&#xa0;और&#xa0;%2°&#xa0;उ. तथा %3°&#xa0;और&#xa0;%4°&#xa0;पू. के बीच है</translation>
     </message>
     <message>
         <source>the %1 band letter and zone should be %2</source>
@@ -1707,7 +1707,7 @@ Please verify the correct directory name was given.</source>
     </message>
     <message>
         <source>Latitude %1 N, Longitude %2 E</source>
-        <translation>अक्षांश %1 उ., देशांतर %2 पू.</translation>
+        <translation>अक्षांश %1&#xa0;उ., देशांतर %2&#xa0;पू.</translation>
     </message>
     <message>
         <source>there is no sheet series %1</source>
@@ -1760,7 +1760,7 @@ Please verify the correct directory name was given.</source>
     <message>
         <source>%1 N, %2 E</source>
         <comment>latitude, longitude</comment>
-        <translation>%1 उ., %2 पू.</translation>
+        <translation>%1&#xa0;उ., %2&#xa0;पू.</translation>
     </message>
     <message>
         <source>WGS 84: %1</source>
@@ -2241,7 +2241,7 @@ Please verify the correct directory name was given.</source>
     </message>
     <message>
         <source>Exact: %1 N %2 E</source>
-        <translation>सटीक: %1 उ. %2 पू.</translation>
+        <translation>सटीक: %1&#xa0;उ. %2&#xa0;पू.</translation>
     </message>
     <message>
         <source>The numbers come from the point exactly as given; the fields show the second that holds it, which lies in the same sheets.</source>

@@ -254,21 +254,25 @@ TEST_F(HindiTranslation, PointsNameTheirHemispheresInHindi)
                 << where(translated) << " -> " << text.toStdString();
 }
 
-// The windows wrap their texts: a range of values ("0 से 59", "4° से 37°") is held together by
-// no-break spaces there, so that no number stands alone at a line's end. The command line's
-// texts go to a terminal and a script, where ordinary spaces serve.
+// The windows wrap their texts: a range of values ("0 से 59", "4° और 8°") is held together by
+// no-break spaces there, and a value keeps its hemisphere ("22° 36' 11" उ."), so that no number
+// or उ. stands alone at a line's start or end. The command line's texts go to a terminal and a
+// script, and the handout's lines are wide, where ordinary spaces serve.
 TEST_F(HindiTranslation, TheWindowsKeepTheirRangesTogether)
 {
-    static const QRegularExpression brokenRange("(%[1-9]|\\d)[°'\"]* से (%[1-9]|\\d)");
+    static const QRegularExpression brokenRange("(%[1-9]|\\d)[°'\"]* (से|और) (%[1-9]|\\d)");
+    static const QRegularExpression looseHemisphere("(%[1-9]|\\d[°'\"])[°'\"]* (उ|पू|द|प)\\.");
     int ranges = 0;
     for (const auto &[key, translated] : hindi) {
-        if (!translated.context.startsWith(QLatin1String("quadrivo::")) &&
-            !QStringList{"Handout", "StepPlan"}.contains(translated.context))
+        const bool window = translated.context.startsWith(QLatin1String("quadrivo::"));
+        if (!window && !QStringList{"Handout", "StepPlan"}.contains(translated.context))
             continue;
         for (const QString &text : translated.translations) {
+            SCOPED_TRACE(where(translated) + " -> " + text.toStdString());
             ranges += text.count(QString::fromUtf8("\u00a0से\u00a0"));
-            EXPECT_FALSE(text.contains(brokenRange))
-                << where(translated) << " -> " << text.toStdString();
+            EXPECT_FALSE(text.contains(brokenRange));
+            if (window)
+                EXPECT_FALSE(text.contains(looseHemisphere));
         }
     }
     EXPECT_GT(ranges, 3);

@@ -553,6 +553,10 @@ LAT and LON are written 24:25:0, 24°25&apos;0&quot; or 24.4167 (degrees north a
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>are its longitude and latitude the wrong way round? GeoJSON and KML give the longitude first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; is the file read: --output and --pdf need other names</source>
         <translation type="unfinished"></translation>
     </message>

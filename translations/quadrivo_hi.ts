@@ -554,6 +554,10 @@ LAT और LON को 24:25:0, 24°25&apos;0&quot; या 24.4167 की तर�
         <translation>&quot;%1&quot; के निर्देशांक (%2) WGS 84 में नहीं बदले जा सकते</translation>
     </message>
     <message>
+        <source>are its longitude and latitude the wrong way round? GeoJSON and KML give the longitude first</source>
+        <translation>क्या इसके देशांतर और अक्षांश उलटे क्रम में हैं? GeoJSON और KML में पहले देशांतर आता है</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; is the file read: --output and --pdf need other names</source>
         <translation>&quot;%1&quot; वही फ़ाइल है जो पढ़ी जा रही है: --output और --pdf को दूसरे नाम चाहिए</translation>
     </message>

@@ -2,6 +2,7 @@
 #include "session/route_cover.h"
 
 #include "numbering/numbering_system.h"
+#include "numbering/sheet_rules.h"
 #include "session/numbering_words.h"
 
 #include <QCoreApplication>
@@ -75,9 +76,17 @@ QString coverFaultText(const RouteCover &route)
         return {};
     case CoverFault::NoGeometry:
         return CommandLine::tr("the features of \"%1\" have no points, lines or areas").arg(name);
-    case CoverFault::OutsideIndexMap:
-        return outsideIndexAreaText(
+    case CoverFault::OutsideIndexMap: {
+        QString text = outsideIndexAreaText(
             CommandLine::tr("the point %1 of \"%2\"").arg(pointText(r.At), name));
+        // A file written by hand or by a script often has the two the wrong way round.
+        const DegreeArea &map = kIndexArea;
+        if (r.At.Longitude >= map.South && r.At.Longitude < map.North &&
+            r.At.Latitude >= map.West && r.At.Latitude < map.East)
+            text += "; " + CommandLine::tr("are its longitude and latitude the wrong way round? "
+                                           "GeoJSON and KML give the longitude first");
+        return text;
+    }
     case CoverFault::NoSheet:
         return (SystemOf(route.series).OnWgs84
                     ? CommandLine::tr("the point %1 of \"%2\" lies where the Open Series has no "

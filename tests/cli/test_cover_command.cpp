@@ -165,6 +165,12 @@ TEST_F(CoverCommand, RefusalsWriteNothing)
          {},
          "the point 40.100000 77.000000 of \"north.gpx\" lies outside the index map"},
         {"no scale", path("walk.gpx"), {"--scale", "1:63360"}, "no scale of that series"},
+        {"latitude written first",
+         write("swapped.geojson", R"({"type":"FeatureCollection","features":[
+{"type":"Feature","properties":{},"geometry":{"type":"Point","coordinates":[30.5,77.5]}}]})"),
+         {},
+         "the point 77.500000 30.500000 of \"swapped.geojson\" lies outside the index map (4° to "
+         "40° N, 64° to 100° E); are its longitude and latitude the wrong way round?"},
         // UTM metres with no "crs" (as a Shapefile without its .prj comes): GDAL takes them for
         // degrees, which they cannot be.
         {"metres named as no coordinate system",

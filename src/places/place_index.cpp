@@ -548,9 +548,10 @@ PlaceResolution PlaceIndex::resolve(QStringView query) const
     bool narrowed = false;
     std::vector<Hit> hits = match(query, true, &narrowed);
     if (hits.empty()) {
-        // No name met whole: the best kind present, if it is one name.
+        // No name met whole: the best kind present, if it is one name and the query begins it
+        // or one of its words; met inside a word it is a guess ("Tabo" in Titabor Town).
         hits = match(query, false, &narrowed);
-        if (hits.empty())
+        if (hits.empty() || hits.front().kind == PlaceMatchKind::Infix)
             return result;
         const PlaceMatchKind kind = hits.front().kind;
         const QString &first = m_names[size_t(hits.front().name)].key;

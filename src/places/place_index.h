@@ -98,9 +98,10 @@ public:
 
     // For the command line: the equally good best matches. They are the exact matches when there
     // are any (one place, or namesakes that only the state, or the coordinates, tell apart);
-    // otherwise the matches of the best kind present, if all of them carry one folded name;
-    // otherwise none: several different names match equally well (search() lists them) or
-    // nothing matches (suggestions() then offers the nearest names). A place's own name outranks
+    // otherwise the matches of the best kind present, if all of them carry one folded name and
+    // the query begins it or one of its words; otherwise none: several different names match
+    // equally well, or only inside a word (search() lists them), or nothing matches
+    // (suggestions() then offers the nearest names). A place's own name outranks
     // the same name as a less important place's alternate ("New Delhi" is also Delhi's); when
     // the alternate's place is the more important, all are namesakes ("Baroda": Vadodara, and a
     // village of that name). The Devanagari name shown in Hindi counts as the place's own. A

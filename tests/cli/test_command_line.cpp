@@ -212,6 +212,11 @@ TEST(CommandLine, PlaceGivesTheSheetsOfANamedPlace)
     ASSERT_EQ(misspelt.err.size(), 1);
     EXPECT_TRUE(misspelt.err[0].contains("did you mean: Dārjiling, West Bengal?"))
         << misspelt.err[0].toStdString();
+    // Tabo, a Spiti village the data lacks, is only inside Titabor Town's name: not its sheets.
+    const Outcome inside = run({"--place", "Tabo"});
+    EXPECT_EQ(inside.status, 2);
+    EXPECT_TRUE(inside.out.isEmpty());
+    EXPECT_TRUE(inside.err.value(0).endsWith("did you mean: Titabor Town, Assam?"));
     for (const QString &junk : {QString(), QString(5000, 'x'), QString("\u200fشملہ\u0001")}) {
         const Outcome r = run({"--place", junk});
         EXPECT_EQ(r.status, 2);

@@ -226,6 +226,9 @@ TEST(PlaceIndex, BestIsOneNameOrNone)
               QStringList({"Port Blair, Andaman and Nicobar"}));
     EXPECT_EQ(index.bestMatches(u"udai").size(), 3u); // one name, three places
     EXPECT_TRUE(index.bestMatches(u"na").empty());    // Nagar, Nagari, Nagarkot: say which
+    // Inside a word is a guess, though one name holds it: the list offers it, no answer takes it.
+    EXPECT_TRUE(index.bestMatches(u"jilin").empty());
+    EXPECT_EQ(labels(index, index.search(u"jilin", 3)), QStringList({"Dārjiling, West Bengal"}));
 }
 
 TEST(PlaceIndex, LabelsAreUnambiguousAndFindTheirPlace)

@@ -1305,7 +1305,7 @@ Please verify the correct directory name was given.</source>
     <name>StepPlan</name>
     <message>
         <source>Enter the Latitude and Longitude of Point of Interest and Press Start Button.</source>
-        <translation>अपने बिंदु का अक्षांश और देशांतर लिखें और आरंभ बटन दबाएँ।</translation>
+        <translation>अपने बिंदु का अक्षांश और देशांतर लिखें और ‘आरंभ’ बटन दबाएँ।</translation>
     </message>
     <message>
         <source>The programme will guide and show you how to find out the number of Topographical Maps.</source>
@@ -1321,7 +1321,7 @@ Please verify the correct directory name was given.</source>
     </message>
     <message>
         <source>The series was changed, so the walkthrough starts again from the Index Map. Press Start Button.</source>
-        <translation>शृंखला बदल गई है, इसलिए प्रदर्शन सूचक मानचित्र से फिर शुरू होता है। आरंभ बटन दबाएँ।</translation>
+        <translation>शृंखला बदल गई है, इसलिए प्रदर्शन सूचक मानचित्र से फिर शुरू होता है। ‘आरंभ’ बटन दबाएँ।</translation>
     </message>
     <message>
         <source>Find 1:1M Sheet Number</source>

@@ -11,6 +11,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCompleter>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QShortcut>
@@ -29,6 +30,40 @@ struct InputField {
 const InputField kFields[6] = {
     {true, 0, {86, 30}},  {true, 1, {145, 32}},  {true, 2, {211, 32}},
     {false, 0, {86, 64}}, {false, 1, {145, 64}}, {false, 2, {211, 64}},
+};
+
+// The list's rows of words ("No place is called …. Did you mean:") take no selection, and the
+// list's own Down stopped on such a row: the arrow keys step over them to the next place.
+class PlaceRowKeys : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        auto *view = qobject_cast<QAbstractItemView *>(watched);
+        if ((key != Qt::Key_Down && key != Qt::Key_Up) || !view || !view->model())
+            return false;
+        const QAbstractItemModel *model = view->model();
+        const int step = key == Qt::Key_Down ? 1 : -1;
+        const QModelIndex current = view->currentIndex();
+        for (int row = current.isValid() ? current.row() + step
+                       : step > 0        ? 0
+                                         : model->rowCount() - 1;
+             row >= 0 && row < model->rowCount(); row += step) {
+            const QModelIndex index = model->index(row, 0);
+            if (model->flags(index) & Qt::ItemIsSelectable) {
+                view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                                   QItemSelectionModel::Rows);
+                view->scrollTo(index);
+                return true;
+            }
+        }
+        return false; // past the last place: the completer goes back to the text typed
+    }
 };
 
 int32_t &fieldPart(DmsAngle &latitude, DmsAngle &longitude, int field)
@@ -194,7 +229,13 @@ void InputPanel::suggestPlaces(const QString &text)
 {
     placeModel->search(text);
     // The list is made on the first search, not with the window: wide enough for "Name, State".
-    placeCompleter->popup()->setMinimumWidth(260);
+    QAbstractItemView *list = placeCompleter->popup();
+    list->setMinimumWidth(260);
+    if (!list->findChild<QObject *>(QStringLiteral("placeRowKeys"), Qt::FindDirectChildrenOnly)) {
+        auto *keys = new PlaceRowKeys(list);
+        keys->setObjectName(QStringLiteral("placeRowKeys"));
+        list->installEventFilter(keys);
+    }
     if (placeModel->rowCount() == 0) {
         placeCompleter->popup()->hide();
         return;

@@ -108,6 +108,21 @@ TEST_F(LearnerViewTest, EnterWithNamesakesKeepsTheListOpenUntilOneIsChosen)
     EXPECT_EQ(form->PlaceSearch->text(), "Manāli, Himachal Pradesh");
 }
 
+TEST_F(LearnerViewTest, ArrowKeysStepOverTheRowsOfWords)
+{
+    // "No place is called "Darjeling". Did you mean:" heads the list; Down once is on the place.
+    form->PlaceSearch->setFocus();
+    QTest::keyClicks(form->PlaceSearch, "Darjeling");
+    QAbstractItemView *list = form->findChild<QCompleter *>()->popup();
+    ASSERT_TRUE(list->isVisible());
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(list->currentIndex().row(), 1);
+    QTest::keyClick(list, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(form->PlaceSearch->text(), "Dārjiling, West Bengal");
+    EXPECT_EQ(fields().mid(0, 2), QStringList({"27", "1"}));
+}
+
 TEST_F(LearnerViewTest, CoordinatesTypedInTheSearchFieldAreThePoint)
 {
     searchAndEnter("28.6, 77.2495");

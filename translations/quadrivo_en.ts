@@ -664,6 +664,11 @@ LAT and LON are written 24:25:0, 24°25&apos;0&quot; or 24.4167 (degrees north a
         <source>no place is named %1; write the name in Roman or in Devanagari</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>; </source>
+        <comment>before the last of the places a name also names</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FileFailure</name>

@@ -665,6 +665,11 @@ LAT और LON को 24:25:0, 24°25&apos;0&quot; या 24.4167 की तर�
         <source>no place is named %1; write the name in Roman or in Devanagari</source>
         <translation>%1 नाम का कोई स्थान नहीं है; नाम रोमन या देवनागरी में लिखें</translation>
     </message>
+    <message>
+        <source>; </source>
+        <comment>before the last of the places a name also names</comment>
+        <translation> और </translation>
+    </message>
 </context>
 <context>
     <name>FileFailure</name>

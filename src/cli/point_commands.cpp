@@ -45,9 +45,15 @@ QStringList placeNotes(const PlaceSearchModel::Resolution &found)
         QStringList others;
         for (const int index : found.others)
             others << PlaceLabelShown(SharedPlaces(), index);
+        // The labels hold commas; Hindi says "X और Y" before the last.
+        QString named = others.takeLast();
+        if (!others.isEmpty())
+            named = others.join("; ") +
+                    CommandLine::tr("; ", "before the last of the places a name also names") +
+                    named;
         notes << CommandLine::tr("%1 is also a name of %2")
                      .arg(QString::fromStdString(QuoteForMessage(found.alternate.toStdString())),
-                          others.join("; "));
+                          named);
     }
     if (!place->hasOpenSeries())
         notes << noOpenSeriesText(*place);

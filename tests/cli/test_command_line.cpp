@@ -265,7 +265,7 @@ TEST(CommandLine, PlaceByTheNamesPeopleType)
               QString::fromUtf16(u"Note\t\"ऊटी\" is also a name of Utai, Chhattisgarh"));
     // In Hindi the others are named as the Hindi labels name places.
     EXPECT_EQ(runInHindi({"--place", "Simla"}).out.value(1),
-              QString::fromUtf16(u"Note\t\"Simla\" Dagshai, हिमाचल प्रदेश; Jutogh, हिमाचल प्रदेश "
+              QString::fromUtf16(u"Note\t\"Simla\" Dagshai, हिमाचल प्रदेश और Jutogh, हिमाचल प्रदेश "
                                  u"का भी नाम है"));
     const QJsonObject json =
         QJsonDocument::fromJson(run({"--place", "Simla", "--json"}).out.join('\n').toUtf8())

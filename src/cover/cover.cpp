@@ -10,6 +10,7 @@
 #include <cmath>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 
 namespace quadrivo {
 
@@ -211,13 +212,28 @@ private:
             const std::optional<Vertex> v = place(line[i]);
             moved = moved || (i > 0 && (!previous || !v || !(*previous == *v)));
             if (i > 0) {
-                if (!previous || !v) {
+                if (previous && v) {
+                    if (!addSegment(*previous, *v, line[i - 1]))
+                        return false;
+                } else if (previous || v) {
+                    // Across the datum area's edge: the part within it is on its sheets (a
+                    // planned route's leg of 200 km into Bangladesh is mostly in India).
+                    const bool leaving = previous.has_value();
+                    const GeoPoint &in = leaving ? line[i - 1] : line[i];
+                    const GeoPoint &out = leaving ? line[i] : line[i - 1];
+                    const auto [edge, edgeVertex] = lastPlaced(in, out, leaving ? *previous : *v);
+                    // In the order walked, so the sheets are listed as the route reaches them.
+                    if (!(leaving ? addSegment(*previous, edgeVertex, in)
+                                  : addSegment(edgeVertex, *v, in)))
+                        return false;
+                    markBeyond();
+                    m_result.Beyond.Metres += geodesic(m_wgs84, {edge.Latitude, edge.Longitude},
+                                                       {out.Latitude, out.Longitude});
+                } else {
                     markBeyond();
                     m_result.Beyond.Metres +=
                         geodesic(m_wgs84, {line[i - 1].Latitude, line[i - 1].Longitude},
                                  {line[i].Latitude, line[i].Longitude});
-                } else if (!addSegment(*previous, *v, line[i - 1])) {
-                    return false;
                 }
             }
             previous = v;
@@ -234,6 +250,25 @@ private:
                            degreesOf(*v)) != nullptr;
         }
         return true;
+    }
+
+    // The last point from in (placed, at inPlaced) towards out (not) that can be placed, by
+    // halving: to some centimetres on a leg of 1,000 km.
+    std::pair<GeoPoint, Vertex> lastPlaced(const GeoPoint &in, const GeoPoint &out,
+                                           const Vertex &inPlaced)
+    {
+        GeoPoint lo = in, hi = out;
+        Vertex placed = inPlaced;
+        for (int i = 0; i < 26; ++i) {
+            const GeoPoint mid{(lo.Latitude + hi.Latitude) / 2, (lo.Longitude + hi.Longitude) / 2};
+            if (const auto v = place(mid)) {
+                lo = mid;
+                placed = *v;
+            } else {
+                hi = mid;
+            }
+        }
+        return {lo, placed};
     }
 
     // Cuts the segment where it crosses the lattice's lines; each piece goes to the cell that

@@ -60,7 +60,9 @@ struct CoverResult {
 
 // The sheets of the series the features touch, with the length, area share and points on each.
 // Old-series sheets are found from the features converted to Everest (vertex by vertex, where
-// EPSG:1156 holds: a segment or area with a vertex beyond it is counted in Beyond, in WGS 84).
+// EPSG:1156 holds: a segment with one end beyond it is cut where it leaves the area, found by
+// halving, and the part beyond counted in Beyond, in WGS 84, as are a segment with both ends
+// beyond and an area with any vertex beyond).
 //
 // Segments are straight in degrees between their vertices (as a GPS track is drawn on the
 // sheet) and are cut where they cross a sheet edge; each piece is measured as a geodesic on the

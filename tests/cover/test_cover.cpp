@@ -189,3 +189,28 @@ TEST(Cover, TheWalkthroughsPointLiesWellInsideItsSheet)
         }
     EXPECT_TRUE(found);
 }
+
+// A leg across the datum area's edge, Kolkata to Dhaka (250,804.513 m by geod -I on WGS 84): the
+// part in India is on its old-series sheets (Kolkata's 79B first), only the rest on the row "-";
+// the same either way along it, and the whole still the leg's length (the Everest ellipsoid's
+// and WGS 84's lengths differ by parts in ten thousand, not the part in Bangladesh).
+TEST(Cover, ALegLeavingTheDatumAreaIsCutAtItsEdge)
+{
+    const GeoPoint kolkata{22.57, 88.36}, dhaka{23.81, 90.41};
+    for (const auto &leg : {std::vector<GeoPoint>{kolkata, dhaka}, {dhaka, kolkata}}) {
+        const CoverResult result = CoverSheets({line(leg)}, Series250K, DatumConverter::shared());
+        ASSERT_EQ(result.Fault, CoverFault::None);
+        ASSERT_FALSE(result.Sheets.empty());
+        EXPECT_EQ(result.Sheets[leg.front().Longitude < 89 ? 0 : result.Sheets.size() - 1]
+                      .Sheet.Normalised,
+                  "79B");
+        double onSheets = 0;
+        for (const SheetCover &sheet : result.Sheets)
+            onSheets += sheet.Metres;
+        // The border lies some 60 km to 100 km from Kolkata along the leg.
+        EXPECT_GT(onSheets, 50000);
+        EXPECT_LT(onSheets, 110000);
+        EXPECT_TRUE(result.hasBeyond());
+        EXPECT_NEAR(onSheets + result.Beyond.Metres, 250804.513, 250804.513 * 5e-4);
+    }
+}

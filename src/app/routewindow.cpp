@@ -187,7 +187,7 @@ void RouteWindow::fillList()
         for (int i = 0; i < int(rows.size()); ++i) {
             const SheetCover &sheet = *rows[size_t(i)];
             const QString cells[3] = {QString::fromStdString(sheet.Sheet.Normalised),
-                                      coverMeasureText(r, sheet), QString::number(sheet.Features)};
+                                      coverMeasureShown(r, sheet), QString::number(sheet.Features)};
             for (int c = 0; c < 3; ++c) {
                 auto *item = new QTableWidgetItem(cells[c]);
                 if (c > 0)

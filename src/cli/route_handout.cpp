@@ -288,7 +288,7 @@ void drawRoutePage(pdf::PdfPage &page, const RouteHandout &handout)
             const SheetCover &sheet = *rows[size_t(r)];
             top += cellRow(left, top,
                            {QString::fromStdString(sheet.Sheet.Normalised),
-                            coverMeasureText(result, sheet), QString::number(sheet.Features)},
+                            coverMeasureShown(result, sheet), QString::number(sheet.Features)},
                            body, true) +
                    pdf::mm(0.6);
         }

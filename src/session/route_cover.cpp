@@ -178,6 +178,15 @@ QString coverMeasureText(const CoverResult &result, const SheetCover &sheet)
     return {};
 }
 
+QString coverMeasureShown(const CoverResult &result, const SheetCover &sheet)
+{
+    const QString text = coverMeasureText(result, sheet);
+    const double amount = result.Measure == CoverMeasure::Length      ? sheet.Metres
+                          : result.Measure == CoverMeasure::AreaShare ? sheet.AreaShare
+                                                                      : 0;
+    return amount > 0 && text == "0.00" ? QStringLiteral("< 0.01") : text;
+}
+
 QString coverMeasureKey(CoverMeasure measure)
 {
     switch (measure) {

@@ -34,6 +34,9 @@ RouteOverlay routeOverlay(const RouteCover &route);
 // The measure of a row as it is written for machines, '.' in every locale: km to 0.01 for
 // lines, the percentage of the area to 0.01 for areas, the count for points.
 QString coverMeasureText(const CoverResult &result, const SheetCover &sheet);
+// The measure as the window and the handout show it: "< 0.01" for some route or ground that
+// rounds to none (a district's sliver on a sheet at its edge still needs that sheet).
+QString coverMeasureShown(const CoverResult &result, const SheetCover &sheet);
 // "NUMBER<TAB>MEASURE<TAB>FEATURES" a sheet, in the order the features reach them, then the row
 // "-" of what lies beyond the datum area; no header, as the other commands' lines have none.
 QString coverTsv(const CoverResult &result);

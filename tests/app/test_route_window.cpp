@@ -8,8 +8,8 @@
 #include "support/modal_closer.h"
 
 #include <QComboBox>
-#include <QPushButton>
 #include <QFile>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -123,6 +123,23 @@ TEST_F(RouteWindowTest, TheRowBeyondTheDatumAreaHasNoWalkthrough)
     EXPECT_FALSE(window.walkRow(1));
     window.SheetList->setCurrentCell(0, 0);
     EXPECT_TRUE(window.WalkBtn->isEnabled());
+}
+
+// An area of 0.15° by 0.1° on I43X (Open Series 1:50,000, 15' squares) that reaches a
+// millionth of a degree over 77°15' E: 0.0007 % of it lies on the sheet east, which the list
+// shows as less than 0.01 rather than as none; the CSV keeps its figure.
+TEST_F(RouteWindowTest, ASliverOfGroundIsNotListedAsNone)
+{
+    ASSERT_TRUE(form->openRoute(write("block.geojson", R"({"type":"FeatureCollection",
+"features":[{"type":"Feature","properties":{},"geometry":{"type":"Polygon","coordinates":
+[[[77.1,32.1],[77.250001,32.1],[77.250001,32.2],[77.1,32.2],[77.1,32.1]]]}}]})")));
+    RouteWindow &window = *form->routeWindow;
+    window.choose(1, OpenSeries50K);
+    EXPECT_EQ(rows(), QStringList({"I43X4 100.00 1", "I43X8 < 0.01 1"}));
+    ASSERT_TRUE(window.saveList(dir.filePath("sheets.csv")));
+    QFile csv(dir.filePath("sheets.csv"));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    EXPECT_EQ(csv.readAll(), "sheet,area_percent,features\nI43X4,100.00,1\nI43X8,0.00,1\n");
 }
 
 TEST_F(RouteWindowTest, AFileThatCannotBeReadIsRefusedInABox)

@@ -851,6 +851,10 @@ LAT और LON को 24:25:0, 24°25&apos;0&quot; या 24.4167 की तर�
         <comment>a sentence&apos;s end</comment>
         <translation>%1।</translation>
     </message>
+    <message>
+        <source>Place: %1</source>
+        <translation>स्थान: %1</translation>
+    </message>
 </context>
 <context>
     <name>Headless</name>

@@ -176,6 +176,10 @@ void drawHandoutPage(pdf::PdfPage &page, const Handout &handout)
         QCoreApplication::translate("Handout", "Finding the map sheet numbers of a point"),
         handout::textStyle(18, true));
     y += pdf::mm(1);
+    if (!handout.place.isEmpty())
+        y += page.drawText(QPointF(area.left(), y), area.width(),
+                           QCoreApplication::translate("Handout", "Place: %1").arg(handout.place),
+                           handout::textStyle(12));
     y += page.drawText(
         QPointF(area.left(), y), area.width(),
         QCoreApplication::translate("Handout", "Point: %1").arg(pointLine(handout.reading)),

@@ -33,6 +33,9 @@ struct Handout {
     // The point as given, in both datums, with every series' numbers from the point in that
     // series' own datum: the reading --sheet prints.
     PointReading reading;
+    // The place the point was chosen by, as its label reads ("Shimla, Himachal Pradesh"); empty
+    // for a point given by its coordinates.
+    QString place;
     std::vector<HandoutStep> steps;
     // Said under the number table: why a column has no numbers ("Kathmandu lies in Nepal, …").
     QStringList notes;

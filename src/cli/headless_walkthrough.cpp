@@ -199,6 +199,12 @@ Handout handoutOf(const PointEntry &entry, const std::vector<StepRecord> &steps)
 {
     Handout handout;
     handout.reading = entry.reading();
+    // Named as the learner reads it: in Hindi, its Hindi label.
+    if (entry.source() == PointSource::Place) {
+        const std::vector<PlaceMatch> best = SharedPlaces().bestMatches(entry.placeName());
+        handout.place = best.size() == 1 ? PlaceLabelShown(SharedPlaces(), best.front().index)
+                                         : entry.placeName();
+    }
     for (const StepRecord &step : steps)
         handout.steps.push_back({step.caption, step.sheetNumber, step.picture, step.series});
     // A place outside India has no Open Series sheets, though the grid runs on over it: its

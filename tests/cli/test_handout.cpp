@@ -88,6 +88,7 @@ TEST(Handout, ListsTheNumbersSheetGivesAndNamesTheDatum)
         const char *pointLine;         // how the point line begins
         QStringList listed, notListed; // numbers on the page, and the twins it must not list
         const char *note = nullptr;    // said under the table
+        const char *place = nullptr;   // the line that names the place
     };
     const Row rows[] = {
         // A GPS fix: the old series from its Everest coordinate (53H/6/SW, not 53H/2/SE).
@@ -113,7 +114,8 @@ TEST(Handout, ListsTheNumbersSheetGivesAndNamesTheDatum)
          {"72E/6/NW", "72E/NW"},
          {"G45", "G45B6NW"},
          "Kathmandu lies in Nepal, which the Open Series does not cover: it has no Open Series "
-         "sheets"},
+         "sheets",
+         "Place: Kathmandu, Bagmati Province (Nepal)"},
     };
     QTemporaryDir dir;
     for (const Row &row : rows) {
@@ -130,6 +132,8 @@ TEST(Handout, ListsTheNumbersSheetGivesAndNamesTheDatum)
         for (const QString &number : row.notListed)
             EXPECT_FALSE(text.contains(" " + number + " ")) << number.toStdString();
         EXPECT_TRUE(!row.note || text.contains(row.note)) << text.toStdString();
+        EXPECT_EQ(text.contains("Place:"), row.place != nullptr) << text.toStdString();
+        EXPECT_TRUE(!row.place || text.contains(row.place)) << text.toStdString();
     }
 }
 

@@ -879,14 +879,7 @@ TEST(CommandLine, WalkthroughOfAPointTheFieldsRefuseIsABadArgument)
 TEST(CommandLine, ProjIsOpenedOnlyByAConversion)
 {
     const auto projOpened = [](const QStringList &arguments) {
-        QProcess program;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("LD_DEBUG", "files");
-        program.setProcessEnvironment(environment);
-        program.start(QUADRIVO_PROGRAM, arguments);
-        EXPECT_TRUE(program.waitForFinished(60000));
-        EXPECT_EQ(program.exitCode(), 0);
-        return QString::fromLocal8Bit(program.readAllStandardError()).contains("file=libproj");
+        return test::programLoads(QUADRIVO_PROGRAM, arguments, "libproj");
     };
     EXPECT_FALSE(projOpened({"--bounds", "45H/7"}));
     EXPECT_FALSE(projOpened({"--convert", "45H/7"}));

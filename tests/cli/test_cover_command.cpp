@@ -215,14 +215,7 @@ TEST_F(CoverCommand, RefusalsWriteNothing)
 TEST_F(CoverCommand, GdalIsOpenedOnlyToReadAFile)
 {
     const auto gdalOpened = [](const QStringList &arguments) {
-        QProcess program;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("LD_DEBUG", "files");
-        program.setProcessEnvironment(environment);
-        program.start(QUADRIVO_PROGRAM, arguments);
-        EXPECT_TRUE(program.waitForFinished(60000));
-        EXPECT_EQ(program.exitCode(), 0);
-        return QString::fromLocal8Bit(program.readAllStandardError()).contains("file=libgdal");
+        return test::programLoads(QUADRIVO_PROGRAM, arguments, "libgdal");
     };
     EXPECT_FALSE(gdalOpened({"--sheet", "24:25:0", "73:25:0"}));
     EXPECT_TRUE(gdalOpened(

@@ -24,6 +24,18 @@ CommandLineRun runQuadrivo(const QStringList &arguments)
     return run;
 }
 
+bool programLoads(const QString &program, const QStringList &arguments, const QString &library)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LD_DEBUG", "files");
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    EXPECT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 0);
+    return QString::fromLocal8Bit(process.readAllStandardError()).contains("file=" + library);
+}
+
 QStringList linesOf(const QString &text)
 {
     QStringList lines = text.split('\n');

@@ -19,6 +19,11 @@ struct CommandLineRun {
 };
 CommandLineRun runQuadrivo(const QStringList &arguments);
 
+// Whether `program ARGUMENTS`, run as a process of its own that must end with 0, loads the
+// shared library whose file name begins with library ("libproj"): the dynamic loader lists every
+// library it loads when LD_DEBUG=files.
+bool programLoads(const QString &program, const QStringList &arguments, const QString &library);
+
 // The text of a PDF as pdftotext -layout gives it; a failed expectation when pdftotext (from
 // poppler-utils, which make test installs) is missing.
 QString pdfText(const QString &path);

@@ -2,6 +2,7 @@
 #include "cli/command_line.h"
 #include "export/file_failure.h"
 #include "session/language.h"
+#include "support/command_line_run.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -209,10 +210,7 @@ TEST(Language, CountsTakeTheirFormInBothLanguages)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const auto batchOf = [&](const char *name, const QByteArray &rows) {
-        QFile file(dir.filePath(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("lat,lon\n" + rows);
-        return file.fileName();
+        return test::writeFile(dir, name, "lat,lon\n" + rows);
     };
     const QString oneBad = batchOf("one.csv", "24.5,73.5\n99,99\n");
     const QString twoBad = batchOf("two.csv", "98,98\n99,99\n");

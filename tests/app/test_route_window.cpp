@@ -4,6 +4,7 @@
 #include "app/mainform.h"
 #include "app/routewindow.h"
 #include "map/projection.h"
+#include "support/command_line_run.h"
 #include "support/main_form_fixture.h"
 #include "support/modal_closer.h"
 
@@ -34,10 +35,7 @@ class RouteWindowTest : public MainFormTest {
 protected:
     QString write(const QString &name, const QByteArray &bytes)
     {
-        QFile file(dir.filePath(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return file.fileName();
+        return writeFile(dir, name, bytes);
     }
     QStringList rows() const
     {

@@ -49,15 +49,6 @@ struct Outcome {
     QStringList err;
 };
 
-QString writeFile(const QTemporaryDir &dir, const char *name, const QByteArray &bytes)
-{
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    return path;
-}
-
 Outcome run(const QStringList &arguments, QString *raw = nullptr)
 {
     const test::CommandLineRun r = test::runQuadrivo(arguments);
@@ -168,17 +159,17 @@ TEST(CsvWriter, QuotesOnlyWhereNeededAndReadsBack)
 TEST(Batch, GoodAndBadRows)
 {
     QTemporaryDir dir;
-    const QString input = writeFile(dir, "points.csv",
-                                    "name,lat,lon,datum\n"
-                                    "\"Udaipur, \"\"south\"\"\",24:25:0,73:25:0,\n"
-                                    "Delhi,28.6,77.2495,WGS84\n"
-                                    "Dehradun,30°19'N,78.03,everest\n"
-                                    "bad latitude,abc,73,\n"
-                                    "outside,2,70,\n"
-                                    "bad datum,24,73,nad27\n"
-                                    "Port Blair,11.67,92.73,wgs84\n"
-                                    "short,24\n"
-                                    "Shimla,31.1048,77.1734,wgs84\n");
+    const QString input = test::writeFile(dir, "points.csv",
+                                          "name,lat,lon,datum\n"
+                                          "\"Udaipur, \"\"south\"\"\",24:25:0,73:25:0,\n"
+                                          "Delhi,28.6,77.2495,WGS84\n"
+                                          "Dehradun,30°19'N,78.03,everest\n"
+                                          "bad latitude,abc,73,\n"
+                                          "outside,2,70,\n"
+                                          "bad datum,24,73,nad27\n"
+                                          "Port Blair,11.67,92.73,wgs84\n"
+                                          "short,24\n"
+                                          "Shimla,31.1048,77.1734,wgs84\n");
     const Outcome r = run({"--batch", input});
     EXPECT_EQ(r.status, 1);
     ASSERT_EQ(r.out.size(), 10);
@@ -221,10 +212,10 @@ TEST(Batch, GoodAndBadRows)
 TEST(Batch, HeaderOrderLineEndsAndPlaces)
 {
     QTemporaryDir dir;
-    const QString input = writeFile(dir, "points.csv",
-                                    "\xEF\xBB\xBF"
-                                    "Lon,id,DATUM,Lat\r\n"
-                                    "73.4167,7,everest,24.4167\r\n");
+    const QString input = test::writeFile(dir, "points.csv",
+                                          "\xEF\xBB\xBF"
+                                          "Lon,id,DATUM,Lat\r\n"
+                                          "73.4167,7,everest,24.4167\r\n");
     QString raw;
     const Outcome r = run({"--batch", input}, &raw);
     EXPECT_EQ(r.status, 0);
@@ -233,11 +224,11 @@ TEST(Batch, HeaderOrderLineEndsAndPlaces)
     EXPECT_TRUE(r.out[1].startsWith("73.4167,7,everest,24.4167,45,45H,45H/SW,45H/7,45H/7/NE,"));
     EXPECT_TRUE(r.out[1].endsWith(","));
 
-    const QString places = writeFile(dir, "places.csv",
-                                     "place,lat,lon\n"
-                                     "Dehradun,,\n"
-                                     ",24:25,73:25\n"
-                                     "Nowhere-on-earth-xyz,,\n");
+    const QString places = test::writeFile(dir, "places.csv",
+                                           "place,lat,lon\n"
+                                           "Dehradun,,\n"
+                                           ",24:25,73:25\n"
+                                           "Nowhere-on-earth-xyz,,\n");
     const Outcome p = run({"--batch", places});
     EXPECT_EQ(p.status, 1);
     ASSERT_EQ(p.out.size(), 4);
@@ -251,13 +242,13 @@ TEST(Batch, PlacesByTheirOtherNamesAndNepal)
 {
     QTemporaryDir dir;
     const QString places =
-        writeFile(dir, "places.csv",
-                  "place\n"
-                  "Poona\n"
-                  "Simla\n"
-                  "\xE0\xA4\xAC\xE0\xA4\xAE\xE0\xA5\x8D\xE0\xA4\xAC\xE0\xA4\x88\n" // बम्बई
-                  "Kathmandu\n"
-                  "Manali\n");
+        test::writeFile(dir, "places.csv",
+                        "place\n"
+                        "Poona\n"
+                        "Simla\n"
+                        "\xE0\xA4\xAC\xE0\xA4\xAE\xE0\xA5\x8D\xE0\xA4\xAC\xE0\xA4\x88\n" // बम्बई
+                        "Kathmandu\n"
+                        "Manali\n");
     const Outcome r = run({"--batch", places});
     EXPECT_EQ(r.status, 1);
     ASSERT_EQ(r.out.size(), 6);
@@ -286,7 +277,8 @@ TEST(Batch, RefusesInputItCannotUse)
     const QString output = dir.filePath("out.csv");
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
-        const Outcome r = run({"--batch", writeFile(dir, "in.csv", row.bytes), "--output", output});
+        const Outcome r =
+            run({"--batch", test::writeFile(dir, "in.csv", row.bytes), "--output", output});
         EXPECT_EQ(r.status, 2);
         ASSERT_EQ(r.err.size(), 1);
         EXPECT_TRUE(r.err[0].contains(row.says)) << r.err[0].toStdString();
@@ -295,7 +287,7 @@ TEST(Batch, RefusesInputItCannotUse)
     EXPECT_EQ(run({"--batch", dir.filePath("missing.csv")}).status, 2);
 
     // A header alone is a file of no rows, answered.
-    const Outcome header = run({"--batch", writeFile(dir, "h.csv", "lat,lon\n")});
+    const Outcome header = run({"--batch", test::writeFile(dir, "h.csv", "lat,lon\n")});
     EXPECT_EQ(header.status, 0);
     EXPECT_EQ(header.out.size(), 1);
 }
@@ -303,7 +295,7 @@ TEST(Batch, RefusesInputItCannotUse)
 TEST(Batch, WritesTheOutputFileWhole)
 {
     QTemporaryDir dir;
-    const QString input = writeFile(dir, "in.csv", "lat,lon\n24:25,73:25\n");
+    const QString input = test::writeFile(dir, "in.csv", "lat,lon\n24:25,73:25\n");
     const QString output = dir.filePath("out.csv");
     const Outcome r = run({"--batch", input, "--output", output});
     EXPECT_EQ(r.status, 0);

@@ -16,11 +16,7 @@ class CoverCommand : public ::testing::Test {
 protected:
     QString write(const QString &name, const QByteArray &bytes)
     {
-        const QString path = m_dir.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path;
+        return test::writeFile(m_dir, name, bytes);
     }
     QString path(const QString &name) const { return m_dir.filePath(name); }
 

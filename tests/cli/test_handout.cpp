@@ -64,11 +64,9 @@ TEST(Handout, TakesTheStepsItIsGiven)
         EXPECT_EQ(bytes.count("/Type /Page") - bytes.count("/Type /Pages"), 1);
         EXPECT_EQ(bytes.count("/Subtype /Image"), qsizetype(plan.size()));
 
-        QFile file(dir.filePath(QString(system.Key) + ".pdf"));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        file.close();
-        const QString text = quadrivo::test::pdfText(file.fileName()).simplified();
+        const QString text = quadrivo::test::pdfText(quadrivo::test::writeFile(
+                                                         dir, QString(system.Key) + ".pdf", bytes))
+                                 .simplified();
         for (size_t i = 0; i < plan.size(); ++i)
             EXPECT_TRUE(text.contains(QString("Sheet number N%1 (%2)")
                                           .arg(i)

@@ -29,11 +29,7 @@ const QByteArray kTrek = R"(<?xml version="1.0" encoding="UTF-8"?>
 TEST(RouteHandout, ListsTheSheetsInEitherLanguageAndNothingIsCrossed)
 {
     QTemporaryDir dir;
-    const QString gpx = dir.filePath("trek.gpx");
-    QFile file(gpx);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(kTrek);
-    file.close();
+    const QString gpx = test::writeFile(dir, "trek.gpx", kTrek);
     RouteCover route = ReadRoute(gpx);
     CoverRoute(route, Series50K);
     ASSERT_TRUE(route.fault.isEmpty()) << route.fault.toStdString();
@@ -94,18 +90,15 @@ TEST(RouteHandout, ListsTheSheetsInEitherLanguageAndNothingIsCrossed)
 TEST(RouteHandout, WrittenByTheCommandWholeOrNotAtAll)
 {
     QTemporaryDir dir;
-    QFile file(dir.filePath("trek.gpx"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(kTrek);
-    file.close();
+    const QString gpx = test::writeFile(dir, "trek.gpx", kTrek);
     const auto written = test::runQuadrivo(
-        {"--cover", file.fileName(), "--scale", "1:50000", "--pdf", dir.filePath("route.pdf")});
+        {"--cover", gpx, "--scale", "1:50000", "--pdf", dir.filePath("route.pdf")});
     EXPECT_EQ(written.status, 0) << written.err.toStdString();
     EXPECT_EQ(written.out.toStdString(), "52H/4\t0.77\t2\n52H/3\t15.74\t1\n");
     EXPECT_TRUE(test::pdfText(dir.filePath("route.pdf")).contains("52H/3"));
 
-    const auto refused = test::runQuadrivo({"--cover", file.fileName(), "--scale", "1:50000",
-                                            "--pdf", dir.filePath("no/such/folder/route.pdf")});
+    const auto refused = test::runQuadrivo(
+        {"--cover", gpx, "--scale", "1:50000", "--pdf", dir.filePath("no/such/folder/route.pdf")});
     EXPECT_EQ(refused.status, 1);
     EXPECT_EQ(refused.out.toStdString(), "");
     EXPECT_EQ(test::linesOf(refused.err).size(), 1) << refused.err.toStdString();

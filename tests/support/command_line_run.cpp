@@ -3,6 +3,7 @@
 
 #include "cli/command_line.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTextStream>
@@ -22,6 +23,15 @@ CommandLineRun runQuadrivo(const QStringList &arguments)
     out.flush();
     err.flush();
     return run;
+}
+
+QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    EXPECT_EQ(file.write(bytes), bytes.size()) << path.toStdString();
+    return path;
 }
 
 bool programLoads(const QString &program, const QStringList &arguments, const QString &library)

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <map>
 #include <vector>
@@ -23,6 +24,9 @@ CommandLineRun runQuadrivo(const QStringList &arguments);
 // shared library whose file name begins with library ("libproj"): the dynamic loader lists every
 // library it loads when LD_DEBUG=files.
 bool programLoads(const QString &program, const QStringList &arguments, const QString &library);
+
+// Writes bytes to the file name in dir, as a fixture of the test's own, and gives its path.
+QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes);
 
 // The text of a PDF as pdftotext -layout gives it; a failed expectation when pdftotext (from
 // poppler-utils, which make test installs) is missing.

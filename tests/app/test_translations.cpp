@@ -271,8 +271,9 @@ TEST_F(HindiTranslation, TheWindowsKeepTheirRangesTogether)
             SCOPED_TRACE(where(translated) + " -> " + text.toStdString());
             ranges += text.count(QString::fromUtf8("\u00a0से\u00a0"));
             EXPECT_FALSE(text.contains(brokenRange));
-            if (window)
+            if (window) {
                 EXPECT_FALSE(text.contains(looseHemisphere));
+            }
         }
     }
     EXPECT_GT(ranges, 3);

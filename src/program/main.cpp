@@ -30,9 +30,11 @@ const char *const kNoDisplay = QT_TRANSLATE_NOOP(
     "quadrivo --walkthrough LAT LON --out DIR or --pdf FILE draws the steps, and quadrivo --batch "
     "FILE numbers a CSV file; see quadrivo --help.");
 
-QString s_noDisplay;
+// The language the window starts in, for the words on a display that cannot be had.
+quadrivo::Language s_startLanguage = quadrivo::Language::English;
 
-// The text before the application exists: the translator is loaded on its own.
+// The text before the application exists (or as it fails to): the translator is loaded on its
+// own, only when the words are needed.
 QString noDisplayText(quadrivo::Language language)
 {
     QTranslator translator;
@@ -95,16 +97,17 @@ int main(int argc, char **argv)
     // Without a display the toolkit aborts with its own English words; say it in the learner's
     // language, and what works without a window, before it can.
     QCoreApplication::setApplicationName("Quadrivo");
-    s_noDisplay = noDisplayText(startLanguage(arguments));
+    s_startLanguage = startLanguage(arguments);
     if (!displayGiven()) {
-        err << s_noDisplay << Qt::endl;
+        err << noDisplayText(s_startLanguage) << Qt::endl;
         return 2;
     }
     // A display named but not reached ends in the toolkit's fatal message.
     const QtMessageHandler previous = qInstallMessageHandler(
         [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
             if (type == QtFatalMsg) {
-                std::fprintf(stderr, "%s\n", s_noDisplay.toLocal8Bit().constData());
+                std::fprintf(stderr, "%s\n",
+                             noDisplayText(s_startLanguage).toLocal8Bit().constData());
                 std::_Exit(2);
             }
             // The platform plugins' "could not connect to display" and "could not load the
@@ -114,7 +117,7 @@ int main(int argc, char **argv)
         });
     QApplication app(argc, argv);
     qInstallMessageHandler(previous);
-    installLanguage(app, startLanguage(arguments));
+    installLanguage(app, s_startLanguage);
 
     // The close box lets a running step finish first; the window says when to end.
     QApplication::setQuitOnLastWindowClosed(false);

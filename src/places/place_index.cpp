@@ -144,7 +144,9 @@ PlaceIndex::PlaceIndex(const PlaceFile &file) : m_source(file.source)
     for (size_t s = 0; s < file.states.size(); ++s) {
         const QString &state = file.states[s];
         const bool nepal = s < file.countries.size() && file.countries[s] == QLatin1String("NP");
-        QStringList names = {foldPlaceText(state), foldPlaceText(HindiStateName(state)),
+        const QString hindi = HindiStateName(state);
+        m_hindiStates.push_back(hindi.isEmpty() ? state : hindi);
+        QStringList names = {foldPlaceText(state), foldPlaceText(hindi),
                              foldPlaceText(nepal ? u"Nepal" : u"India"),
                              foldPlaceText(nepal ? u"नेपाल" : u"भारत")};
         names.removeAll(QString());
@@ -209,10 +211,7 @@ PlaceIndex::PlaceIndex(const PlaceFile &file) : m_source(file.source)
     // A Hindi label names the place by its Devanagari name, which may be another's alternate:
     // any other place of the state under that name needs the coordinates.
     m_hindiNeedsCoordinates.assign(m_places.size(), false);
-    m_hindiStates.reserve(m_places.size());
     for (size_t i = 0; i < m_places.size(); ++i) {
-        const QString hindi = HindiStateName(m_places[i].state);
-        m_hindiStates.push_back(hindi.isEmpty() ? m_places[i].state : hindi);
         const Place &place = m_places[i];
         // A Devanagari name also names the place's Latin namesakes (see namesakesOf), so
         // where the English label needs the coordinates, the Hindi one does too.
@@ -664,7 +663,7 @@ QString PlaceIndex::hindiLabel(int index) const
     const auto i = static_cast<size_t>(index);
     const Place &place = m_places[i];
     QString text = (place.devanagari.isEmpty() ? place.name : place.devanagari) +
-                   QStringLiteral(", ") + m_hindiStates[i];
+                   QStringLiteral(", ") + m_hindiStates[m_states[i]];
     if (m_hindiNeedsCoordinates[i])
         text += QStringLiteral(" (%1° उ. %2° पू.)")
                     .arg(coordinateText(place.latitude), coordinateText(place.longitude));

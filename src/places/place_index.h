@@ -161,7 +161,7 @@ private:
     std::vector<bool> m_needsCoordinates;  // shares folded name and state with another place
     std::vector<QStringList> m_stateNames; // folded: the state's, in Hindi, its country's
     std::vector<QStringList> m_stateCodes; // folded short forms, met whole: "hp", "उ प्र"
-    std::vector<QString> m_hindiStates;    // Hindi state names, by place; the English where unknown
+    std::vector<QString> m_hindiStates;    // Hindi state names, by state; the English if unknown
     std::vector<bool> m_hindiNeedsCoordinates;  // as m_needsCoordinates, for hindiLabel
     std::vector<int> m_importance;              // by place, 0 the most important
     std::vector<Name> m_names;                  // every name and alternate

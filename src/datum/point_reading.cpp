@@ -91,8 +91,8 @@ bool SheetOnDatumArea(const SheetBounds &sheet, DatumConverter &converter, Datum
                             DmsToSeconds(sheet.East), DmsToSeconds(sheet.North)))
         return true;
     // Worded as its corner would be: the islands, or beyond India and Nepal.
-    converter.convert({ToDegrees(sheet.South), ToDegrees(sheet.West)}, Datum::Everest,
-                      Datum::Wgs84, fault);
+    converter.convert({ToDegrees(sheet.South), ToDegrees(sheet.West)}, Datum::Everest, Datum::Wgs84,
+                      fault);
     if (fault == DatumFault::None)
         fault = DatumFault::OutsideArea;
     return false;
@@ -103,17 +103,18 @@ double ToDegrees(const DmsAngle &angle)
     return DmsToSeconds(angle) / 3600.0;
 }
 
+std::string FormatPointPart(double degrees)
+{
+    const DmsAngle a = HoldingSecond(std::abs(degrees));
+    char text[48];
+    std::snprintf(text, sizeof text, "%d\u00b0%02d'%02d\"", a.Degrees, a.Minutes, a.Seconds);
+    return text;
+}
+
 std::string FormatPoint(const GeoPoint &point)
 {
-    const auto part = [](double degrees, char hemisphere) {
-        const DmsAngle a = HoldingSecond(std::abs(degrees));
-        char text[48];
-        std::snprintf(text, sizeof text, "%d\u00b0%02d'%02d\" %c", a.Degrees, a.Minutes,
-                      a.Seconds, hemisphere);
-        return std::string(text);
-    };
-    return part(point.Latitude, point.Latitude < 0 ? 'S' : 'N') + " " +
-           part(point.Longitude, point.Longitude < 0 ? 'W' : 'E');
+    return FormatPointPart(point.Latitude) + (point.Latitude < 0 ? " S " : " N ") +
+           FormatPointPart(point.Longitude) + (point.Longitude < 0 ? " W" : " E");
 }
 
 double MetresPerSecondNorth(double latitude)

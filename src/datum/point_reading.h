@@ -66,6 +66,8 @@ double ToDegrees(const DmsAngle &angle);
 
 // The point to the second that holds it: "28°35'59\" N 77°15'02\" E".
 std::string FormatPoint(const GeoPoint &point);
+// One coordinate of it without its hemisphere, the size of the angle only: "28°35'59\"".
+std::string FormatPointPart(double degrees);
 
 // Ground metres per second of arc, north-south and east-west, at a latitude (WGS 84 ellipsoid;
 // close enough for either datum at the edge margin's precision).

@@ -1,12 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "session/numbering_words.h"
 
-#include "numbering/exact_angle.h"
 #include "numbering/sheet_rules.h"
 
 #include <QCoreApplication>
-
-#include <cmath>
 
 namespace quadrivo {
 
@@ -122,11 +119,7 @@ QString entryFaultText(const EntryFault &fault)
 QString pointWords(const GeoPoint &point)
 {
     const auto part = [](double degrees) {
-        const DmsAngle a = HoldingSecond(std::abs(degrees));
-        return QString("%1\u00b0%2'%3\"")
-            .arg(a.Degrees)
-            .arg(a.Minutes, 2, 10, QLatin1Char('0'))
-            .arg(a.Seconds, 2, 10, QLatin1Char('0'));
+        return QString::fromStdString(FormatPointPart(degrees));
     };
     const QString latitude = point.Latitude < 0 ? CommandLine::tr("%1 S", "a latitude south")
                                                 : CommandLine::tr("%1 N", "a latitude north");

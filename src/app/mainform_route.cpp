@@ -86,7 +86,6 @@ bool TMainForm::openRoute(QString fileName)
             routeWindow->move(area.right() - 380 - 16, area.bottom() - 360 - 90);
         }
     }
-    routeWindow->choose(system, series);
     routeWindow->setRoute(std::move(route));
     routeWindow->show();
     routeWindow->raise();

@@ -151,17 +151,29 @@ SheetSeries RouteWindow::series() const
 void RouteWindow::setRoute(RouteCover route)
 {
     m_route = std::move(route);
-    recompute();
+    // Covered already (the main window covers it to tell a fault at once): listed at that
+    // series as it is, not covered again.
+    if (m_route.series) {
+        select(SystemIndexOf(m_route.series), m_route.series);
+        fillList();
+    } else {
+        recompute();
+    }
 }
 
 void RouteWindow::choose(int system, SheetSeries series)
+{
+    select(system, series);
+    recompute();
+}
+
+void RouteWindow::select(int system, SheetSeries series)
 {
     SeriesChoice->setCurrentIndex(system);
     fillScales();
     const int index = ScaleChoice->findData(series);
     if (index >= 0)
         ScaleChoice->setCurrentIndex(index);
-    recompute();
 }
 
 void RouteWindow::recompute()

@@ -23,7 +23,8 @@ public:
     explicit RouteWindow(QWidget *parent = nullptr);
     ~RouteWindow() override;
 
-    // The file read; its sheets at the series and scale chosen are listed at once.
+    // The file read; its sheets are listed at once, at the series it was covered at, else at
+    // the series and scale chosen.
     void setRoute(RouteCover route);
     const RouteCover &route() const { return m_route; }
     // The series (a position in NumberingSystems) and the scale (a series of it) listed.
@@ -59,6 +60,8 @@ protected:
 
 private:
     void fillScales();
+    // The series and scale in the choices, the list left as it is.
+    void select(int system, SheetSeries series);
     void recompute();
     void fillList();
     // The Walkthrough button for the row chosen.

@@ -190,11 +190,7 @@ void RouteWindow::fillList()
     SheetList->setRowCount(0);
     const bool ok = m_route.fault.isEmpty();
     if (ok) {
-        std::vector<const SheetCover *> rows;
-        for (const SheetCover &sheet : r.Sheets)
-            rows.push_back(&sheet);
-        if (r.hasBeyond())
-            rows.push_back(&r.Beyond);
+        const std::vector<const SheetCover *> rows = coverRows(r);
         SheetList->setRowCount(int(rows.size()));
         for (int i = 0; i < int(rows.size()); ++i) {
             const SheetCover &sheet = *rows[size_t(i)];
@@ -345,9 +341,7 @@ void RouteWindow::retranslate()
         QString text = count == 1 ? tr("One sheet at %1.").arg(scale)
                                   : tr("%n sheets at %1.", nullptr, count).arg(scale);
         if (measure == CoverMeasure::Length) {
-            double metres = m_route.result.Beyond.Metres;
-            for (const SheetCover &sheet : m_route.result.Sheets)
-                metres += sheet.Metres;
+            const double metres = coverMetres(m_route.result);
             text += " " + tr("%1 km of route in all.").arg(QString::number(metres / 1000, 'f', 2));
         }
         Summary->setText(text);

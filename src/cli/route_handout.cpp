@@ -205,11 +205,8 @@ void drawRoutePage(pdf::PdfPage &page, const RouteHandout &handout)
                  count == 1 ? QCoreApplication::translate("Handout", "one sheet")
                             : QCoreApplication::translate("Handout", "%n sheets", nullptr, count));
     if (result.Measure == CoverMeasure::Length) {
-        double metres = result.Beyond.Metres;
-        for (const SheetCover &sheet : result.Sheets)
-            metres += sheet.Metres;
         line = QCoreApplication::translate("Handout", "%1; %2 km of route")
-                   .arg(line, QString::number(metres / 1000, 'f', 2));
+                   .arg(line, QString::number(coverMetres(result) / 1000, 'f', 2));
     }
     y += page.drawText(QPointF(area.left(), y), area.width(), line, handout::textStyle(12));
     y += pdf::mm(4);
@@ -241,11 +238,7 @@ void drawRoutePage(pdf::PdfPage &page, const RouteHandout &handout)
         QCoreApplication::translate("Handout", "Sheets, in the order the route reaches them"),
         handout::textStyle(11, true));
     y += pdf::mm(1);
-    std::vector<const SheetCover *> rows;
-    for (const SheetCover &sheet : result.Sheets)
-        rows.push_back(&sheet);
-    if (result.hasBeyond())
-        rows.push_back(&result.Beyond);
+    const std::vector<const SheetCover *> rows = coverRows(result);
     const QString note = coverBeyondNote(result);
     const double noteHeight =
         note.isEmpty() ? 0

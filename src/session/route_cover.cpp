@@ -200,20 +200,34 @@ QString coverMeasureKey(CoverMeasure measure)
     return {};
 }
 
+std::vector<const SheetCover *> coverRows(const CoverResult &result)
+{
+    std::vector<const SheetCover *> rows;
+    rows.reserve(result.Sheets.size() + 1);
+    for (const SheetCover &sheet : result.Sheets)
+        rows.push_back(&sheet);
+    if (result.hasBeyond())
+        rows.push_back(&result.Beyond);
+    return rows;
+}
+
+double coverMetres(const CoverResult &result)
+{
+    double metres = result.Beyond.Metres;
+    for (const SheetCover &sheet : result.Sheets)
+        metres += sheet.Metres;
+    return metres;
+}
+
 namespace {
 
 QString rows(const CoverResult &result, QChar separator)
 {
     QString text;
-    const auto row = [&](const SheetCover &sheet) {
-        text += QString::fromStdString(sheet.Sheet.Normalised) + separator +
-                coverMeasureText(result, sheet) + separator + QString::number(sheet.Features) +
+    for (const SheetCover *sheet : coverRows(result))
+        text += QString::fromStdString(sheet->Sheet.Normalised) + separator +
+                coverMeasureText(result, *sheet) + separator + QString::number(sheet->Features) +
                 '\n';
-    };
-    for (const SheetCover &sheet : result.Sheets)
-        row(sheet);
-    if (result.hasBeyond())
-        row(result.Beyond);
     return text;
 }
 

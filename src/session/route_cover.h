@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace quadrivo {
 
 // A GIS file read once, and what it comes to at one series: what the command line prints and
@@ -37,6 +39,11 @@ QString coverMeasureText(const CoverResult &result, const SheetCover &sheet);
 // The measure as the window and the handout show it: "< 0.01" for some route or ground that
 // rounds to none (a district's sliver on a sheet at its edge still needs that sheet).
 QString coverMeasureShown(const CoverResult &result, const SheetCover &sheet);
+// The rows of the list: the sheets in the order the features reach them, then the row "-" of
+// what lies beyond the datum area, where there is any.
+std::vector<const SheetCover *> coverRows(const CoverResult &result);
+// The length of the lines in all, on the sheets and beyond [m].
+double coverMetres(const CoverResult &result);
 // "NUMBER<TAB>MEASURE<TAB>FEATURES" a sheet, in the order the features reach them, then the row
 // "-" of what lies beyond the datum area; no header, as the other commands' lines have none.
 QString coverTsv(const CoverResult &result);

@@ -51,11 +51,7 @@ bool TMainForm::openRoute(QString fileName)
     }
     RouteCover route = ReadRoute(fileName);
     const int system = m_session->currentSystem();
-    // The trekker's scale: 1:50,000 of the series on show.
-    SheetSeries series = NumberingSystems[size_t(system)].Series.front().Series;
-    for (const SeriesFacts &facts : NumberingSystems[size_t(system)].Series)
-        if (facts.SpanSeconds == 900)
-            series = facts.Series;
+    const SheetSeries series = TrekSeriesOf(system);
     if (route.fault.isEmpty())
         CoverRoute(route, series);
     if (!route.fault.isEmpty()) {

@@ -132,14 +132,13 @@ void RouteWindow::fillScales()
         ScaleChoice->addItem(QString::fromLatin1(facts.ScaleName), facts.Series);
     // The scale kept where the other series has it; 1:50,000 else, the trekker's sheet.
     int index = -1;
-    for (int i = 0; i < ScaleChoice->count(); ++i) {
-        const SeriesFacts *facts = FactsOf(ScaleChoice->itemData(i).toInt());
-        const SeriesFacts *old = FactsOf(before);
-        if (old && std::string_view(facts->ScaleName) == old->ScaleName)
-            index = i;
-        if (index < 0 && facts->SpanSeconds == 900)
-            index = i;
-    }
+    if (const SeriesFacts *old = FactsOf(before))
+        for (int i = 0; i < ScaleChoice->count(); ++i)
+            if (std::string_view(FactsOf(ScaleChoice->itemData(i).toInt())->ScaleName) ==
+                old->ScaleName)
+                index = i;
+    if (index < 0)
+        index = ScaleChoice->findData(TrekSeriesOf(system));
     ScaleChoice->setCurrentIndex(std::max(index, 0));
 }
 

@@ -108,6 +108,15 @@ QString coverFaultText(const RouteCover &route)
 
 } // namespace
 
+SheetSeries TrekSeriesOf(int system)
+{
+    const auto &all = NumberingSystems[size_t(system)].Series;
+    for (const SeriesFacts &facts : all)
+        if (facts.SpanSeconds == 900)
+            return facts.Series;
+    return all.front().Series;
+}
+
 RouteCover ReadRoute(const QString &path, const QStringList &layers)
 {
     RouteCover route;

@@ -23,6 +23,10 @@ struct RouteCover {
     QString fault;
 };
 
+// The series of the system (a position in NumberingSystems) a route is first listed at: its
+// 1:50,000, the trekker's sheet.
+SheetSeries TrekSeriesOf(int system);
+
 // Reads the file's layers (all but a GPX file's point-by-point copies, or those named).
 RouteCover ReadRoute(const QString &path, const QStringList &layers = {});
 // Covers what was read with the sheets of the series; the route's fault set where it fails.

@@ -213,9 +213,7 @@ Handout handoutOf(const PointEntry &entry, const std::vector<StepRecord> &steps)
         entry.source() == PointSource::Place ? placeWithoutOpenSeries(entry.placeName()) : nullptr;
     if (!outside)
         return handout;
-    for (SheetLine &line : handout.reading.Lines)
-        if (SystemOf(line.Series).Key == std::string_view("open"))
-            line.Number.clear();
+    dropOpenSeriesLines(handout.reading);
     // On the page it is a sentence, with its full stop (the danda in Hindi).
     handout.notes << QCoreApplication::translate("Handout", "%1.", "a sentence's end")
                          .arg(noOpenSeriesText(*outside));

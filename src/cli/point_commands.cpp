@@ -64,14 +64,8 @@ QStringList placeNotes(const PlaceSearchModel::Resolution &found)
 void dropOpenSeries(const PlaceSearchModel::Resolution &found, PointReading &reading)
 {
     const Place *place = placeOf(found);
-    if (!place || place->hasOpenSeries())
-        return;
-    for (SheetLine &line : reading.Lines)
-        if (SystemOf(line.Series).Key == std::string_view("open")) {
-            line.Number.clear();
-            line.NearEdge.clear();
-            line.IgnoringDatum.clear();
-        }
+    if (place && !place->hasOpenSeries())
+        dropOpenSeriesLines(reading);
 }
 
 // --place NAME; when several places share the name they are listed on out, to choose from.

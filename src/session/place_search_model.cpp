@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "session/place_search_model.h"
 
+#include "numbering/numbering_system.h"
 #include "numbering/quote_text.h"
 #include "places/place_fold.h"
 #include "session/language.h"
@@ -52,6 +53,16 @@ const Place *placeWithoutOpenSeries(const QString &placeLabel)
         return nullptr;
     const auto &places = SharedPlaces().places();
     return &places[size_t(best.front().index)];
+}
+
+void dropOpenSeriesLines(PointReading &reading)
+{
+    for (SheetLine &line : reading.Lines)
+        if (SystemOf(line.Series).Key == std::string_view("open")) {
+            line.Number.clear();
+            line.NearEdge.clear();
+            line.IgnoringDatum.clear();
+        }
 }
 
 QString openSeriesWordsFor(const QString &placeLabel)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "datum/point_reading.h"
 #include "places/place_index.h"
 
 #include <QAbstractListModel>
@@ -19,6 +20,9 @@ QString noOpenSeriesText(const Place &place);
 QString openSeriesWordsFor(const QString &placeLabel);
 // The place a label names when it lies where the Open Series has no sheets, else null.
 const Place *placeWithoutOpenSeries(const QString &placeLabel);
+// The reading of such a place: its Open Series lines carry no number, though the grid runs on
+// over it.
+void dropOpenSeriesLines(PointReading &reading);
 
 // A place's label as the learner reads it: label() in English, hindiLabel() in Hindi.
 QString PlaceLabelShown(const PlaceIndex &index, int place);

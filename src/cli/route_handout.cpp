@@ -93,30 +93,24 @@ QImage drawSheetsMap(const RouteCover &route)
     painter.setPen(QPen(clGray, 2));
     painter.setBrush(QColor(0xFF, 0xF3, 0xE8));
     QFont font(designFamily("Arial"));
+    std::vector<QPolygonF> rings;
+    rings.reserve(outlines.size());
     for (const SheetOutline &outline : outlines) {
-        QPolygonF ring;
+        QPolygonF &ring = rings.emplace_back();
         for (const GeoPoint &p : outline.Ring)
             ring << at(p);
         painter.drawPolygon(ring);
     }
     // Each sheet's number in its middle, as large as the smallest sheet's width allows.
     double smallest = size.width();
-    for (const SheetOutline &outline : outlines) {
-        QPolygonF ring;
-        for (const GeoPoint &p : outline.Ring)
-            ring << at(p);
+    for (const QPolygonF &ring : rings)
         smallest = std::min(smallest, ring.boundingRect().width());
-    }
     font.setPixelSize(std::clamp(int(smallest / 6), 9, 40));
     painter.setFont(font);
     painter.setPen(QColor(0x80, 0x60, 0x40));
-    for (const SheetOutline &outline : outlines) {
-        QPolygonF ring;
-        for (const GeoPoint &p : outline.Ring)
-            ring << at(p);
-        painter.drawText(ring.boundingRect(), Qt::AlignCenter,
-                         QString::fromStdString(outline.Sheet.Normalised));
-    }
+    for (size_t i = 0; i < outlines.size(); ++i)
+        painter.drawText(rings[i].boundingRect(), Qt::AlignCenter,
+                         QString::fromStdString(outlines[i].Sheet.Normalised));
     const QColor routeColour(0xC0, 0x00, 0x60);
     painter.setPen(QPen(routeColour, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(QColor(0xC0, 0x00, 0x60, 0x30));

@@ -93,7 +93,7 @@ int runCoverCommand(const CommandContext &c)
         return 2;
     }
 
-    RouteCover route = ReadRoute(c.value(&Options::cover), c.parser.values(c.options.layer));
+    RouteCover route = ReadRoute(input, c.parser.values(c.options.layer));
     if (route.fault.isEmpty())
         CoverRoute(route, series);
     if (!route.fault.isEmpty()) {
@@ -103,7 +103,6 @@ int runCoverCommand(const CommandContext &c)
 
     // The page first: a PDF that cannot be written leaves the list unwritten too.
     if (c.isSet(&Options::pdf)) {
-        const QString pdfPath = c.value(&Options::pdf);
         if (pdfPath.isEmpty()) {
             refuse(c.err, CommandLine::tr("--pdf needs a name, not an empty one"));
             return 2;
@@ -120,7 +119,7 @@ int runCoverCommand(const CommandContext &c)
         }
     }
 
-    const QString path = c.value(&Options::output);
+    const QString &path = outputPath;
     CommandOutput output(path, c.out);
     QString reason;
     if (!output.open(reason)) {

@@ -389,8 +389,7 @@ void PracticeWindow::askAboutPlaces(bool places)
 // but its sheets are India's alone, so such a question would have no right answer.
 bool PracticeWindow::placeHasSheets(const Place &place) const
 {
-    return place.hasOpenSeries() ||
-           NumberingSystems[size_t(chosenSystem())].Key != std::string_view("open");
+    return place.hasOpenSeries() || !NumberingSystems[size_t(chosenSystem())].IndiaOnly;
 }
 
 // A place the fields can hold, whose Everest coordinate is known and where the chosen series has

@@ -141,7 +141,7 @@ public:
             size_t column = 0;
             for (const NumberingSystem &system : NumberingSystems)
                 for (size_t k = 0; k < system.Series.size(); ++k, ++column)
-                    if (system.Key == std::string_view("open") && column < numbers.size())
+                    if (system.IndiaOnly && column < numbers.size())
                         numbers[column].clear();
             return noOpenSeriesText(*m_place);
         }

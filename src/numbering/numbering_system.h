@@ -19,11 +19,13 @@ struct NumberingSystem {
     const char *Name; // "old series", "Open Series" (English; translated where it is shown)
     std::span<const SeriesFacts> Series; // from the 1:1M down
     bool OnWgs84;                        // its sheets are drawn on WGS 84, else on Everest
+    // Its sheets are India's alone: its grid runs on over Nepal, whose places have none.
+    bool IndiaOnly;
 };
 
 inline constexpr std::array<NumberingSystem, 2> NumberingSystems = {{
-    {"old", "old series", SeriesTable, false},
-    {"open", "Open Series", OpenSeriesTable, true},
+    {"old", "old series", SeriesTable, false, false},
+    {"open", "Open Series", OpenSeriesTable, true, true},
 }};
 
 // The position in NumberingSystems of the system a series belongs to; 0 for an unknown series.

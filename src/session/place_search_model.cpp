@@ -58,7 +58,7 @@ const Place *placeWithoutOpenSeries(const QString &placeLabel)
 void dropOpenSeriesLines(PointReading &reading)
 {
     for (SheetLine &line : reading.Lines)
-        if (SystemOf(line.Series).Key == std::string_view("open")) {
+        if (SystemOf(line.Series).IndiaOnly) {
             line.Number.clear();
             line.NearEdge.clear();
             line.IgnoringDatum.clear();

@@ -54,7 +54,7 @@ void Session::setOnStepStarted(const std::function<void(const StepView &)> &show
 
 QString walkthroughRefusalOf(const PointEntry &entry, const NumberingSystem &system)
 {
-    if (entry.source() != PointSource::Place || system.Key != std::string_view("open"))
+    if (entry.source() != PointSource::Place || !system.IndiaOnly)
         return {};
     const Place *place = placeWithoutOpenSeries(entry.placeName());
     return place ? noOpenSeriesText(*place) : QString();

@@ -9,12 +9,12 @@
 #include "app/digitedit.h"
 #include "app/input_panel.h"
 #include "app/number_panel.h"
+#include "app/outline_dialog.h"
 #include "app/practicewindow.h"
 #include "app/routewindow.h"
 #include "app/steps_panel.h"
 #include "app/tool_bar.h"
 #include "export/sheet_outline.h"
-#include "export/writer_registry.h"
 #include "platform/beep.h"
 #include "platform/fonts.h"
 #include "platform/named_colours.h"
@@ -30,8 +30,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFile>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -522,14 +520,10 @@ bool TMainForm::saveSheetOutline(QString fileName)
     }
     const QString number = sheetNumberShown();
     if (fileName.isEmpty()) {
-        QString filter;
-        fileName = QFileDialog::getSaveFileName(this, tr("Save sheet outline"),
-                                                QString(number).replace('/', '-') + ".geojson",
-                                                OutlineDialogFilter(), &filter);
+        fileName = AskOutlineFileName(this, tr("Save sheet outline"),
+                                      QString(number).replace('/', '-') + ".geojson");
         if (fileName.isEmpty())
             return false;
-        if (QFileInfo(fileName).suffix().isEmpty())
-            fileName += OutlineSuffixOfDialogFilter(filter);
     }
     QString reason;
     if (!SaveSheetOutline(number, fileName, {sheetNumberFaultText, datumFaultText}, reason)) {

@@ -4,8 +4,8 @@
 
 #include "app/design_widgets.h"
 #include "app/mainform.h"
+#include "app/outline_dialog.h"
 #include "export/sheet_outline.h"
-#include "export/writer_registry.h"
 #include "numbering/exact_angle.h"
 #include "numbering/numbering_system.h"
 #include "platform/beep.h"
@@ -263,14 +263,10 @@ bool RouteWindow::saveSheets(QString fileName)
     if (!m_route.fault.isEmpty() || m_route.result.Sheets.empty())
         return false;
     if (fileName.isEmpty()) {
-        QString filter;
-        fileName = QFileDialog::getSaveFileName(this, tr("Save the sheets' outlines"),
-                                                besideRoute(m_route.path, ".geojson"),
-                                                OutlineDialogFilter(), &filter);
+        fileName = AskOutlineFileName(this, tr("Save the sheets' outlines"),
+                                      besideRoute(m_route.path, ".geojson"));
         if (fileName.isEmpty())
             return false;
-        if (QFileInfo(fileName).suffix().isEmpty())
-            fileName += OutlineSuffixOfDialogFilter(filter);
     }
     std::vector<SheetLookup> sheets;
     for (const SheetCover &sheet : m_route.result.Sheets)

@@ -34,11 +34,6 @@ struct Vertex {
     bool operator==(const Vertex &) const = default;
 };
 
-Vertex toVertex(const GeoPoint &p)
-{
-    return {ExactAngle::fromDouble(p.Longitude).Units, ExactAngle::fromDouble(p.Latitude).Units};
-}
-
 bool inIndexMap(const GeoPoint &p)
 {
     return p.Latitude >= kIndexArea.South && p.Latitude < kIndexArea.North &&
@@ -52,6 +47,16 @@ struct Degrees {
 Degrees degreesOf(const Vertex &v)
 {
     return {double(v.y) / double(kUnitsPerDegree), double(v.x) / double(kUnitsPerDegree)};
+}
+
+Vertex toVertex(const Degrees &d)
+{
+    return {ExactAngle::fromDouble(d.lon).Units, ExactAngle::fromDouble(d.lat).Units};
+}
+
+Vertex toVertex(const GeoPoint &p)
+{
+    return toVertex(Degrees{p.Latitude, p.Longitude});
 }
 
 // Where a segment is cut, t along it from 0 to 1.
@@ -417,8 +422,7 @@ private:
         for (size_t i = 0; i < ring.size(); ++i) {
             const Degrees &p = ring[i], &q = ring[(i + 1) % ring.size()];
             const Degrees mid{(p.lat + q.lat) / 2, (p.lon + q.lon) / 2};
-            const Vertex v{ExactAngle::fromDouble(mid.lon).Units,
-                           ExactAngle::fromDouble(mid.lat).Units};
+            const Vertex v = toVertex(mid);
             if (floorDiv(v.x, m_spanX) == col && floorDiv(v.y, m_spanY) == row)
                 return degreesOf(v);
         }
@@ -467,8 +471,7 @@ private:
         const double whole = polygonArea(m_geod, placed);
         int64_t x0 = INT64_MAX, x1 = INT64_MIN, y0 = INT64_MAX, y1 = INT64_MIN;
         for (const Degrees &d : placed.front()) {
-            const Vertex v{ExactAngle::fromDouble(d.lon).Units,
-                           ExactAngle::fromDouble(d.lat).Units};
+            const Vertex v = toVertex(d);
             x0 = std::min(x0, v.x);
             x1 = std::max(x1, v.x);
             y0 = std::min(y0, v.y);
